@@ -1,0 +1,106 @@
+#include "console.h"
+
+#include <cctype>
+
+#include "endings.h"
+#include "numbers.h"
+
+namespace lytes {
+
+namespace {
+constexpr std::size_t maxLineLength = 255;
+}
+
+bool isKey(const std::string& key, char letter) {
+  return key.size() == 1 &&
+         std::toupper(static_cast<unsigned char>(key[0])) == std::toupper(static_cast<unsigned char>(letter));
+}
+
+Console::Console(Screen& screen, Terminal& terminal, ScreenFileFolders folders)
+    : screen_(screen), terminal_(terminal), folders_(std::move(folders)) {}
+
+void Console::print(std::string_view text, bool endLine) {
+  screen_.print(text);
+  if (endLine) screen_.endLine();
+}
+
+void Console::printInverse(std::string_view text, bool endLine) {
+  setColours(true);
+  print(text);
+  setColours(false);
+  if (endLine) screen_.endLine();
+}
+
+void Console::showTitleBar() {
+  locate(1, 1);
+  const int blanks = (titleWidth - static_cast<int>(moduleTitle.size())) / 2;
+  print(std::string(blanks > 0 ? blanks : 0, ' '));
+  printInverse(" " + moduleTitle + " ", true);
+}
+
+void Console::clearRows(int first, int last, int width, bool endLine) {
+  for (int row = first; row <= last; ++row) {
+    locate(row, 1);
+    print(std::string(width, ' '), endLine);
+  }
+}
+
+const std::string& Console::readKey() {
+  answerKey = terminal_.waitKey(screen_);
+  return answerKey;
+}
+
+char Console::askChoice(int row, int column, std::string_view prompt, bool endLine,
+                        std::string_view accepted, bool bellOnRefusal) {
+  for (;;) {
+    locate(row, column);
+    print(prompt, endLine);
+    const std::string& key = readKey();
+    for (char letter : accepted)
+      if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (bellOnRefusal) bell();
+  }
+}
+
+std::string Console::readLine() {
+  std::string line;
+  for (;;) {
+    const std::string key = terminal_.waitKey(screen_);
+    if (key == keys::enter) {
+      screen_.endLine();
+      return line;
+    }
+    if (key == keys::backspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        screen_.backspace();
+      }
+    } else if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e && line.size() < maxLineLength) {
+      line += key;
+      screen_.print(key);
+    }
+  }
+}
+
+void Console::bell() { screen_.print("\a"); }
+
+void Console::printNumber(float x) { print(numberText(x) + " "); }
+
+void Console::pause(std::chrono::milliseconds length) { terminal_.pause(screen_, length); }
+
+void Console::showScreenFile(std::string_view name) {
+  clearScreen();
+  screenLines = loadScreenFile(name, folders_);
+  clearScreen();
+  for (const auto& line : screenLines) print(line, true);
+}
+
+void Console::runProgram(std::string_view name) { throw StartProgram{std::string(name)}; }
+
+void Console::leaveToMenu(std::string_view menuName) {
+  locate(21, 1);
+  setColours(false);
+  runProgram(menuName);
+}
+
+}  // namespace lytes

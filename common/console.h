@@ -1,0 +1,78 @@
+#pragma once
+// The shared routines every program calls: the screen and its colours, the
+// title bar, row blanking, single keys, typed lines, the bell, printed
+// numbers, screen text files and the start of another program by name.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "screen.h"
+#include "screen_files.h"
+#include "terminal.h"
+
+namespace lytes {
+
+/// True when `key` is the one-character key `letter`, in either case.
+bool isKey(const std::string& key, char letter);
+
+class Console {
+ public:
+  Console(Screen& screen, Terminal& terminal, ScreenFileFolders folders);
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // Program-wide values of the console routines.
+  std::string moduleTitle;
+  int titleWidth = 78;
+  std::string answerKey;      // the last key read
+  ScreenLines screenLines;    // the lines of the last screen text file shown
+
+  void clearScreen() { screen_.clear(); }
+  void locate(int row, int column) { screen_.locate(row, column); }
+  void print(std::string_view text, bool endLine = false);
+  void setColours(bool inverse) { screen_.setInverse(inverse); }
+  /// Prints `text` in inverse colours, then returns to normal.
+  void printInverse(std::string_view text, bool endLine = false);
+
+  /// moduleTitle centred over titleWidth columns in an inverse bar on row 1.
+  void showTitleBar();
+  /// Each row from `first` to `last`: cursor to column 1, `width` blanks.
+  void clearRows(int first, int last, int width = screenColumns, bool endLine = false);
+
+  /// Waits for one key, not echoed; it is also kept in answerKey.
+  const std::string& readKey();
+  /// The typed fields' key reading: as readKey, arrows as "\0K" and "\0M".
+  /// It waits for the key, so a field that calls it in a loop never spins.
+  const std::string& pollKey() { return readKey(); }
+  /// Prints a single-key prompt at a row and column and reads keys until one
+  /// of the `accepted` letters (either case) comes; returns it in upper case.
+  /// A refused key rings the bell when `bellOnRefusal`, and the prompt is
+  /// printed again.
+  char askChoice(int row, int column, std::string_view prompt, bool endLine,
+                 std::string_view accepted, bool bellOnRefusal = true);
+  /// Reads a typed line echoed at the cursor: Backspace edits it, Enter ends
+  /// it and ends the screen line. It holds at most 255 characters.
+  std::string readLine();
+
+  void bell();
+  /// The number text followed by one blank.
+  void printNumber(float x);
+  /// Shows the screen as it is and waits without using the processor.
+  void pause(std::chrono::milliseconds length);
+
+  /// Shows a screen text file: rows 1-22, the cursor left at row 23, column 1.
+  void showScreenFile(std::string_view name);
+
+  /// Ends this program and starts the named one in its place.
+  [[noreturn]] void runProgram(std::string_view name);
+  /// Cursor to row 21, column 1, normal colours, then runProgram.
+  [[noreturn]] void leaveToMenu(std::string_view menuName);
+
+ private:
+  Screen& screen_;
+  Terminal& terminal_;
+  ScreenFileFolders folders_;
+};
+
+}  // namespace lytes

@@ -1,0 +1,143 @@
+#include "curses_terminal.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include "endings.h"
+#include "terminal_restore.h"
+
+namespace lytes {
+
+namespace {
+// The programs write rows 1 to 24; row 25 is shown when the terminal has it.
+constexpr int neededRows = 24;
+constexpr int neededColumns = 80;
+constexpr int escapeDelayMs = 100;
+// A read that fails this fast, this many times in a row, means that input is
+// gone (end of file, hang-up): blocking reads never fail quickly otherwise.
+constexpr std::chrono::milliseconds quickFailure{100};
+constexpr int quickFailuresForEnd = 3;
+
+SCREEN* cursesScreen = nullptr;
+
+bool largeEnough() { return LINES >= neededRows && COLS >= neededColumns; }
+
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value && value != reinterpret_cast<const char*>(-1) ? value : "";
+}
+
+std::string keyText(int key) {
+  switch (key) {
+    case '\n':
+    case '\r':
+    case KEY_ENTER:
+      return keys::enter;
+    case KEY_BACKSPACE:
+    case 127:
+    case 8:
+      return keys::backspace;
+    case KEY_LEFT:
+      return keys::leftArrow;
+    case KEY_RIGHT:
+      return keys::rightArrow;
+    case KEY_UP:
+      return keys::upArrow;
+    case KEY_DOWN:
+      return keys::downArrow;
+    default:
+      if (key >= 0 && key < 256) return std::string(1, static_cast<char>(key));
+      return keys::otherKey;
+  }
+}
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  // The size comes from the terminal itself, never from LINES and COLUMNS
+  // inherited from the program that started this one.
+  use_env(FALSE);
+  use_tioctl(TRUE);
+  terminal_restore::saveSettings();
+  cursesScreen = newterm(nullptr, stdout, stdin);
+  if (!cursesScreen) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal type ") + (term ? term : "(TERM not set)"));
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  if (!std::getenv("ESCDELAY")) set_escdelay(escapeDelayMs);
+  terminal_restore::prepareResetString(
+      (capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup")).c_str());
+}
+
+CursesTerminal::~CursesTerminal() {
+  if (!isendwin()) endwin();
+  delscreen(cursesScreen);
+  cursesScreen = nullptr;
+}
+
+void CursesTerminal::showSizeNotice() {
+  erase();
+  const std::string notice = "lytes needs a terminal of at least 80x24; this one is " + std::to_string(COLS) +
+                             "x" + std::to_string(LINES) + ". Please make it larger.";
+  mvaddnstr(0, 0, notice.c_str(), COLS);
+  refresh();
+}
+
+void CursesTerminal::present(const Screen& screen) {
+  if (!largeEnough()) {
+    showSizeNotice();
+    return;
+  }
+  const int rows = LINES < screenRows ? LINES : screenRows;
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) {
+      const chtype attribute = screen.inverse(row, column) ? A_REVERSE : A_NORMAL;
+      // The bottom-right cell reports ERR although it is drawn; that is expected.
+      mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
+    }
+  const int cursorRow = screen.cursorRow() <= rows ? screen.cursorRow() : rows;
+  move(cursorRow - 1, screen.cursorColumn() - 1);
+  for (; bellsSounded_ < screen.bells(); ++bellsSounded_) beep();
+  refresh();
+}
+
+std::string CursesTerminal::waitKey(const Screen& screen) {
+  int quickFailures = 0;
+  for (;;) {
+    present(screen);
+    const auto started = std::chrono::steady_clock::now();
+    const int key = wgetch(stdscr);
+    if (key == ERR) {
+      const bool quick = std::chrono::steady_clock::now() - started < quickFailure;
+      quickFailures = quick ? quickFailures + 1 : 0;
+      if (quickFailures >= quickFailuresForEnd) throw InputEnded{};
+      continue;
+    }
+    quickFailures = 0;
+    if (key == KEY_RESIZE || !largeEnough()) continue;
+    return keyText(key);
+  }
+}
+
+void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
+  present(screen);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+  struct timespec remaining {
+    static_cast<time_t>(seconds.count()),
+        static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(length - seconds).count())
+  };
+  while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+  }
+}
+
+}  // namespace lytes

@@ -1,0 +1,156 @@
+#include "lab_items.h"
+
+#include <chrono>
+
+#include "numbers.h"
+
+namespace lytes {
+
+namespace {
+constexpr const char* notEntered = "-9";
+constexpr std::size_t labelWidth = 29;
+constexpr std::chrono::milliseconds definitionMessagePause{1500};
+}  // namespace
+
+const LabForm hypokalemiaForm{
+    .urineNames = {"urine potassium", "urine sodium", "urine chloride"},
+    .phUnits = " ",
+    .entryBelowPrompt = true,
+    .textCountsAsZero = true,
+    .measuredPotassiumCeiling = 3.5f,
+    .phBound = 7.44f,
+    .phMustBeAbove = true,
+    .findingRow = 12,
+    .conclusionRow = 15,
+    .endFindingLines = true,
+};
+
+const LabForm hyperkalemiaForm{
+    .urineNames = {"urine potassium concentration", "urine sodium concentration",
+                   "urine chloride concentration"},
+    .phUnits = "     ",
+    .entryBelowPrompt = false,
+    .textCountsAsZero = false,
+    .measuredPotassiumCeiling = std::nullopt,
+    .phBound = 7.38f,
+    .phMustBeAbove = false,
+    .findingRow = 8,
+    .conclusionRow = 10,
+    .endFindingLines = false,
+};
+
+LabItems::LabItems(Console& console, const LabForm& form) : console_(console), form_(form) {
+  initLabItems();
+}
+
+void LabItems::initLabItems() {
+  items_ = {{
+      {"measured serum potassium", "meq/l", 0.1f, 10, 3, notEntered},
+      {"corrected serum potassium", "meq/l", 0.1f, 10, 4, notEntered},
+      {form_.urineNames[0], "meq/l", 0.1f, 200, 10, notEntered},
+      {form_.urineNames[1], "meq/l", 0.1f, 200, 9, notEntered},
+      {form_.urineNames[2], "meq/l", 0.1f, 200, 11, notEntered},
+      {"serum bicarbonate", "meq/l", 0.1f, 100, 7, notEntered},
+      {"serum pH", form_.phUnits, 5.5f, 8.5f, 6, notEntered},
+  }};
+}
+
+std::string LabItems::promptFor(int item) const {
+  const LabItem& entry = (*this)[item];
+  std::string prompt = "Enter the " + entry.name;
+  if (item != phItem) prompt += " in " + entry.units;
+  return prompt + " and press RETURN";
+}
+
+bool LabItems::acceptable(int item, float value) const {
+  const LabItem& entry = (*this)[item];
+  // The limits are inclusive and compared at double precision.
+  if (static_cast<double>(value) < static_cast<double>(entry.lowLimit) ||
+      static_cast<double>(value) > static_cast<double>(entry.highLimit))
+    return false;
+  if (item == phItem) return form_.phMustBeAbove ? value > form_.phBound : value < form_.phBound;
+  return true;
+}
+
+void LabItems::enterLabValue(int item) {
+  const std::string prompt = promptFor(item);
+  if (form_.entryBelowPrompt) console_.clearRows(15, 23);
+  for (;;) {
+    if (form_.entryBelowPrompt) {
+      console_.locate(17, 1);
+      console_.print(prompt + std::string(16, ' '), true);
+      console_.locate(17, 63);
+    } else {
+      console_.locate(20, 1);
+      console_.print(prompt);
+      // Blank the rest of the row so that an earlier, refused entry does not
+      // stand beside the new one.
+      const int column = console_.screen().cursorColumn();
+      console_.print(std::string(screenColumns - column + 1, ' '));
+      console_.locate(20, column);
+    }
+    const std::string typed = console_.readLine();
+    if (!form_.textCountsAsZero && !isNumber(typed)) {
+      console_.bell();
+      continue;
+    }
+    const float value = static_cast<float>(numericValue(typed));
+    if (item == measuredPotassiumItem && form_.measuredPotassiumCeiling &&
+        value > *form_.measuredPotassiumCeiling) {
+      console_.bell();
+      showDefinitionMessage();
+      continue;
+    }
+    if (!acceptable(item, value)) {
+      console_.bell();
+      continue;
+    }
+    console_.locate(20, 1);
+    (*this)[item].valueText = numberText(value);
+    return;
+  }
+}
+
+std::string LabItems::composeValueLine(int item) {
+  const LabItem& entry = (*this)[item];
+  std::string label = entry.name + ": ";
+  if (label.size() < labelWidth) label.append(labelWidth - label.size(), ' ');
+  std::string value = numberText(static_cast<float>(numericValue(entry.valueText)));
+  if (item == phItem) {
+    if (value.find('.') == std::string::npos) value += '.';
+    while (value.size() < 4) value += '0';
+  }
+  if (value.size() < 5) value.insert(0, 5 - value.size(), ' ');
+  valueLine = label + value + " " + entry.units;
+  return valueLine;
+}
+
+void LabItems::showValueLine(int item, int row) {
+  const std::string line = composeValueLine(item);
+  console_.locate(row, 1);
+  console_.print(line);
+}
+
+void LabItems::showEnteredValues(const std::string& findingText, const std::string& conclusionText) {
+  for (int item = 1; item <= static_cast<int>(items_.size()); ++item)
+    if (storedValue(item) != -9.0) showValueLine(item, (*this)[item].displayRow);
+  console_.locate(form_.findingRow, 1);
+  console_.print(findingText, form_.endFindingLines);
+  console_.locate(form_.conclusionRow, 1);
+  console_.print(conclusionText, form_.endFindingLines);
+}
+
+void LabItems::showDefinitionMessage() {
+  console_.locate(21, 1);
+  console_.print("Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
+                 "The value you have entered is out of range.              ",
+                 true);
+  console_.pause(definitionMessagePause);
+  console_.locate(21, 1);
+  console_.print(std::string(78, ' '), true);
+  console_.print(std::string(78, ' '), true);
+}
+
+double LabItems::storedValue(int item) const { return numericValue((*this)[item].valueText); }
+
+}  // namespace lytes

@@ -1,0 +1,86 @@
+#pragma once
+// The laboratory items of the two potassium programs: the table of seven
+// items, the typed entry of a value with its limits, and the value lines.
+// The programs differ in a few points, held in a LabForm.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "console.h"
+
+namespace lytes {
+
+struct LabItem {
+  std::string name;
+  std::string units;
+  float lowLimit = 0;
+  float highLimit = 0;
+  int displayRow = 0;
+  std::string valueText;  // number text of the accepted value; "-9" when not entered
+};
+
+inline constexpr int measuredPotassiumItem = 1;
+inline constexpr int correctedPotassiumItem = 2;
+inline constexpr int urinePotassiumItem = 3;
+inline constexpr int urineSodiumItem = 4;
+inline constexpr int urineChlorideItem = 5;
+inline constexpr int bicarbonateItem = 6;
+inline constexpr int phItem = 7;
+
+/// How one program asks for and shows its laboratory values.
+struct LabForm {
+  std::array<const char*, 3> urineNames;  // items 3, 4, 5
+  const char* phUnits;
+  /// hypok: rows 15-23 blanked, prompt on row 17 followed by 16 blanks and
+  /// the entry at column 63. hyperk: prompt on row 20, entry right after it.
+  bool entryBelowPrompt;
+  /// hypok: a typed text that is no number counts as 0. hyperk: it is refused.
+  bool textCountsAsZero;
+  /// hypok only: a measured potassium above this is outside the definition.
+  std::optional<float> measuredPotassiumCeiling;
+  /// The pH must be above this (hypok) or below this (hyperk).
+  float phBound;
+  bool phMustBeAbove;
+  int findingRow;
+  int conclusionRow;
+  bool endFindingLines;
+};
+
+extern const LabForm hypokalemiaForm;
+extern const LabForm hyperkalemiaForm;
+
+class LabItems {
+ public:
+  LabItems(Console& console, const LabForm& form);
+
+  /// Fills the table and marks every value not entered.
+  void initLabItems();
+  /// Asks for, checks and stores the value of one item; loops until accepted.
+  void enterLabValue(int item);
+  /// The aligned value line of an item; also kept in valueLine.
+  std::string composeValueLine(int item);
+  /// The value line at column 1 of `row`, line not ended.
+  void showValueLine(int item, int row);
+  /// The value line of every entered item at its row, then the finding and
+  /// conclusion texts.
+  void showEnteredValues(const std::string& findingText, const std::string& conclusionText);
+  /// The two-line message for a measured potassium above the definition.
+  void showDefinitionMessage();
+
+  LabItem& operator[](int item) { return items_.at(item - 1); }
+  const LabItem& operator[](int item) const { return items_.at(item - 1); }
+  /// The stored value of an item: its valueText read as a number.
+  double storedValue(int item) const;
+
+  std::string valueLine;
+
+ private:
+  std::string promptFor(int item) const;
+  bool acceptable(int item, float value) const;
+
+  Console& console_;
+  const LabForm& form_;
+  std::array<LabItem, 7> items_;
+};
+
+}  // namespace lytes

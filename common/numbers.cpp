@@ -1,0 +1,97 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace lytes {
+
+namespace {
+constexpr float roundingThreshold = 0.495f;
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// The extent of the number at the start of `text` (after blanks): sign,
+// digits, decimal point, digits. Empty when no digit was found.
+struct NumberSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool found = false;
+};
+
+NumberSpan scanNumber(std::string_view text) {
+  NumberSpan span;
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  span.begin = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  }
+  span.end = i;
+  span.found = digits > 0;
+  return span;
+}
+}  // namespace
+
+std::string numberText(float x) {
+  if (x == 0.0f) return " 0";  // also for -0
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 7);
+  std::string text(digits, result.ptr);
+  const bool negative = text.front() == '-';
+  if (negative) text.erase(0, 1);
+  if (text.starts_with("0.")) text.erase(0, 1);
+  if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
+  return (negative ? "-" : " ") + text;
+}
+
+std::string paddedNumberText(float x) {
+  std::string text = numberText(x);
+  if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+  return text;
+}
+
+double numericValue(std::string_view text) {
+  const NumberSpan span = scanNumber(text);
+  if (!span.found) return 0.0;
+  std::string_view number = text.substr(span.begin, span.end - span.begin);
+  const bool negative = number.front() == '-';
+  if (number.front() == '+' || negative) number.remove_prefix(1);
+  // from_chars wants a digit before the point: ".5" is read as "0.5".
+  std::string digits = number.front() == '.' ? "0" + std::string(number) : std::string(number);
+  if (digits.back() == '.') digits.pop_back();
+  double value = 0.0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return negative ? -value : value;
+}
+
+bool isNumber(std::string_view text) {
+  const NumberSpan span = scanNumber(text);
+  if (!span.found) return false;
+  for (std::size_t i = span.end; i < text.size(); ++i)
+    if (!isBlank(text[i])) return false;
+  return true;
+}
+
+float roundAt495(float x) {
+  if (x - std::floor(x) > roundingThreshold) x = x + 1.0f;
+  return std::floor(x);
+}
+
+float roundTenthAt495(float x) {
+  const float tenths = x * 10.0f;
+  if (tenths - std::floor(tenths) > roundingThreshold) x = x + 0.1f;
+  const float scaled = x * 10.0f;
+  return std::floor(scaled) / 10.0f;
+}
+
+float cutToOneDecimal(float x) {
+  const float scaled = x * 10.0f;
+  return std::floor(scaled) / 10.0f;
+}
+
+}  // namespace lytes

@@ -1,0 +1,98 @@
+#include "run_main.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "curses_terminal.h"
+#include "endings.h"
+#include "programs.h"
+#include "screen.h"
+#include "terminal_restore.h"
+
+namespace lytes {
+
+namespace {
+std::filesystem::path ownExecutable(const char* argv0) {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return path;
+  return std::filesystem::absolute(argv0 ? argv0 : "", error);
+}
+
+void report(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+}
+
+void makeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+// Starts the named program in place of this one; returns only on failure.
+int startInPlace(const std::string& self, const std::string& name, const std::filesystem::path& ownFolder) {
+  const char* searchPath = std::getenv("PATH");
+  const auto path = findProgram(name, searchPath ? searchPath : "", ownFolder);
+  if (path.empty()) {
+    report(self, "cannot start " + name + ": no such program");
+    return 127;
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  terminal_restore::resetSignalsForExec();
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) makeBlocking(fd);
+  const std::string programName = path.filename().string();
+  char* arguments[] = {const_cast<char*>(programName.c_str()), nullptr};
+  ::execv(path.c_str(), arguments);
+  report(self, "cannot start " + name + " (" + path.string() + "): " + std::strerror(errno));
+  return 127;
+}
+}  // namespace
+
+int runMain(int argc, char** argv, const ProgramBody& program) {
+  const auto executable = ownExecutable(argc > 0 ? argv[0] : nullptr);
+  const std::string self = executable.filename().string();
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    report(self, "needs a terminal: standard input and output must be a terminal");
+    return 1;
+  }
+  std::error_code error;
+  const ScreenFileFolders folders{std::filesystem::current_path(error), packageScreensFolder(executable)};
+
+  terminal_restore::installSignalHandlers();
+  std::optional<StartProgram> next;
+  std::string failure;
+  try {
+    CursesTerminal terminal;
+    Screen screen;
+    Console console(screen, terminal, folders);
+    try {
+      program(console);
+    } catch (const StartProgram& start) {
+      next = start;
+    }
+  } catch (const FatalError& fatal) {
+    failure = fatal.message;
+  } catch (const InputEnded&) {
+    failure = "the keyboard input has ended";
+  } catch (const std::exception& unexpected) {
+    failure = unexpected.what();
+  }
+  // The terminal is restored here: the CursesTerminal above has ended.
+  if (!failure.empty()) {
+    report(self, failure);
+    return 1;
+  }
+  if (next) return startInPlace(self, next->name, executable.parent_path());
+  return 0;
+}
+
+}  // namespace lytes

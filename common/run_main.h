@@ -1,0 +1,19 @@
+#pragma once
+// The start and end of every program run: the terminal is set up, the
+// program runs on the screen model, the terminal is restored, and then the
+// run either hands over to the next program, reports a failure or ends.
+#include <functional>
+
+#include "console.h"
+
+namespace lytes {
+
+using ProgramBody = std::function<void(Console&)>;
+
+/// Runs a program on the real terminal and returns the exit status: 0 when
+/// it ends by itself, 1 on a fatal error, missing terminal or end of input,
+/// 127 when the program it hands over to cannot be started. A successful
+/// hand-over does not return.
+int runMain(int argc, char** argv, const ProgramBody& program);
+
+}  // namespace lytes

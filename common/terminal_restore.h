@@ -1,0 +1,20 @@
+#pragma once
+// Bringing the terminal back when a signal ends the program. The handlers do
+// only async-signal-safe work: put back the terminal settings saved at start,
+// write a reset string prepared in advance, then end as the signal would.
+
+namespace lytes::terminal_restore {
+
+/// Saves the terminal settings of standard input; call before curses starts.
+void saveSettings();
+/// Keeps the bytes that undo the program's terminal modes (prepared once
+/// curses knows the terminal).
+void prepareResetString(const char* reset);
+/// Catches the signals that end a program (INT, TERM, HUP, QUIT and the crash
+/// signals); a signal ignored at start stays ignored.
+void installSignalHandlers();
+/// Puts every signal changed here back as it was at start and empties the
+/// signal mask, for a program started in this one's place.
+void resetSignalsForExec();
+
+}  // namespace lytes::terminal_restore

@@ -1,0 +1,53 @@
+#include "orla.h"
+
+#include "terminal.h"
+
+namespace lytes {
+
+namespace {
+struct MenuEntry {
+  char key;
+  const char* description;
+  const char* program;
+};
+
+constexpr MenuEntry entries[] = {
+    {'1', "Volume resuscitation", "volres"},
+    {'2', "Hypokalemia (low serum potassium)", "hypok"},
+    {'3', "Hyperkalemia (high serum potassium)", "hyperk"},
+};
+}  // namespace
+
+void Menu::showMenu() {
+  console_.moduleTitle = "Fluid and Potassium Disorders";
+  console_.clearScreen();
+  console_.showTitleBar();
+  console_.locate(4, 5);
+  console_.print("Decision support for volume resuscitation, hypokalemia and hyperkalemia.");
+  int row = 8;
+  for (const MenuEntry& entry : entries) {
+    console_.locate(row, 10);
+    console_.print(std::string("<") + entry.key + ">  " + entry.description);
+    row += 2;
+  }
+  console_.locate(row, 10);
+  console_.print("<Q>  Quit");
+  console_.locate(row + 3, 10);
+  console_.print("Press the key of your choice: ");
+}
+
+void Menu::run() {
+  showMenu();
+  for (;;) {
+    const std::string& key = console_.readKey();
+    for (const MenuEntry& entry : entries)
+      if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);
+    if (isKey(key, 'Q') || key == keys::escape) {
+      console_.clearScreen();
+      return;
+    }
+    console_.bell();
+  }
+}
+
+}  // namespace lytes

@@ -1,0 +1,19 @@
+#pragma once
+// orla: the package's menu, which starts the three programs.
+#include "console.h"
+
+namespace lytes {
+
+class Menu {
+ public:
+  explicit Menu(Console& console) : console_(console) {}
+  /// Shows the menu and reads keys until a program is chosen (which ends the
+  /// menu) or the user quits (which returns).
+  void run();
+
+ private:
+  void showMenu();
+  Console& console_;
+};
+
+}  // namespace lytes

@@ -1,0 +1,160 @@
+#include "console.h"
+
+#include <gtest/gtest.h>
+
+#include "session.h"
+
+namespace lytes {
+namespace {
+
+using testing::runSession;
+using testing::Script;
+using testing::trimmedRow;
+
+struct TitleCase {
+  const char* title;
+  int width;
+  int firstColumn;  // of the inverse bar
+  int lastColumn;
+};
+
+TEST(TitleBar, IsCentredOverTheTitleWidth) {
+  const TitleCase cases[] = {
+      {"Volume Resuscitation", 78, 30, 51},
+      {"Hypokalemia", 78, 34, 46},
+      {"Hyperkalemia", 72, 31, 44},
+  };
+  for (const auto& c : cases) {
+    const auto result = runSession(
+        [&](Console& console) {
+          console.moduleTitle = c.title;
+          console.titleWidth = c.width;
+          console.showTitleBar();
+        },
+        {});
+    const Screen& screen = result.screen;
+    for (int column = 1; column <= 80; ++column)
+      EXPECT_EQ(screen.inverse(1, column), column >= c.firstColumn && column <= c.lastColumn)
+          << c.title << " column " << column;
+    EXPECT_EQ(screen.text(1, c.firstColumn + 1, static_cast<int>(std::string(c.title).size())), c.title);
+    EXPECT_EQ(screen.cursorRow(), 2);
+    EXPECT_FALSE(screen.inverseColours());
+  }
+}
+
+TEST(ClearRows, BlanksTheBandAndLeavesTheRest) {
+  const auto result = runSession(
+      [](Console& console) {
+        for (int row = 1; row <= 24; ++row) {
+          console.locate(row, 1);
+          console.print(std::string(80, 'x'));
+        }
+        console.clearRows(15, 22);
+        EXPECT_EQ(console.screen().cursorRow(), 23);
+        EXPECT_EQ(console.screen().cursorColumn(), 1);
+        console.clearRows(3, 4, 75, true);
+      },
+      {});
+  EXPECT_EQ(trimmedRow(result.screen, 14), std::string(80, 'x'));
+  EXPECT_EQ(trimmedRow(result.screen, 15), "");
+  EXPECT_EQ(trimmedRow(result.screen, 22), "");
+  EXPECT_EQ(trimmedRow(result.screen, 23), std::string(80, 'x'));
+  EXPECT_EQ(result.screen.row(3), std::string(75, ' ') + "xxxxx");
+}
+
+TEST(AskChoice, AcceptsEitherCaseAndRingsForOtherKeys) {
+  char answer = 0;
+  const auto result = runSession(
+      [&](Console& console) { answer = console.askChoice(15, 1, "Are these data correct? (Y/N)", true, "YN"); },
+      Script("x\rn"));
+  EXPECT_EQ(answer, 'N');
+  EXPECT_EQ(result.screen.bells(), 2);
+  EXPECT_EQ(trimmedRow(result.screen, 15), "Are these data correct? (Y/N)");
+}
+
+TEST(AskChoice, CanRefuseSilently) {
+  const auto result = runSession(
+      [](Console& console) { console.askChoice(12, 1, "Q", false, "YN", false); }, Script("abY"));
+  EXPECT_EQ(result.screen.bells(), 0);
+  EXPECT_EQ(result.ending, testing::SessionResult::Ending::Returned);
+}
+
+TEST(ReadLine, EchoesEditsAndEndsTheLine) {
+  std::string line;
+  const auto result = runSession(
+      [&](Console& console) {
+        console.locate(17, 63);
+        line = console.readLine();
+      },
+      Script("3.x").key(keys::backspace).key(keys::leftArrow).type("5\r"));
+  EXPECT_EQ(line, "3.5");
+  EXPECT_EQ(result.screen.text(17, 63, 4), "3.5 ");
+  EXPECT_EQ(result.screen.cursorRow(), 18);
+  EXPECT_EQ(result.screen.cursorColumn(), 1);
+}
+
+TEST(ReadLine, EnterOnRow24Scrolls) {
+  const auto result = runSession(
+      [](Console& console) {
+        console.locate(24, 1);
+        console.readLine();
+      },
+      Script("7\r"));
+  EXPECT_EQ(result.screen.at(23, 1), '7');
+  EXPECT_EQ(result.screen.cursorRow(), 24);
+}
+
+TEST(ReadLine, HoldsAtMost255Characters) {
+  std::string line;
+  runSession(
+      [&](Console& console) {
+        console.locate(1, 1);
+        line = console.readLine();
+      },
+      Script(std::string(300, '9') + "\r"));
+  EXPECT_EQ(line, std::string(255, '9'));
+}
+
+TEST(PrintNumber, AddsOneBlank) {
+  const auto result = runSession(
+      [](Console& console) {
+        console.locate(12, 1);
+        console.print("Estimated normal blood volume :");
+        console.printNumber(4530);
+        console.print(" mls");
+      },
+      {});
+  EXPECT_EQ(trimmedRow(result.screen, 12), "Estimated normal blood volume : 4530  mls");
+}
+
+TEST(Bell, IsCountedWithoutMovingTheCursor) {
+  const auto result = runSession(
+      [](Console& console) {
+        console.locate(5, 5);
+        console.bell();
+      },
+      {});
+  EXPECT_EQ(result.screen.bells(), 1);
+  EXPECT_EQ(result.screen.cursorColumn(), 5);
+}
+
+TEST(ProgramStart, EndsTheRunWithTheName) {
+  const auto result = runSession([](Console& console) { console.leaveToMenu("ORLA"); }, {});
+  EXPECT_TRUE(result.handedOverTo("ORLA"));
+  EXPECT_EQ(result.screen.cursorRow(), 21);
+  EXPECT_EQ(result.screen.cursorColumn(), 1);
+  EXPECT_FALSE(result.screen.inverseColours());
+}
+
+TEST(ScriptedSession, RunningOutOfKeysEndsTheRun) {
+  const auto result = runSession(
+      [](Console& console) {
+        for (;;) console.readKey();
+      },
+      Script("abc"));
+  EXPECT_TRUE(result.ranOut());
+  EXPECT_EQ(result.atKeys.size(), 4u);
+}
+
+}  // namespace
+}  // namespace lytes

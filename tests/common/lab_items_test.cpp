@@ -1,0 +1,210 @@
+#include "lab_items.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "session.h"
+
+namespace lytes {
+namespace {
+
+using testing::runSession;
+using testing::Script;
+using testing::SessionResult;
+using testing::trimmedRow;
+
+struct EntryCase {
+  const LabForm* form;
+  int item;
+  const char* typed;
+  const char* stored;  // "-9" when the entry is refused
+};
+
+// Runs one entry; a refused entry asks again, and the script then runs out.
+SessionResult enter(const LabForm& form, int item, const std::string& typed, std::string& stored) {
+  return runSession(
+      [&](Console& console) {
+        LabItems items(console, form);
+        try {
+          items.enterLabValue(item);
+        } catch (...) {
+          stored = items[item].valueText;
+          throw;
+        }
+        stored = items[item].valueText;
+      },
+      Script(typed + "\r"));
+}
+
+TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
+  const EntryCase cases[] = {
+      {&hypokalemiaForm, 1, "3.5", " 3.5"},   {&hypokalemiaForm, 1, "0.1", " .1"},
+      {&hypokalemiaForm, 1, "0", "-9"},       {&hypokalemiaForm, 1, "abc", "-9"},
+      {&hypokalemiaForm, 1, "0.09", "-9"},    {&hypokalemiaForm, 7, "7.44", "-9"},
+      {&hypokalemiaForm, 7, "7.45", " 7.45"}, {&hypokalemiaForm, 7, "8.5", " 8.5"},
+      {&hypokalemiaForm, 7, "8.6", "-9"},     {&hypokalemiaForm, 3, "200", " 200"},
+      {&hypokalemiaForm, 3, "200.1", "-9"},   {&hypokalemiaForm, 4, "200", " 200"},
+      {&hypokalemiaForm, 5, "200.1", "-9"},   {&hypokalemiaForm, 6, "100", " 100"},
+      {&hypokalemiaForm, 6, "101", "-9"},     {&hypokalemiaForm, 3, "20abc", " 20"},
+      {&hyperkalemiaForm, 1, "0.1", " .1"},   {&hyperkalemiaForm, 1, "10", " 10"},
+      {&hyperkalemiaForm, 1, "0.09", "-9"},   {&hyperkalemiaForm, 1, "10.01", "-9"},
+      {&hyperkalemiaForm, 1, "6.5", " 6.5"},  {&hyperkalemiaForm, 1, "5.0000001", " 5"},
+      {&hyperkalemiaForm, 1, "abc", "-9"},    {&hyperkalemiaForm, 1, "5abc", "-9"},
+      {&hyperkalemiaForm, 1, "", "-9"},       {&hyperkalemiaForm, 7, "7.37", " 7.37"},
+      {&hyperkalemiaForm, 7, "7.38", "-9"},   {&hyperkalemiaForm, 7, "5.5", " 5.5"},
+      {&hyperkalemiaForm, 7, "5.49", "-9"},
+  };
+  for (const auto& c : cases) {
+    std::string stored;
+    const auto result = enter(*c.form, c.item, c.typed, stored);
+    const bool accepted = std::string(c.stored) != "-9";
+    const std::string label = std::string(c.form == &hypokalemiaForm ? "hypok" : "hyperk") + " item " +
+                              std::to_string(c.item) + " «" + c.typed + "»";
+    EXPECT_EQ(stored, c.stored) << label;
+    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut)
+        << label;
+    EXPECT_EQ(result.screen.bells(), accepted ? 0 : 1) << label;
+  }
+}
+
+TEST(EnterLabValue, HypokalemiaPromptStandsOnRow17WithTheEntryAtColumn63) {
+  std::string stored;
+  const auto result = enter(hypokalemiaForm, 1, "3.2", stored);
+  const Screen& asked = result.atKeys[0];
+  EXPECT_EQ(trimmedRow(asked, 17), "Enter the measured serum potassium in meq/l and press RETURN");
+  EXPECT_EQ(asked.cursorRow(), 17);
+  EXPECT_EQ(asked.cursorColumn(), 63);
+  EXPECT_EQ(result.screen.text(17, 63, 3), "3.2");
+  EXPECT_EQ(result.screen.cursorRow(), 20);
+  EXPECT_EQ(result.screen.cursorColumn(), 1);
+}
+
+TEST(EnterLabValue, HypokalemiaPromptsAreWordedPerItem) {
+  const std::pair<int, const char*> prompts[] = {
+      {3, "Enter the urine potassium in meq/l and press RETURN"},
+      {4, "Enter the urine sodium in meq/l and press RETURN"},
+      {5, "Enter the urine chloride in meq/l and press RETURN"},
+      {6, "Enter the serum bicarbonate in meq/l and press RETURN"},
+      {7, "Enter the serum pH and press RETURN"},
+  };
+  for (const auto& [item, prompt] : prompts) {
+    std::string stored;
+    const auto result = enter(hypokalemiaForm, item, "", stored);
+    EXPECT_EQ(trimmedRow(result.atKeys[0], 17), prompt);
+  }
+}
+
+TEST(EnterLabValue, HypokalemiaBlanksRows15To23AndErasesARefusedEntry) {
+  const auto result = runSession(
+      [](Console& console) {
+        for (int row = 15; row <= 23; ++row) {
+          console.locate(row, 1);
+          console.print(std::string(80, 'x'));
+        }
+        LabItems items(console, hypokalemiaForm);
+        items.enterLabValue(3);
+      },
+      Script("250\r1\r"));
+  for (int row = 15; row <= 23; ++row)
+    if (row != 17) {
+      EXPECT_EQ(trimmedRow(result.atKeys[0], row), "") << row;
+    }
+  EXPECT_EQ(result.atKeys[4].text(17, 63, 3), "   ");
+  EXPECT_EQ(result.screen.text(17, 63, 3), "1  ");
+}
+
+TEST(EnterLabValue, HypokalemiaAboveTheDefinitionShowsTheMessageForAMoment) {
+  const auto result = runSession(
+      [](Console& console) {
+        LabItems items(console, hypokalemiaForm);
+        items.enterLabValue(1);
+      },
+      Script("3.55\r12\r3.4\r"));
+  EXPECT_EQ(result.ending, SessionResult::Ending::Returned);
+  EXPECT_EQ(result.screen.bells(), 2);
+  ASSERT_EQ(result.atPauses.size(), 2u);
+  EXPECT_EQ(trimmedRow(result.atPauses[0], 21),
+            "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L.");
+  EXPECT_EQ(trimmedRow(result.atPauses[0], 22), "The value you have entered is out of range.");
+  EXPECT_GE(result.pauseLengths[0].count(), 1000);
+  EXPECT_LE(result.pauseLengths[0].count(), 2000);
+  EXPECT_EQ(trimmedRow(result.screen, 21), "");
+  EXPECT_EQ(trimmedRow(result.screen, 22), "");
+}
+
+TEST(EnterLabValue, HyperkalemiaAsksOnRow20RightAfterThePrompt) {
+  const auto result = runSession(
+      [](Console& console) {
+        LabItems items(console, hyperkalemiaForm);
+        items.enterLabValue(3);
+      },
+      Script("250\r9\r"));
+  const std::string prompt = "Enter the urine potassium concentration in meq/l and press RETURN";
+  EXPECT_EQ(result.atKeys[0].row(20).substr(0, prompt.size()), prompt);
+  EXPECT_EQ(result.atKeys[0].cursorColumn(), static_cast<int>(prompt.size()) + 1);
+  // The refused entry does not stay beside the new one.
+  EXPECT_EQ(trimmedRow(result.screen, 20), prompt + "9");
+  EXPECT_EQ(result.screen.bells(), 1);
+}
+
+TEST(ComposeValueLine, AlignsLabelValueAndUnits) {
+  runSession(
+      [](Console& console) {
+        LabItems hypo(console, hypokalemiaForm);
+        hypo[1].valueText = " 3.2";
+        EXPECT_EQ(hypo.composeValueLine(1), "measured serum potassium:      3.2 meq/l");
+        EXPECT_EQ(hypo.valueLine, "measured serum potassium:      3.2 meq/l");
+        hypo[3].valueText = " 150";
+        EXPECT_EQ(hypo.composeValueLine(3), "urine potassium:" + std::string(13, ' ') + "  150 meq/l");
+        hypo[7].valueText = " 8";
+        EXPECT_EQ(hypo.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  8.0  ");
+        hypo[7].valueText = " 7.5";
+        EXPECT_EQ(hypo.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  7.5  ");
+        hypo[2].valueText = " 3.5";
+        EXPECT_EQ(hypo.composeValueLine(2), "corrected serum potassium:" + std::string(5, ' ') + "3.5 meq/l");
+
+        LabItems hyper(console, hyperkalemiaForm);
+        hyper[7].valueText = " 7.2";
+        EXPECT_EQ(hyper.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  7.2" + std::string(6, ' '));
+        hyper[2].valueText = "-5.3";
+        EXPECT_EQ(hyper.composeValueLine(2), "corrected serum potassium:" + std::string(4, ' ') + "-5.3 meq/l");
+      },
+      {});
+}
+
+TEST(ShowEnteredValues, ShowsEnteredItemsAtTheirRowsAndLeavesOthers) {
+  const auto result = runSession(
+      [](Console& console) {
+        console.locate(9, 1);
+        console.print("untouched");
+        LabItems items(console, hypokalemiaForm);
+        items[1].valueText = " 3";
+        items[7].valueText = " 7.5";
+        items.showEnteredValues("Alkalemia (pH > 7.44) is present.", "");
+      },
+      {});
+  EXPECT_EQ(trimmedRow(result.screen, 3), "measured serum potassium:        3 meq/l");
+  EXPECT_EQ(trimmedRow(result.screen, 6), "serum pH:" + std::string(20, ' ') + "  7.5");
+  EXPECT_EQ(trimmedRow(result.screen, 4), "");
+  EXPECT_EQ(trimmedRow(result.screen, 9), "untouched");
+  EXPECT_EQ(trimmedRow(result.screen, 12), "Alkalemia (pH > 7.44) is present.");
+  EXPECT_EQ(result.screen.cursorRow(), 16);
+}
+
+TEST(ShowEnteredValues, HyperkalemiaPrintsFindingOnRow8AndConclusionOnRow10) {
+  const auto result = runSession(
+      [](Console& console) {
+        LabItems items(console, hyperkalemiaForm);
+        items[1].valueText = " 6.5";
+        items.showEnteredValues("Leukocytosis is present.", "The observed hyperkalemia may be due to");
+      },
+      {});
+  EXPECT_EQ(trimmedRow(result.screen, 3), "measured serum potassium:      6.5 meq/l");
+  EXPECT_EQ(trimmedRow(result.screen, 8), "Leukocytosis is present.");
+  EXPECT_EQ(trimmedRow(result.screen, 10), "The observed hyperkalemia may be due to");
+  EXPECT_EQ(result.screen.cursorRow(), 10);
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,46 @@
+#include "orla.h"
+
+#include <gtest/gtest.h>
+
+#include "session.h"
+
+namespace lytes {
+namespace {
+
+using testing::runSession;
+using testing::Script;
+using testing::SessionResult;
+using testing::trimmedRow;
+
+const testing::Program menu = [](Console& console) { Menu(console).run(); };
+
+TEST(Menu, ShowsTheThreeProgramsAndQuit) {
+  const auto result = runSession(menu, {});
+  const std::string screen = result.screen.dump();
+  for (const char* entry : {"<1>  Volume resuscitation", "<2>  Hypokalemia", "<3>  Hyperkalemia", "<Q>  Quit"})
+    EXPECT_NE(screen.find(entry), std::string::npos) << entry;
+  EXPECT_TRUE(result.screen.inverse(1, 40));
+}
+
+TEST(Menu, NumberKeysStartThePrograms) {
+  EXPECT_TRUE(runSession(menu, Script("1")).handedOverTo("volres"));
+  EXPECT_TRUE(runSession(menu, Script("2")).handedOverTo("hypok"));
+  EXPECT_TRUE(runSession(menu, Script("3")).handedOverTo("hyperk"));
+}
+
+TEST(Menu, QuitKeysEndTheMenu) {
+  for (const std::string quit : {"Q", "q", "\x1b"}) {
+    const auto result = runSession(menu, Script().key(quit));
+    EXPECT_EQ(result.ending, SessionResult::Ending::Returned) << quit;
+    EXPECT_EQ(result.screen.bells(), 0);
+  }
+}
+
+TEST(Menu, OtherKeysRingTheBell) {
+  const auto result = runSession(menu, Script("x4\r").key(keys::leftArrow).type("2"));
+  EXPECT_EQ(result.screen.bells(), 4);
+  EXPECT_TRUE(result.handedOverTo("hypok"));
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,71 @@
+#include "programs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace lytes {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("lytes-programs-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    for (const char* folder : {"first", "second", "own"}) fs::create_directories(root / folder);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  fs::path makeProgram(const fs::path& path, bool executable = true) {
+    std::ofstream(path) << "#!/bin/sh\n";
+    fs::permissions(path, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+  }
+  std::string searchPath() const { return (root / "first").string() + ":" + (root / "second").string(); }
+
+  fs::path root;
+};
+
+TEST_F(ProgramFolders, SearchPathIsTakenInOrder) {
+  makeProgram(root / "second" / "orla");
+  const auto first = makeProgram(root / "first" / "orla");
+  EXPECT_EQ(findProgram("orla", searchPath(), root / "own"), first);
+}
+
+TEST_F(ProgramFolders, NamesMatchWithoutRegardToCase) {
+  const auto menu = makeProgram(root / "second" / "orla");
+  EXPECT_EQ(findProgram("ORLA", searchPath(), root / "own"), menu);
+}
+
+TEST_F(ProgramFolders, OwnFolderComesAfterTheSearchPath) {
+  const auto own = makeProgram(root / "own" / "hypok");
+  EXPECT_EQ(findProgram("hypok", searchPath(), root / "own"), own);
+  const auto onPath = makeProgram(root / "second" / "hypok");
+  EXPECT_EQ(findProgram("hypok", searchPath(), root / "own"), onPath);
+}
+
+TEST_F(ProgramFolders, FilesThatCannotRunAreSkipped) {
+  makeProgram(root / "first" / "orla", false);
+  const auto runnable = makeProgram(root / "second" / "orla");
+  EXPECT_EQ(findProgram("orla", searchPath(), root / "own"), runnable);
+}
+
+TEST_F(ProgramFolders, UnknownNamesAreNotFound) {
+  EXPECT_TRUE(findProgram("orla", searchPath(), root / "own").empty());
+  EXPECT_TRUE(findProgram("", searchPath(), root / "own").empty());
+  makeProgram(root / "first" / "orla");
+  EXPECT_TRUE(findProgram("first/orla", root.string(), root / "own").empty());
+}
+
+TEST_F(ProgramFolders, EmptySearchPathEntriesAreSkipped) {
+  const auto own = makeProgram(root / "own" / "orla");
+  EXPECT_EQ(findProgram("orla", "::", root / "own"), own);
+}
+
+}  // namespace
+}  // namespace lytes

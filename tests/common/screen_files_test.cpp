@@ -1,0 +1,136 @@
+#include "screen_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console.h"
+#include "session.h"
+
+namespace lytes {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::runSession;
+using testing::SessionResult;
+using testing::trimmedRow;
+
+// Two folders standing for the current folder and the package's screens.
+class ScreenFileFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("lytes-screens-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root / "current");
+    fs::create_directories(root / "package");
+    folders = {root / "current", root / "package"};
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void write(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+  }
+  static std::string numberedLines(int count, const std::string& prefix = "line ") {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += prefix + std::to_string(k) + "\n";
+    return text;
+  }
+
+  fs::path root;
+  ScreenFileFolders folders;
+};
+
+TEST_F(ScreenFileFolder, ShowsTwentyTwoLinesAndLeavesTheCursorOnRow23) {
+  write(root / "package" / "VOLINTRO.SCR", numberedLines(22));
+  const auto result = runSession([](Console& console) { console.showScreenFile("VOLINTRO.SCR"); }, {}, folders);
+  EXPECT_EQ(trimmedRow(result.screen, 1), "line 1");
+  EXPECT_EQ(trimmedRow(result.screen, 22), "line 22");
+  EXPECT_EQ(trimmedRow(result.screen, 23), "");
+  EXPECT_EQ(result.screen.cursorRow(), 23);
+  EXPECT_EQ(result.screen.cursorColumn(), 1);
+}
+
+TEST_F(ScreenFileFolder, ShowsOnlyTheFirst22OfThirtyLines) {
+  write(root / "package" / "long.scr", numberedLines(30));
+  const auto lines = loadScreenFile("long.scr", folders);
+  EXPECT_EQ(lines.back(), "line 22");
+}
+
+TEST_F(ScreenFileFolder, NamesMatchWithoutRegardToCase) {
+  write(root / "package" / "LowK-red.SCR", numberedLines(22));
+  EXPECT_EQ(loadScreenFile("LOWK-RED.SCR", folders)[0], "line 1");
+  EXPECT_EQ(loadScreenFile("lowk-red.scr", folders)[0], "line 1");
+}
+
+TEST_F(ScreenFileFolder, CurrentFolderComesBeforeThePackage) {
+  write(root / "package" / "BVDEF.SCR", numberedLines(22, "package "));
+  write(root / "current" / "bvdef.scr", numberedLines(22, "local "));
+  EXPECT_EQ(loadScreenFile("BVDEF.SCR", folders)[0], "local 1");
+  fs::remove(root / "current" / "bvdef.scr");
+  EXPECT_EQ(loadScreenFile("BVDEF.SCR", folders)[0], "package 1");
+}
+
+TEST_F(ScreenFileFolder, ShortOrMissingFileIsFatalAndNamesTheFile) {
+  write(root / "package" / "short.scr", numberedLines(21));
+  const auto shortFile = runSession([](Console& console) { console.showScreenFile("short.scr"); }, {}, folders);
+  EXPECT_EQ(shortFile.ending, SessionResult::Ending::Fatal);
+  EXPECT_NE(shortFile.fatalMessage.find("short.scr"), std::string::npos);
+  EXPECT_NE(shortFile.fatalMessage.find("22"), std::string::npos);
+
+  const auto missing = runSession([](Console& console) { console.showScreenFile("NONE.SCR"); }, {}, folders);
+  EXPECT_EQ(missing.ending, SessionResult::Ending::Fatal);
+  EXPECT_NE(missing.fatalMessage.find("NONE.SCR"), std::string::npos);
+  // Nothing of a file is shown before it has been read whole.
+  EXPECT_EQ(trimmedRow(shortFile.screen, 1), "");
+}
+
+TEST_F(ScreenFileFolder, LastLineWithoutLineEndCounts) {
+  std::string text = numberedLines(22);
+  text.pop_back();
+  write(root / "package" / "x.scr", text);
+  EXPECT_EQ(loadScreenFile("x.scr", folders)[21], "line 22");
+}
+
+TEST_F(ScreenFileFolder, HostileTextIsShownSafely) {
+  std::string text;
+  text += "\x1b[2Jclear\x1b]2;PWNED\a title\x1b" "c reset\r\n";     // escape sequences, CRLF
+  const char controls[] = "nul\0del\x7f bel\a csi\x9b utf8\xc3\xa9";
+  text += std::string(controls, sizeof controls - 1) + "\r\n";
+  text += "a\tb\tc\r\n";                                            // tabs
+  text += std::string(10000, 'w') + "\r\n";                         // a very long line
+  text += numberedLines(18);
+  write(root / "package" / "hostile.scr", text);
+  const auto lines = loadScreenFile("hostile.scr", folders);
+  for (const auto& line : lines) {
+    EXPECT_LE(line.size(), 80u);
+    for (char ch : line) EXPECT_TRUE(ch >= 0x20 && ch <= 0x7e) << "in «" << line << "»";
+  }
+  EXPECT_EQ(lines[0], "    clear" + std::string(11, ' ') + "title   reset");
+  EXPECT_EQ(lines[1], "nul del  bel  csi  utf8  ");
+  EXPECT_EQ(lines[2], "a       b       c");
+  EXPECT_EQ(lines[3], std::string(80, 'w'));
+  EXPECT_EQ(lines[4], "line 1");
+}
+
+TEST_F(ScreenFileFolder, IsReadAnewEveryTime) {
+  write(root / "package" / "a.scr", numberedLines(22, "old "));
+  const auto result = runSession(
+      [&](Console& console) {
+        console.showScreenFile("a.scr");
+        console.readKey();
+        write(root / "package" / "a.scr", numberedLines(22, "new "));
+        console.showScreenFile("a.scr");
+      },
+      testing::Script("x"), folders);
+  EXPECT_EQ(trimmedRow(result.atKeys[0], 1), "old 1");
+  EXPECT_EQ(trimmedRow(result.screen, 1), "new 1");
+}
+
+TEST(PackageScreensFolder, LiesBesideTheProgramsFolder) {
+  EXPECT_EQ(packageScreensFolder("/opt/lytes/bin/volres"), fs::path("/opt/lytes/share/lytes/screens"));
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,66 @@
+#include "session.h"
+
+#include "endings.h"
+
+namespace lytes::testing {
+
+Script& Script::type(std::string_view typed) {
+  for (char ch : typed) keys_.emplace_back(1, ch);
+  return *this;
+}
+
+Script& Script::key(std::string key) {
+  keys_.push_back(std::move(key));
+  return *this;
+}
+
+Script& Script::then(const Script& more) {
+  keys_.insert(keys_.end(), more.keys_.begin(), more.keys_.end());
+  return *this;
+}
+
+std::string ScriptedTerminal::waitKey(const Screen& screen) {
+  atKeys.push_back(screen);
+  if (next_ >= script_.keys().size()) throw ScriptRanOut{};
+  return script_.keys()[next_++];
+}
+
+void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
+  atPauses.push_back(screen);
+  pauseLengths.push_back(length);
+}
+
+ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
+
+SessionResult runSession(const Program& program, const Script& script,
+                         const ScreenFileFolders& folders) {
+  Screen screen;
+  ScriptedTerminal terminal(script);
+  Console console(screen, terminal, folders);
+  SessionResult result;
+  try {
+    program(console);
+    result.ending = SessionResult::Ending::Returned;
+  } catch (const StartProgram& start) {
+    result.ending = SessionResult::Ending::HandedOver;
+    result.startedProgram = start.name;
+  } catch (const FatalError& error) {
+    result.ending = SessionResult::Ending::Fatal;
+    result.fatalMessage = error.message;
+  } catch (const ScriptRanOut&) {
+    result.ending = SessionResult::Ending::ScriptRanOut;
+  }
+  result.screen = screen;
+  result.atKeys = std::move(terminal.atKeys);
+  result.atPauses = std::move(terminal.atPauses);
+  result.pauseLengths = std::move(terminal.pauseLengths);
+  return result;
+}
+
+std::string trimmedRow(const Screen& screen, int row) {
+  std::string text = screen.row(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace lytes::testing

@@ -1,0 +1,83 @@
+#pragma once
+// Drives a whole program in-process on the screen model with a scripted
+// keyboard, and reports how the run ended. A script that runs out ends the
+// run, so a test can never hang.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "screen.h"
+#include "terminal.h"
+
+namespace lytes::testing {
+
+/// The keys of a session, in order. `type` adds one key per character, so
+/// type("70\r") is "7", "0" and Enter.
+class Script {
+ public:
+  Script() = default;
+  Script(std::string_view typed) { type(typed); }  // NOLINT: a script reads best as text
+  Script& type(std::string_view typed);
+  Script& key(std::string key);
+  Script& enter() { return key(keys::enter); }
+  Script& left() { return key(keys::leftArrow); }
+  Script& right() { return key(keys::rightArrow); }
+  Script& then(const Script& more);
+  const std::vector<std::string>& keys() const { return keys_; }
+
+ private:
+  std::vector<std::string> keys_;
+};
+
+/// Ends a scripted run when its keys are used up.
+struct ScriptRanOut {};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(Script script) : script_(std::move(script)) {}
+  std::string waitKey(const Screen& screen) override;
+  void pause(const Screen& screen, std::chrono::milliseconds length) override;
+
+  /// The screen as it stood when each key was waited for (index = key number).
+  std::vector<Screen> atKeys;
+  /// The screen as it stood at each pause, with the pause's length.
+  std::vector<Screen> atPauses;
+  std::vector<std::chrono::milliseconds> pauseLengths;
+
+ private:
+  Script script_;
+  std::size_t next_ = 0;
+};
+
+struct SessionResult {
+  enum class Ending { Returned, HandedOver, Fatal, ScriptRanOut };
+  Ending ending = Ending::Returned;
+  std::string startedProgram;  // for HandedOver
+  std::string fatalMessage;    // for Fatal
+  Screen screen;               // the screen when the run ended
+  std::vector<Screen> atKeys;
+  std::vector<Screen> atPauses;
+  std::vector<std::chrono::milliseconds> pauseLengths;
+
+  bool handedOverTo(std::string_view name) const {
+    return ending == Ending::HandedOver && startedProgram == name;
+  }
+  bool ranOut() const { return ending == Ending::ScriptRanOut; }
+};
+
+using Program = std::function<void(Console&)>;
+
+/// The folders a test session reads screen text files from: no current
+/// folder, and the package's own screens from the source tree.
+ScreenFileFolders packageScreens();
+
+SessionResult runSession(const Program& program, const Script& script,
+                         const ScreenFileFolders& folders = packageScreens());
+
+/// Right-trimmed row text, for readable assertions.
+std::string trimmedRow(const Screen& screen, int row);
+
+}  // namespace lytes::testing
