@@ -59,9 +59,10 @@ std::string keyText(int key) {
 
 CursesTerminal::CursesTerminal() {
   // The size comes from the terminal itself, never from LINES and COLUMNS
-  // inherited from the program that started this one.
-  use_env(FALSE);
-  use_tioctl(TRUE);
+  // inherited from the program that started this one. (Dropping them keeps
+  // resizes working: ncurses 6.4 stops following them under use_env(FALSE).)
+  ::unsetenv("LINES");
+  ::unsetenv("COLUMNS");
   terminal_restore::saveSettings();
   cursesScreen = newterm(nullptr, stdout, stdin);
   if (!cursesScreen) {

@@ -1,0 +1,127 @@
+# Helpers for real-terminal tests: each test gets its own tmux server, a pane
+# of 80x25 running a plain shell, and a scratch folder. Waits poll the pane
+# (every 50 ms, up to a limit) instead of sleeping a fixed time.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_setup "$1"                 # the build folder
+#   make_stand_in orla             # a stand-in program on PATH that reports its start
+#   run_in_pane "$BIN/orla"        # runs it, recording stty -g before and after
+#   wait_for "text" ; send 2 ; send Left ; row 12 ; expect_row 12 "text"
+#   bell_count ; wait_for_exit ; expect_terminal_restored ; expect_status 0
+set -u
+
+e2e_setup() {
+  BUILD_DIR=$(cd "$1" && pwd)
+  BIN="$BUILD_DIR/bin"
+  E2E_DIR=$(mktemp -d)
+  STAND_INS="$E2E_DIR/stand-ins"
+  mkdir -p "$STAND_INS"
+  SOCKET="lytes-e2e-$$"
+  trap e2e_cleanup EXIT
+  tmux -L "$SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+    "env -i HOME=$E2E_DIR PATH=$STAND_INS:/usr/bin:/bin TERM=xterm-256color bash --norc --noprofile"
+  tmux -L "$SOCKET" set-option -g remain-on-exit on >/dev/null
+  : >"$E2E_DIR/pane.log"
+  tmux -L "$SOCKET" pipe-pane -t e2e -o "cat >>$E2E_DIR/pane.log"
+  local size
+  size=$(tmux -L "$SOCKET" display-message -p -t e2e '#{pane_width}x#{pane_height}')
+  [ "$size" = "80x25" ] || fail "pane is $size, not 80x25"
+  send_text "cd $E2E_DIR && PS1='$ '"
+  send Enter
+}
+
+e2e_cleanup() {
+  tmux -L "$SOCKET" kill-server 2>/dev/null
+  sleep 0.1
+  rm -rf "$E2E_DIR" 2>/dev/null || true
+}
+
+fail() {
+  echo
+  echo "FAIL: $*" >&2
+  echo "--- pane ---" >&2
+  capture >&2
+  exit 1
+}
+
+capture() { tmux -L "$SOCKET" capture-pane -p -t e2e; }
+row() { capture | sed -n "${1}p"; }
+send() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
+send_text() { tmux -L "$SOCKET" send-keys -t e2e -l "$1"; }
+pane_format() { tmux -L "$SOCKET" display-message -p -t e2e "$1"; }
+
+# Waits until the pane shows a text (a fixed string), up to $2 seconds (5).
+wait_for() {
+  local text=$1 limit=${2:-5} tries
+  tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    capture | grep -qF -- "$text" && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  fail "timed out waiting for: $text"
+}
+
+# Waits until row $1 reads exactly $2 (trailing blanks ignored).
+expect_row() {
+  local number=$1 expected=$2 tries=100 actual
+  while [ "$tries" -gt 0 ]; do
+    actual=$(row "$number" | sed 's/ *$//')
+    [ "$actual" = "$expected" ] && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  fail "row $number is «$actual», expected «$expected»"
+}
+
+# A program on PATH that prints a marker with its own name and ends.
+make_stand_in() {
+  printf '#!/bin/sh\necho "STAND-IN %s STARTED"\n' "$1" >"$STAND_INS/$1"
+  chmod +x "$STAND_INS/$1"
+}
+
+# Runs a command in the pane's shell, recording the terminal settings before
+# and after it and its exit status.
+run_in_pane() {
+  rm -f "$E2E_DIR/status"
+  printf '%s\n' "$*" >"$E2E_DIR/command"
+  # A small script records the status, so that a program ended by a signal
+  # does not take the rest of the command line with it.
+  cat >"$E2E_DIR/run" <<SCRIPT
+stty -g >$E2E_DIR/before
+sh $E2E_DIR/command
+echo \$? >$E2E_DIR/status.tmp
+stty -g >$E2E_DIR/after
+mv $E2E_DIR/status.tmp $E2E_DIR/status
+SCRIPT
+  send_text "sh $E2E_DIR/run"
+  send Enter
+}
+
+wait_for_exit() {
+  local tries=$(( ${1:-5} * 20 ))
+  while [ "$tries" -gt 0 ]; do
+    [ -f "$E2E_DIR/status" ] && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  fail "the program did not end"
+}
+
+expect_status() {
+  local status
+  status=$(cat "$E2E_DIR/status")
+  [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+}
+
+expect_terminal_restored() {
+  cmp -s "$E2E_DIR/before" "$E2E_DIR/after" || fail "terminal settings changed: $(cat "$E2E_DIR/before") -> $(cat "$E2E_DIR/after")"
+  [ "$(pane_format '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
+  [ "$(pane_format '#{cursor_flag}')" = "1" ] || fail "cursor left hidden"
+  [ "$(pane_format '#{keypad_cursor_flag}')" = "0" ] || fail "cursor keys left in application mode"
+}
+
+# The number of bell characters the pane has received so far.
+bell_count() { tr -cd '\007' <"$E2E_DIR/pane.log" | wc -c; }
+
+pass() { echo "PASS: $1"; }

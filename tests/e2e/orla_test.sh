@@ -1,0 +1,47 @@
+#!/bin/bash
+# The menu in a real terminal: it shows its choices, refuses a key with the
+# bell, starts a program by name, and quits leaving the terminal as it was.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+run_in_pane "$BIN/orla"
+wait_for "Press the key of your choice:"
+expect_row 8 "         <1>  Volume resuscitation"
+expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
+[ "$(row 1 | grep -c 'Fluid and Potassium Disorders')" = 1 ] || fail "no title bar"
+
+bells=$(bell_count)
+send x
+for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
+[ "$(bell_count)" -gt "$bells" ] || fail "no bell for a refused key"
+
+send q
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "menu shows, refuses a key, quits"
+
+# "1" starts volres by name, found on PATH before the package's own folder.
+make_stand_in volres
+run_in_pane "$BIN/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for "STAND-IN volres STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "menu hands over to the program it starts"
+
+# A program that cannot be found ends the run with status 127 and a report
+# that names it: here orla stands alone, with nothing on PATH beside it.
+rm "$STAND_INS/volres"
+mkdir -p "$E2E_DIR/alone"
+cp "$BIN/orla" "$E2E_DIR/alone/orla"
+run_in_pane "PATH=$STAND_INS $E2E_DIR/alone/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for_exit
+expect_status 127
+expect_terminal_restored
+wait_for "cannot start volres"
+pass "a program that cannot be found is reported"
