@@ -45,3 +45,25 @@ expect_status 127
 expect_terminal_restored
 wait_for "cannot start volres"
 pass "a program that cannot be found is reported"
+
+# The started program gets a clean process: same pid, no blocked signals,
+# the ignored signals as they were at the menu's start, blocking input.
+cat >"$STAND_INS/hypok" <<PROBE
+#!/bin/sh
+exec awk '/^Sig(Blk|Ign)|^flags/ { print } FNR == 1 && FILENAME ~ /stat\$/ { print \$1 }' \
+  /proc/self/status /proc/self/fdinfo/0 /proc/self/stat >$E2E_DIR/probe
+PROBE
+chmod +x "$STAND_INS/hypok"
+run_in_pane "$BIN/orla"
+wait_for "Press the key of your choice:"
+menu_pid=$(pgrep -n -f "^$BIN/orla")
+menu_ignored=$(grep '^SigIgn' "/proc/$menu_pid/status")
+send 2
+wait_for_exit
+expect_terminal_restored
+grep -q '^SigBlk:	0000000000000000' "$E2E_DIR/probe" || fail "signals left blocked: $(cat "$E2E_DIR/probe")"
+grep -qF "$menu_ignored" "$E2E_DIR/probe" || fail "ignored signals changed: $menu_ignored vs $(cat "$E2E_DIR/probe")"
+flags=$(awk '/^flags/ { print $2 }' "$E2E_DIR/probe")
+[ $((8#$flags & 04000)) -eq 0 ] || fail "standard input left non-blocking ($flags)"
+[ "$(tail -1 "$E2E_DIR/probe")" = "$menu_pid" ] || fail "the program was not started in place of the menu"
+pass "hand-over leaves a clean process"
