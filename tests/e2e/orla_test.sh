@@ -21,6 +21,15 @@ expect_status 0
 expect_terminal_restored
 pass "menu shows, refuses a key, quits"
 
+# A lone Escape quits at once, like "q".
+run_in_pane "$BIN/orla"
+wait_for "Press the key of your choice:"
+send Escape
+wait_for_exit 1
+expect_status 0
+expect_terminal_restored
+pass "Escape quits"
+
 # "1" starts volres by name, found on PATH before the package's own folder.
 make_stand_in volres
 run_in_pane "$BIN/orla"
