@@ -1,0 +1,80 @@
+#include "hyperk.h"
+
+#include <string>
+
+#include "terminal.h"
+
+namespace lytes {
+
+namespace {
+const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
+const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
+}  // namespace
+
+Hyperkalemia::Hyperkalemia(Console& programConsole)
+    : console(programConsole), labItems(programConsole, hyperkalemiaForm) {
+  console.moduleTitle = "Hyperkalemia";
+  // Centred over 72 columns, the bar stands three columns left of centre.
+  console.titleWidth = 72;
+}
+
+void Hyperkalemia::run() {
+  for (;;) startPass();
+}
+
+void Hyperkalemia::startPass() {
+  console.moduleTitle = "Hyperkalemia";
+  console.clearScreen();
+  findingText.clear();
+  conclusionText.clear();
+  console.showTitleBar();
+  labItems.initLabItems();
+  correctedPotassium = 0;
+
+  labItems.enterLabValue(measuredPotassiumItem);
+  measuredPotassium = labItems.storedValue(measuredPotassiumItem);
+  if (measuredPotassium <= upperNormalPotassium) {
+    confirmNormalPotassium();
+    return;
+  }
+
+  console.clearScreen();
+  console.showScreenFile("Highk-rd.scr");
+  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y')
+    assessCauses();
+  else
+    showTrueHyperkalemia();
+}
+
+void Hyperkalemia::confirmNormalPotassium() {
+  labItems.showValueLine(measuredPotassiumItem, 3);
+  // The blanks cover the entry prompt and the typed value.
+  const std::string confirmation = "Is this correct? (Y/N)" + std::string(51, ' ');
+  if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
+  console.locate(15, 1);
+  console.print("The serum potassium concentration is within the normal range. The patient is not hyperkalemic.");
+  askShortRepeatOrMenu();
+}
+
+void Hyperkalemia::askRepeatOrMenu() {
+  console.clearRows(17, 23, 75, true);
+  console.locate(20, 11);
+  console.print(repeatPrompt);
+  if (isKey(console.readKey(), 'M')) startMenu();
+}
+
+void Hyperkalemia::askShortRepeatOrMenu() {
+  console.locate(20, 1);
+  console.print(repeatPrompt, true);
+  if (isKey(console.readKey(), 'M')) startMenu();
+}
+
+void Hyperkalemia::askContinueOrMenu() {
+  console.locate(23, 7);
+  console.print(continuePrompt);
+  if (isKey(console.readKey(), 'M')) startMenu();
+}
+
+void Hyperkalemia::startMenu() { console.runProgram("orla"); }
+
+}  // namespace lytes

@@ -1,0 +1,70 @@
+#pragma once
+// hyperk: the differential diagnosis of a high serum potassium. A run is a
+// series of passes: the measured potassium, then either the normal-range
+// statement or the causes of pseudohyperkalemia and redistribution and the
+// screens of true hyperkalemia. It ends only by starting the menu "orla".
+//
+// A pass (startPass, and the steps and closing prompts that end it) returns
+// only when the user asks for a new pass; leaving for the menu throws
+// StartProgram and never returns. So run() repeats passes in a loop and the
+// stack never grows.
+#include <string>
+
+#include "console.h"
+#include "lab_items.h"
+
+namespace lytes {
+
+/// Strictly above this (meq/l) a potassium is outside the normal range.
+inline constexpr float upperNormalPotassium = 5;
+
+class Hyperkalemia {
+ public:
+  explicit Hyperkalemia(Console& console);
+
+  /// One pass after another until the user leaves for the menu.
+  [[noreturn]] void run();
+
+  /// One pass: the title, the measured potassium, and the branch it leads to.
+  void startPass();
+  /// The cause chosen on the pseudohyperkalemia and redistribution screen,
+  /// with the corrected potassium for acidemia, and the findings.
+  void assessCauses();
+  /// The diagnosis and the two therapy screens of true hyperkalemia.
+  void showTrueHyperkalemia();
+
+  /// Rows 17-23 blanked with 75-blank lines (the rest of each row stays),
+  /// the repeat prompt at row 20, column 11. "M" starts the menu; any other
+  /// key returns, for a new pass.
+  void askRepeatOrMenu();
+  /// The repeat prompt at row 20, column 1, line ended, nothing blanked.
+  void askShortRepeatOrMenu();
+  /// The continue prompt at row 23, column 7. "M" starts the menu; any other
+  /// key returns.
+  void askContinueOrMenu();
+  /// Rows 17-23 blanked with 70-blank lines, then the offer of the screens
+  /// of true hyperkalemia at row 17. "Y" shows them; any other key ends the
+  /// pass at the repeat prompt.
+  void offerTrueHyperkalemia();
+
+  // Program-wide values. The potassium and pH are the stored values: the
+  // value texts read back at double precision.
+  Console& console;
+  LabItems labItems;
+  double measuredPotassium = 0;
+  float correctedPotassium = 0;
+  int causeCode = 0;
+  std::string findingText;
+  std::string conclusionText;
+  double serumPh = 0;
+  std::string mechanismWord;
+
+ private:
+  /// The potassium is 5 or below: confirmed, it is stated to be normal.
+  void confirmNormalPotassium();
+  /// The pH, the corrected potassium and what it says about the rise.
+  void assessAcidemia();
+  [[noreturn]] void startMenu();
+};
+
+}  // namespace lytes

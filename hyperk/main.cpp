@@ -1,0 +1,6 @@
+#include "hyperk.h"
+#include "run_main.h"
+
+int main(int argc, char** argv) {
+  return lytes::runMain(argc, argv, [](lytes::Console& console) { lytes::Hyperkalemia(console).run(); });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// hypok: the differential diagnosis of a low serum potassium. One run is one
+// pass through the decision tree; it always ends by starting another program
+// by name: the menu "orla", or "hypok" itself to begin afresh.
+#include <string>
+
+#include "console.h"
+#include "lab_items.h"
+
+namespace lytes {
+
+/// What the redistribution assessment concludes.
+enum class Redistribution {
+  explained,  // the low potassium is put down to a shift into the cells
+  goOn,       // a potassium loss is looked for next
+};
+
+class Hypokalemia {
+ public:
+  explicit Hypokalemia(Console& console);
+
+  /// The main sequence: the measured potassium, redistribution, then loss.
+  [[noreturn]] void runHypokalemia();
+
+  // Screen areas and prompts shared by every branch.
+  /// Rows 15 to 23, 80 blanks each; rows 1-14 stay.
+  void clearLowerScreen();
+  /// A cleared screen with the title bar, the entered values, the finding
+  /// and the conclusion.
+  void showValuesScreen();
+  /// The continue prompt on row 22: "M" starts the menu, any other key is
+  /// returned.
+  std::string askContinueOrMenu();
+  [[noreturn]] void leaveToMenu();
+  /// The end of every loss diagnosis: continue prompt, therapy screen, final
+  /// prompt.
+  [[noreturn]] void confirmAndShowTherapy();
+  /// The final prompt on row 23: "M" starts the menu, any other key starts
+  /// this program afresh.
+  [[noreturn]] void askRepeatOrMenu();
+
+  // Redistribution.
+  Redistribution assessRedistribution();
+  /// Stores the corrected potassium of the alkalosis path as item 2 and
+  /// returns it.
+  float computeCorrectedPotassium();
+
+  // Potassium loss.
+  [[noreturn]] void assessPotassiumLoss();
+  [[noreturn]] void assessRenalLoss();
+
+  // Module state.
+  std::string findingText;
+  std::string conclusionText;
+  int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
+  LabItems labItems;
+
+ private:
+  void setTitle(const std::string& title) { console_.moduleTitle = title; }
+  Redistribution assessAlkalosis();
+  Redistribution askWhetherToContinue();
+
+  Console& console_;
+};
+
+}  // namespace lytes

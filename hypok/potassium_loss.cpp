@@ -1,0 +1,95 @@
+// Which kind of potassium loss is present: renal or extrarenal from the urine
+// potassium and sodium, and for a renal loss hypertension, the serum
+// bicarbonate and the urine chloride.
+#include <string>
+
+#include "hypok.h"
+
+namespace lytes {
+
+namespace {
+// All thresholds are strict and in meq/l.
+constexpr double renalLossAboveUrinePotassium = 20;
+constexpr double extrarenalLossAboveUrineSodium = 40;
+constexpr float acidosisBelowBicarbonate = 21;
+constexpr double gastricLossBelowUrineChloride = 10;
+
+const std::string tubularAcidosisFirstPage = "LowK-RT1.SCR";
+// The second page is named after the first: "LowK-RT" + "2.SCR".
+const std::string tubularAcidosisSecondPage = tubularAcidosisFirstPage.substr(0, 7) + "2.SCR";
+}  // namespace
+
+void Hypokalemia::assessPotassiumLoss() {
+  clearLowerScreen();
+  console_.locate(15, 1);
+  // The embedded blanks break the text into rows 15 to 17 between words.
+  console_.print(
+      "Further diagnosis will require a value for urine potassium concentration, and   "
+      "may require values for urine sodium and chloride concentration as well as       "
+      "serum bicarbonate concentration.");
+  const std::string key = askContinueOrMenu();
+  console_.locate(15, 1);
+  if (isKey(key, 'X')) leaveToMenu();
+
+  labItems.enterLabValue(urinePotassiumItem);
+  labItems.showValueLine(urinePotassiumItem, 10);
+  // The urine values are compared as stored, at double precision.
+  if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) assessRenalLoss();
+
+  labItems.enterLabValue(urineSodiumItem);
+  labItems.showValueLine(urineSodiumItem, 9);
+  if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
+    console_.showScreenFile("LowK-eXR.SCR");
+    setTitle("Hypokalemia-Extrarenal Potassium Loss");
+    confirmAndShowTherapy();
+  }
+  // A low urine sodium may hold back renal potassium secretion, so a low
+  // urine potassium proves nothing.
+  setTitle("Hypokalemia - Non-diagnostic 'Lytes");
+  console_.showTitleBar();
+  console_.showScreenFile("LowK-NDL.SCR");
+  confirmAndShowTherapy();
+}
+
+void Hypokalemia::assessRenalLoss() {
+  setTitle("Hypokalemia - Renal Potassium Loss");
+  console_.showTitleBar();
+  // The trailing blanks erase the entry prompt and the typed value on row 17.
+  console_.locate(17, 1);
+  console_.print("Is hypertension present, or is there a history of hypertension? (Y/N)         ", true);
+  // Every key other than "Y" counts as no.
+  if (isKey(console_.readKey(), 'Y')) {
+    console_.showScreenFile("LowK-HTN.SCR");
+    confirmAndShowTherapy();
+  }
+
+  labItems.enterLabValue(bicarbonateItem);
+  labItems.showValueLine(bicarbonateItem, 7);
+  // The bicarbonate is compared in single precision.
+  const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
+  if (bicarbonate < acidosisBelowBicarbonate) {
+    setTitle("Hypokalemia - RTA");
+    console_.showTitleBar();
+    console_.showScreenFile(tubularAcidosisFirstPage);
+    if (isKey(askContinueOrMenu(), 'X')) leaveToMenu();
+    console_.showScreenFile(tubularAcidosisSecondPage);
+    confirmAndShowTherapy();
+  }
+
+  labItems.enterLabValue(urineChlorideItem);
+  labItems.showValueLine(urineChlorideItem, 11);
+  if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
+    console_.showScreenFile("LowK-CHL.SCR");
+    confirmAndShowTherapy();
+  }
+  setTitle("Hypokalemia - Gastric Chloride loss");
+  console_.showTitleBar();
+  conclusionText =
+      "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
+      "It may also have been caused by magnesium depletion.";
+  console_.locate(15, 1);
+  console_.print(conclusionText);
+  confirmAndShowTherapy();
+}
+
+}  // namespace lytes

@@ -1,0 +1,80 @@
+// Whether the low potassium is explained by a shift of potassium into the
+// cells: the redistribution screen, the cause, and for alkalosis the pH and
+// the corrected potassium.
+#include <array>
+#include <string>
+
+#include "corrected_potassium.h"
+#include "hypok.h"
+#include "numbers.h"
+
+namespace lytes {
+
+namespace {
+constexpr const char* redistributionScreen = "LowK-red.SCR";
+constexpr int alkalosisCause = 1;
+
+// By the key that chooses them, "1" to "5".
+const std::array<const char*, 5> causeTexts = {
+    "Alkalosis (pH > 7.44)", "Insulin excess", "B12 therapy", "Familial periodic paralysis", "Barium poisoning",
+};
+
+// A corrected potassium from this value up is put down to the alkalosis alone.
+constexpr double explainedFromPotassium = 3.5;
+}  // namespace
+
+Redistribution Hypokalemia::assessRedistribution() {
+  console_.clearScreen();
+  console_.showScreenFile(redistributionScreen);
+  // The screen's own question ends before column 22 of row 4.
+  if (console_.askChoice(4, 22, " (Y/N) ", true, "YN") == 'N') {
+    showValuesScreen();
+    return Redistribution::goOn;
+  }
+  findingText.clear();
+  const char choice = console_.askChoice(23, 1, "Press <1-5> to enter your choice :", true, "12345");
+  redistributionCause = choice - '0';
+  findingText = std::string(causeTexts[redistributionCause - 1]) + " is present.";
+  showValuesScreen();
+  if (redistributionCause == alkalosisCause) return assessAlkalosis();
+
+  clearLowerScreen();
+  console_.locate(15, 1);
+  conclusionText = "The observed hypokalemia may be due to transcellular redistribution.";
+  console_.print(conclusionText, true);
+  return askWhetherToContinue();
+}
+
+Redistribution Hypokalemia::askWhetherToContinue() {
+  for (;;) {
+    console_.locate(19, 1);
+    console_.print("Do you wish to continue? (Y/N)", true);
+    const std::string& key = console_.readKey();
+    console_.locate(20, 1);
+    if (isKey(key, 'Y')) return Redistribution::goOn;
+    if (isKey(key, 'N')) return Redistribution::explained;
+    console_.bell();
+  }
+}
+
+Redistribution Hypokalemia::assessAlkalosis() {
+  labItems.enterLabValue(phItem);
+  findingText = "Alkalemia (pH > 7.44) is present.";
+  computeCorrectedPotassium();
+  labItems.showEnteredValues(findingText, conclusionText);
+  if (labItems.storedValue(correctedPotassiumItem) < explainedFromPotassium) return Redistribution::goOn;
+  clearLowerScreen();
+  console_.locate(16, 1);
+  conclusionText = "The observed hypokalemia is due to transcellular redistribution.";
+  console_.print(conclusionText);
+  return Redistribution::explained;
+}
+
+float Hypokalemia::computeCorrectedPotassium() {
+  const float corrected =
+      correctedPotassium(labItems.storedValue(measuredPotassiumItem), labItems.storedValue(phItem));
+  labItems[correctedPotassiumItem].valueText = numberText(corrected);
+  return corrected;
+}
+
+}  // namespace lytes

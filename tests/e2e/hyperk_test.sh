@@ -1,0 +1,92 @@
+#!/bin/bash
+# hyperk in a real terminal: a normal potassium and a new pass, then acidemia
+# with the corrected potassium, the three screens of true hyperkalemia, and
+# "M" handing over to the menu with the terminal as it was.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+SCREENS="$BUILD_DIR/share/lytes/screens"
+
+potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
+continue_row="      Press <M> for Main Menu or <ANY KEY> to continue."
+repeat_row="          Press <M> for Main Menu or <ANY KEY> to repeat."
+
+# Line $2 of screen text file $1 as the pane shows it (trailing blanks dropped).
+file_line() { sed -n "${2}p" "$SCREENS/$1" | sed 's/ *$//'; }
+
+# Waits until the pane has rung more bells than $1.
+expect_bell_after() {
+  for _ in $(seq 40); do [ "$(bell_count)" -gt "$1" ] && return 0; sleep 0.05; done
+  fail "no bell"
+}
+
+make_stand_in orla
+run_in_pane "$BIN/hyperk"
+wait_for "$potassium_prompt"
+expect_row 1 "                               Hyperkalemia"
+expect_row 20 "$potassium_prompt"
+
+# Text that is no number is refused with the bell and asked again.
+bells=$(bell_count)
+send_text "abc"
+send Enter
+expect_bell_after "$bells"
+expect_row 20 "$potassium_prompt"
+
+# A potassium of 5 or below: confirmed, stated to be normal, then a new pass.
+send_text "4.5"
+send Enter
+wait_for "Is this correct? (Y/N)"
+expect_row 3 "measured serum potassium:      4.5 meq/l"
+send y
+wait_for "The patient is not"
+expect_row 16 " hyperkalemic."
+expect_row 20 "Press <M> for Main Menu or <ANY KEY> to repeat."
+send r
+expect_row 20 "$potassium_prompt"
+expect_row 3 ""
+pass "normal potassium, then a new pass"
+
+# Above 5: the causes screen with (Y/N) at row 3, column 16.
+send_text "6.5"
+send Enter
+wait_for "$(file_line Highk-rd.scr 1)"
+[ "$(row 3 | cut -c16-20)" = "(Y/N)" ] || fail "no (Y/N) at row 3, column 16"
+send y
+wait_for "Enter the number of your choice and press RETURN"
+[ "$(row 22 | cut -c7-55)" = "Enter the number of your choice and press RETURN" ] || fail "choice prompt not at row 22, column 7"
+send_text " 5 "
+send Enter
+wait_for "Enter the serum pH and press RETURN"
+expect_row 8 "Acidemia (pH < 7.38) is present."
+send_text "7.2"
+send Enter
+wait_for "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"
+expect_row 3 "measured serum potassium:      6.5 meq/l"
+expect_row 4 "corrected serum potassium:     5.4 meq/l"
+expect_row 6 "serum pH:                      7.2"
+expect_row 8 "The patient is acidemic."
+expect_row 9 "The corrected potassium is not within the normal range."
+expect_row 10 "The hyperkalemia cannot totally be accounted for by redistribution."
+pass "acidemia with the corrected potassium"
+
+# The three screens of true hyperkalemia; Enter goes on at a continue prompt.
+send y
+wait_for "$(file_line Highk-dx.scr 1)"
+expect_row 22 "$(file_line Highk-dx.scr 22)"
+expect_row 23 "$continue_row"
+send Enter
+wait_for "$(file_line Highkrx1.scr 1)"
+expect_row 22 "$(file_line Highkrx1.scr 22)"
+expect_row 23 "$continue_row"
+send x
+wait_for "$(file_line Highkrx2.scr 1)"
+expect_row 16 "$(file_line Highkrx2.scr 16)"
+expect_row 20 "$repeat_row"
+pass "the screens of true hyperkalemia"
+
+send M
+wait_for "STAND-IN orla STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "M hands over to the menu, the terminal as it was"

@@ -1,0 +1,111 @@
+#!/bin/bash
+# hypok in a real terminal: the out-of-range message pauses without using the
+# processor, a loss diagnosis leads to the therapy screen and the final
+# prompt, any key there starts hypok afresh by name, and "M" starts the menu,
+# leaving the terminal as it was.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
+continue_prompt="Press <M> for Main Menu or <ANY KEY> to continue."
+final_prompt="Press <M> for Main Menu or <ANY KEY> to repeat."
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Types a value and ends it with Enter.
+enter_value() { send_text "$1"; send Enter; }
+
+make_stand_in orla
+run_in_pane "$BIN/hypok"
+wait_for "$potassium_prompt"
+expect_row 1 "$(printf "%34s" "")Hypokalemia"
+PID=$(pgrep -n -f "^$BIN/hypok")
+[ -n "$PID" ] || fail "no process for hypok"
+
+# A potassium above the definition: the message stands for a moment, and the
+# program sleeps meanwhile.
+enter_value 3.6
+wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L." 2
+shown=$(now_ms)
+ticks=$(cpu_ticks "$PID")
+expect_row 22 "The value you have entered is out of range."
+for _ in $(seq 80); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+gone=$(now_ms)
+row 21 | grep -q "defined here" && fail "the message stays"
+used=$(( $(cpu_ticks "$PID") - ticks ))
+[ $((gone - shown)) -ge 900 ] || fail "the message stood only $((gone - shown)) ms"
+[ $((gone - shown)) -le 2500 ] || fail "the message stood $((gone - shown)) ms"
+[ "$used" -le 2 ] || fail "used $used ticks during the pause"
+pass "the out-of-range message pauses $((gone - shown)) ms without the processor"
+
+# No redistribution; urine potassium 15 and sodium 41: extrarenal loss.
+enter_value 3
+wait_for "Is a cause present?"
+[ "$(row 4 | cut -c22-27)" = " (Y/N)" ] || fail "no (Y/N) at row 4, column 22: «$(row 4)»"
+send N
+wait_for "$continue_prompt"
+expect_row 3 "measured serum potassium:        3 meq/l"
+send Space
+wait_for "Enter the urine potassium in meq/l and press RETURN"
+enter_value 15
+wait_for "Enter the urine sodium in meq/l and press RETURN"
+enter_value 41
+wait_for "EXTRARENAL POTASSIUM LOSS"
+expect_row 22 "$continue_prompt"
+send Space
+wait_for "THERAPY OF HYPOKALEMIA"
+expect_row 23 "$final_prompt"
+pass "extrarenal loss, the therapy screen and the final prompt"
+
+# Any key starts hypok afresh, by name and in place of this run.
+send R
+expect_row 17 "$potassium_prompt"
+expect_row 3 ""
+expect_row 1 "$(printf "%34s" "")Hypokalemia"
+kill -0 "$PID" 2>/dev/null || fail "hypok was not started in place of itself"
+[ "$(tr '\0' ' ' <"/proc/$PID/cmdline")" = "hypok " ] || fail "started as «$(tr '\0' ' ' <"/proc/$PID/cmdline")»"
+pass "any key at the final prompt starts hypok afresh"
+
+# Renal loss with hypertension, then "M" at the final prompt starts the menu.
+enter_value 2.8
+wait_for "Is a cause present?"
+send n
+wait_for "$continue_prompt"
+send Space
+wait_for "Enter the urine potassium in meq/l and press RETURN"
+enter_value 20.1
+wait_for "Is hypertension present, or is there a history of hypertension? (Y/N)"
+expect_row 1 "$(printf "%23s" "")Hypokalemia - Renal Potassium Loss"
+send y
+wait_for "RENAL POTASSIUM LOSS WITH HYPERTENSION"
+expect_row 22 "$continue_prompt"
+send Space
+wait_for "THERAPY OF HYPOKALEMIA"
+send M
+wait_for "STAND-IN orla STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "M at the final prompt starts the menu with the terminal restored"
+
+# The program is started by its name: a hypok found first on PATH is the one
+# started, here after a redistribution diagnosis.
+make_stand_in hypok
+run_in_pane "$BIN/hypok"
+wait_for "$potassium_prompt"
+enter_value 3.4
+wait_for "Is a cause present?"
+send Y
+wait_for "Press <1-5> to enter your choice :"
+send 1
+wait_for "Enter the serum pH and press RETURN"
+enter_value 7.45
+wait_for "The observed hypokalemia is due to transcellular redistribution."
+expect_row 4 "corrected serum potassium:     3.5 meq/l"
+expect_row 23 "$final_prompt"
+send Enter
+wait_for "STAND-IN hypok STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "the final prompt starts hypok by name"

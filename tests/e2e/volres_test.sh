@@ -1,0 +1,82 @@
+#!/bin/bash
+# volres in a real terminal: one pass in centimetres and kilograms typed with
+# the arrow keys, the results and protocol screens as a user sees them, a
+# refused key with the bell, and "M" handing over to the menu program ORLA.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+make_stand_in ORLA
+
+run_in_pane "$BIN/volres"
+wait_for "Press any key to continue."
+send Space
+wait_for "Enter the patient's height in inches and press RETURN:"
+send Left
+wait_for "Enter the patient's height in centimeters and press RETURN:"
+expect_row 21 "Press -> to enter inches"
+send_text 175
+send Enter
+wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
+expect_row 8 "Height :                         175 cm"
+send Left
+wait_for "Press -> to enter pounds"
+send_text 88
+send Enter
+wait_for "Is the patient male or female"
+expect_row 9 "Weight :                         88  Kg"
+send f
+wait_for "Is the patient obese? (Y/N)"
+send n
+wait_for "Are these data correct? (Y/N)"
+expect_row 10 "Patient's sex :                 Female"
+expect_row 11 "The patient is not obese."
+send y
+wait_for "Press ANY KEY to continue."
+expect_row 12 "Estimated normal blood volume : 5000  mls"
+pass "measurements in centimetres and kilograms"
+
+send Space
+wait_for "(1 to 5)"
+send_text 3
+send Enter
+wait_for "your patient? (Y/N)"
+expect_row 1 "                              Volume Resuscitation"
+expect_row 4 "Estimated Normal Blood Volume:  5000 mls"
+expect_row 5 "Estimated Volume Loss :         1500 mls"
+expect_row 6 "Estimated Volume Replacement :  1500 mls"
+expect_row 12 "Would you like help designing a specific volume replacement protocol for"
+pass "results screen"
+
+send y
+wait_for "Is the low intravascular volume the result of hemorrhage? (Y/N)"
+send y
+wait_for "Press <M> for main menu or <R> to repeat this section."
+expect_row 7 "Volume loss is due to hemorrhage."
+expect_row 9 "RULES OF VOLUME REPLACEMENT"
+expect_row 10 "1) 20% of infused crystalloid and 50% of infused colloid solutions stay in the"
+expect_row 13 " achieved without administering blood."
+expect_row 15 "SUGGESTED REPLACEMENT"
+expect_row 16 "Administer  50% of the volume deficit as whole blood :  2 units of whole blood."
+expect_row 17 "  Administer  50% of the volume deficit as Crystalloid or Colloid:"
+expect_row 18 " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin or 6% Hetastar"
+expect_row 19 "Colloid is a more effective volume expander than crystalloid and may be"
+expect_row 20 "preferred in this case."
+expect_row 23 "Press <M> for main menu or <R> to repeat this section."
+# The two headings are in reverse video.
+for heading in "RULES OF VOLUME REPLACEMENT" "SUGGESTED REPLACEMENT"; do
+  tmux -L "$SOCKET" capture-pane -e -p -t e2e | grep -F -- "$heading" | grep -q $'\e\\[7m' ||
+    fail "$heading is not in reverse video"
+done
+pass "protocol screen"
+
+bells=$(bell_count)
+send x
+for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
+[ "$(bell_count)" -gt "$bells" ] || fail "no bell for a refused key at the closing prompt"
+expect_row 23 "Press <M> for main menu or <R> to repeat this section."
+
+send M
+wait_for "STAND-IN ORLA STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "M hands over to ORLA with the terminal as it was"

@@ -1,0 +1,139 @@
+// The causes of pseudohyperkalemia and redistribution: the typed choice, the
+// finding and mechanism of each cause, and the acidemia correction.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "acidemia_correction.h"
+#include "cause_table.h"
+#include "hyperk_session.h"
+
+namespace lytes {
+namespace {
+
+using namespace hyperk_testing;
+
+const std::string mayBeDueTo = "The observed hyperkalemia may be due to ";
+const std::string notNormal = "The corrected potassium is not within the normal range.";
+const std::string notAccountedFor = "The hyperkalemia cannot totally be accounted for by redistribution.";
+
+TEST(AcidemiaCorrection, LowersByPointSixPerTenthBelow738AndRoundsToATenth) {
+  struct Case {
+    double measured, ph;
+    float corrected;
+  };
+  const Case cases[] = {
+      {6.5, 7.2, 5.4f},
+      {5.5, 7.2, 4.4f},
+      {5.1, 7.37, 5.0f},   // 5.0000 before rounding
+      {5.11, 7.37, 5.1f},  // 5.0499992: the tenths fraction is above 0.495
+      {6, 5.5, -5.3f},     // -5.28, rounded by the same rule
+      {10, 7.37, 9.9f},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(potassiumCorrectedForAcidemia(c.measured, c.ph), c.corrected) << c.measured << " at pH " << c.ph;
+}
+
+TEST(CauseChoice, OnlyTheKeys1To9NameACauseBlanksAroundThemAside) {
+  for (const char* typed : {"1", " 5", "9 ", "  7  "}) EXPECT_TRUE(causeForChoice(typed)) << typed;
+  EXPECT_EQ(causeForChoice("  7  ")->code, 7);
+  for (const char* typed : {"", "   ", "0", "10", "a", "1 2", "5.", "+5", "-1", "05", "5a"})
+    EXPECT_FALSE(causeForChoice(typed)) << "«" << typed << "»";
+}
+
+TEST(Causes, EachCauseShowsItsFindingOnRow8AndItsMechanismOnRow10) {
+  struct Case {
+    const char* keys;  // after the measured 6.5 and "Y"
+    const char* finding;
+    const char* mechanism;
+  };
+  const Case cases[] = {
+      {"1\r", "Leukocytosis is present.", "pseudohyperkalemia."},
+      {"2\r", "Thrombocytosis is present.", "pseudohyperkalemia."},
+      {"3\r", "Sample hemolysis is present.", "pseudohyperkalemia."},
+      {"4\r", "Ischemic blood drawing is present.", "pseudohyperkalemia."},
+      {"5\r7.3\r", "The patient is acidemic.", "redistribution.    "},
+      {"6\r", "Insulin deficiency is present.", "redistribution.    "},
+      {"7\r", "Tissue necrosis is present.", "redistribution.    "},
+      {"8\r", "Drug effect may be present.", "redistribution.    "},
+      {"9\r", "Hyper K+ periodic paralysis is present.", "redistribution.    "},
+  };
+  for (const Case& c : cases) {
+    const bool acidemia = c.keys[0] == '5';
+    // For acidemia a potassium that the pH explains: 5.5 at pH 7.3 corrects to 5.0.
+    const auto result = runHyperk(Script(acidemia ? "5.5\ry" : "6.5\ry").type(c.keys));
+    const Screen& screen = result.screen;
+    ASSERT_TRUE(result.ranOut()) << c.keys;
+    EXPECT_EQ(screen.row(1), rowWith("", 31, " Hyperkalemia ")) << c.keys;
+    EXPECT_EQ(trimmedRow(screen, 3),
+              std::string("measured serum potassium:      ") + (acidemia ? "5.5" : "6.5") + " meq/l")
+        << c.keys;
+    EXPECT_EQ(trimmedRow(screen, 8), c.finding) << c.keys;
+    EXPECT_EQ(screen.row(10), mayBeDueTo + c.mechanism + std::string(21, ' ')) << c.keys;
+    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.keys;
+    EXPECT_EQ(screen.bells(), 0) << c.keys;
+    for (int row : {2, 9, 11, 16, 18, 20, 22, 23, 24}) EXPECT_EQ(trimmedRow(screen, row), "") << c.keys << " row " << row;
+    if (!acidemia) {
+      for (int row : {4, 5, 6, 7}) EXPECT_EQ(trimmedRow(screen, row), "") << c.keys << " row " << row;
+    }
+  }
+}
+
+TEST(Causes, ARefusedChoiceRingsAndIsAskedAgainInPlace) {
+  const Script highScreen("6.5\rx");
+  const Script refused = Script(highScreen).type("y\r0\r10\rabc\r");
+  const auto result = runHyperk(Script(refused).type(" 3 \r"));
+  const Screen& asked = screenAfter(result, refused);
+  EXPECT_EQ(asked.bells(), 5);  // "x" at the yes/no question, then four choices
+  EXPECT_TRUE(showsFile(asked, "Highk-rd.scr", 2));
+  // The prompt stands at column 7 again, the refused entry gone.
+  EXPECT_EQ(asked.row(22), rowWith("", 7, choicePrompt));
+  EXPECT_EQ(asked.cursorRow(), 22);
+  EXPECT_EQ(asked.cursorColumn(), 56);
+  EXPECT_EQ(trimmedRow(result.screen, 8), "Sample hemolysis is present.");
+}
+
+TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
+  struct Case {
+    const char* measured;
+    const char* ph;
+    const char* correctedLine;  // row 4 from column 30
+    const char* phShown;        // row 6 from column 30
+    bool aboveNormal;
+  };
+  const Case cases[] = {
+      {"6.5", "7.2", "  5.4 meq/l", "  7.2", true},
+      {"5.11", "7.37", "  5.1 meq/l", " 7.37", true},
+      {"5.5", "7.2", "  4.4 meq/l", "  7.2", false},
+      {"5.1", "7.37", "    5 meq/l", " 7.37", false},
+      {"6", "5.5", " -5.3 meq/l", "  5.5", false},
+  };
+  for (const Case& c : cases) {
+    const Script toPh = Script(c.measured).type("\ry5\r");
+    // A pH of 7.38 is refused first.
+    const Script script = Script(toPh).type("7.38\r").type(c.ph).enter();
+    const auto result = runHyperk(script);
+    const Screen& screen = result.screen;
+    const Screen& asked = screenAfter(result, toPh);
+    EXPECT_EQ(trimmedRow(asked, 8), "Acidemia (pH < 7.38) is present.") << c.measured;
+    EXPECT_EQ(asked.row(20), rowWith("", 1, phPrompt)) << c.measured;
+    EXPECT_EQ(screen.bells(), 1) << c.measured;
+
+    EXPECT_EQ(screen.row(4), rowWith("corrected serum potassium:", 30, c.correctedLine)) << c.measured;
+    EXPECT_EQ(trimmedRow(screen, 6), "serum pH:" + std::string(20, ' ') + c.phShown) << c.measured;
+    if (c.aboveNormal) {
+      EXPECT_EQ(screen.row(8), rowWith("The patient is acidemic.", 1, "")) << c.measured;
+      EXPECT_EQ(trimmedRow(screen, 9), notNormal) << c.measured;
+      EXPECT_EQ(trimmedRow(screen, 10), notAccountedFor) << c.measured;
+    } else {
+      EXPECT_EQ(trimmedRow(screen, 8), "The patient is acidemic.") << c.measured;
+      EXPECT_EQ(trimmedRow(screen, 9), "") << c.measured;
+      EXPECT_EQ(screen.row(10), mayBeDueTo + "redistribution." + std::string(25, ' ')) << c.measured;
+    }
+    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.measured;
+    for (int row = 18; row <= 24; ++row) EXPECT_EQ(trimmedRow(screen, row), "") << c.measured << " row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,125 @@
+// The screens of true hyperkalemia, the continue and repeat prompts that
+// follow them, and the row bands blanked before the closing prompts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "hyperk_session.h"
+
+namespace lytes {
+namespace {
+
+using namespace hyperk_testing;
+
+// The two ways in: "N" on the causes screen, or a cause and then "Y".
+const Script byNoCause("6.5\rn");
+const Script byCauseThenYes("6.5\ry1\ry");
+
+::testing::AssertionResult showsWithContinuePrompt(const Screen& screen, const std::string& name) {
+  if (auto shown = showsFile(screen, name); !shown) return shown;
+  if (screen.row(23) != rowWith("", 7, continuePrompt) || screen.cursorRow() != 23 || screen.cursorColumn() != 57)
+    return ::testing::AssertionFailure() << "no continue prompt under " << name << ":\n" << screen.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// Columns 1 to 75 of rows 17 to 23: the rest of those rows is left as it was.
+::testing::AssertionResult showsRepeatPrompt(const Screen& screen) {
+  for (int row = 17; row <= 23; ++row)
+    if (screen.text(row, 1, 75) != (row == 20 ? rowWith("", 11, repeatPrompt) : rowWith("", 1, "")).substr(0, 75))
+      return ::testing::AssertionFailure() << "row " << row << " is not the repeat prompt's:\n" << screen.dump();
+  if (screen.cursorRow() != 20 || screen.cursorColumn() != 59)
+    return ::testing::AssertionFailure() << "cursor not after the repeat prompt";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(TrueHyperkalemia, BothWaysShowTheThreeScreensThenTheRepeatPrompt) {
+  for (const Script& way : {byNoCause, byCauseThenYes}) {
+    const Script afterFirst = Script(way).enter();
+    const Script afterSecond = Script(afterFirst).type("x");
+    const auto result = runHyperk(Script(afterSecond).type("r"));
+    EXPECT_TRUE(showsWithContinuePrompt(screenAfter(result, way), "Highk-dx.scr"));
+    EXPECT_TRUE(showsWithContinuePrompt(screenAfter(result, afterFirst), "Highkrx1.scr"));
+    const Screen& last = screenAfter(result, afterSecond);
+    EXPECT_TRUE(showsFile(last, "Highkrx2.scr", 16));
+    EXPECT_TRUE(showsRepeatPrompt(last));
+    // Its text ends within the first 16 lines, so nothing of it stays beside the band.
+    for (int row = 17; row <= 23; ++row) EXPECT_EQ(last.text(row, 76, 5), "     ") << row;
+    EXPECT_EQ(result.screen.bells(), 0);
+    EXPECT_TRUE(isPassStart(result.screen));
+  }
+}
+
+TEST(ContinuePrompts, MLeavesForTheMenuAtOnce) {
+  const auto atFirst = runHyperk(Script(byNoCause).type("M"));
+  EXPECT_TRUE(atFirst.handedOverTo("orla"));
+  EXPECT_TRUE(showsFile(atFirst.screen, "Highk-dx.scr"));
+  const auto atSecond = runHyperk(Script(byCauseThenYes).type("\rm"));
+  EXPECT_TRUE(atSecond.handedOverTo("orla"));
+  EXPECT_TRUE(showsFile(atSecond.screen, "Highkrx1.scr"));
+}
+
+TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToTheRepeatPrompt) {
+  const Script question("6.5\ry4\r");
+  for (const char* key : {"Y", "y"})
+    EXPECT_TRUE(showsWithContinuePrompt(runHyperk(Script(question).type(key)).screen, "Highk-dx.scr")) << key;
+  for (const std::string key : {"N", "n", "x", "\r", "M"}) {
+    const auto result = runHyperk(Script(question).key(key));
+    EXPECT_TRUE(result.ranOut()) << key;
+    EXPECT_TRUE(showsRepeatPrompt(result.screen)) << key;
+    // The end of the question is beyond the blanked band and stays.
+    EXPECT_EQ(result.screen.text(17, 76, 5), ")    ") << key;
+    EXPECT_EQ(trimmedRow(result.screen, 8), "Ischemic blood drawing is present.") << key;
+    EXPECT_EQ(result.screen.bells(), 0) << key;
+  }
+}
+
+TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
+  const Script afterCause("6.5\ry6\rn");
+  const Script afterScreens = Script(byNoCause).type("\r\r");
+  for (const Script& prompt : {afterCause, afterScreens}) {
+    for (const char* key : {"M", "m"}) EXPECT_TRUE(runHyperk(Script(prompt).type(key)).handedOverTo("orla"));
+    for (const std::string key : {"R", "r", "n", "\r", "1"}) {
+      const auto result = runHyperk(Script(prompt).key(key));
+      EXPECT_TRUE(result.ranOut()) << key;
+      EXPECT_TRUE(isPassStart(result.screen)) << key;
+    }
+  }
+}
+
+TEST(RowBands, BlankOnlyTheirWidthAndLeaveTheRestOfTheirRows) {
+  struct Case {
+    const char* name;
+    std::function<void(Hyperkalemia&)> operation;
+    int width;
+    int promptRow, promptColumn;
+    std::string prompt;
+  };
+  const Case cases[] = {
+      {"repeat prompt", [](Hyperkalemia& h) { h.askRepeatOrMenu(); }, 75, 20, 11, repeatPrompt},
+      {"true hyperkalemia question", [](Hyperkalemia& h) { h.offerTrueHyperkalemia(); }, 70, 17, 1,
+       trueHyperkalemiaQuestion},
+  };
+  for (const Case& c : cases) {
+    const auto result = runSession(
+        [&](Console& console) {
+          Hyperkalemia hyperk(console);
+          for (int row = 1; row <= 24; ++row) {
+            console.locate(row, 1);
+            console.print(std::string(80, '#'));
+          }
+          c.operation(hyperk);
+        },
+        Script("r"));
+    const Screen& screen = result.atKeys.at(0);
+    for (int row = 1; row <= 24; ++row) {
+      std::string expected(80, '#');
+      if (row >= 17 && row <= 23) expected.replace(0, c.width, std::string(c.width, ' '));
+      if (row == c.promptRow) expected.replace(c.promptColumn - 1, c.prompt.size(), c.prompt);
+      EXPECT_EQ(screen.row(row), expected) << c.name << " row " << row;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,306 @@
+// Whole runs of hypok through each branch of its decision tree, with the
+// screens as they stand at each key the program waits for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hypok.h"
+#include "session.h"
+
+namespace lytes {
+namespace {
+
+using testing::runSession;
+using testing::Script;
+using testing::SessionResult;
+using testing::trimmedRow;
+
+const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
+const std::string finalPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.";
+const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
+
+struct Run {
+  SessionResult result;
+  std::string title;  // the title when the run ended
+
+  // The screen as it stood when the key after `before` was waited for.
+  const Screen& at(const Script& before) const { return result.atKeys.at(before.keys().size()); }
+};
+
+Run run(const Script& script) {
+  std::string title;
+  auto result = runSession(
+      [&](Console& console) {
+        try {
+          Hypokalemia(console).runHypokalemia();
+        } catch (...) {
+          title = console.moduleTitle;
+          throw;
+        }
+      },
+      script);
+  return {std::move(result), title};
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Rows 1 to `lastRow` show the screen text file as the package supplies it.
+::testing::AssertionResult shows(const Screen& screen, const std::string& name, int lastRow) {
+  const ScreenLines lines = loadScreenFile(name, testing::packageScreens());
+  for (int row = 1; row <= lastRow; ++row)
+    if (trimmedRow(screen, row) != trimmed(lines[row - 1]))
+      return ::testing::AssertionFailure() << name << " row " << row << ":\n" << screen.dump();
+  return ::testing::AssertionSuccess();
+}
+
+std::string valueLine(const std::string& label, const std::string& value) {
+  return label + std::string(29 - label.size(), ' ') + value;
+}
+
+// The measured potassium, "N" at the redistribution question and a key at
+// the continue prompt: the urine potassium is asked next.
+const Script toUrinePotassium = Script("3\rN ");
+
+TEST(HypokalemiaStart, AsksForThePotassiumUnderTheTitleAndAcceptsOnlyLowValues) {
+  const Script refused("3.55\r3.6\r");
+  const auto session = run(Script(refused).type("3.5\r"));
+  const Screen& first = session.result.atKeys[0];
+  EXPECT_EQ(trimmedRow(first, 1), std::string(33, ' ') + " Hypokalemia");
+  EXPECT_FALSE(first.inverse(1, 33));
+  EXPECT_TRUE(first.inverse(1, 34));
+  EXPECT_TRUE(first.inverse(1, 46));
+  EXPECT_FALSE(first.inverse(1, 47));
+  EXPECT_EQ(trimmedRow(first, 17), potassiumPrompt);
+  EXPECT_EQ(session.result.atPauses.size(), 2u);
+
+  const Screen& redistribution = session.at(Script(refused).type("3.5\r"));
+  EXPECT_TRUE(shows(redistribution, "LowK-red.SCR", 3));
+  EXPECT_EQ(redistribution.row(4).substr(21, 7), " (Y/N) ");
+  EXPECT_EQ(trimmedRow(redistribution, 4).substr(0, 19), "Is a cause present?");
+  EXPECT_EQ(redistribution.bells(), 2);
+}
+
+TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
+  const auto session = run(Script("3.2\rqN "));
+  EXPECT_EQ(session.at(Script("3.2\rq")).bells(), 1);
+  const Screen& screen = session.at(Script("3.2\rqN"));
+  EXPECT_EQ(trimmedRow(screen, 3), "measured serum potassium:      3.2 meq/l");
+  for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23})
+    EXPECT_EQ(trimmedRow(screen, row), "") << row;
+  EXPECT_EQ(screen.row(15), "Further diagnosis will require a value for urine potassium concentration, and   ");
+  EXPECT_EQ(screen.row(16), "may require values for urine sodium and chloride concentration as well as       ");
+  EXPECT_EQ(trimmedRow(screen, 17), "serum bicarbonate concentration.");
+  EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
+
+  const Screen& urinePotassium = session.result.screen;
+  EXPECT_EQ(trimmedRow(urinePotassium, 17), "Enter the urine potassium in meq/l and press RETURN");
+}
+
+TEST(Redistribution, TheCausePromptRefusesOtherKeys) {
+  const Script refused("3\rY06a");
+  const auto session = run(Script(refused).type("2"));
+  const Screen& again = session.at(refused);
+  EXPECT_EQ(trimmedRow(again, 23), "Press <1-5> to enter your choice :");
+  EXPECT_EQ(again.bells(), 3);
+  EXPECT_EQ(trimmedRow(session.result.screen, 12), "Insulin excess is present.");
+}
+
+TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
+  const std::pair<char, const char*> causes[] = {
+      {'2', "Insulin excess is present."},
+      {'3', "B12 therapy is present."},
+      {'4', "Familial periodic paralysis is present."},
+      {'5', "Barium poisoning is present."},
+  };
+  for (const auto& [cause, finding] : causes) {
+    const Script chosen = Script("3.1\ry").type(std::string(1, cause));
+    // A refused key at the continue question, then "N": the final prompt.
+    const auto explained = run(Script(chosen).type("qN").enter());
+    const Screen& question = explained.at(chosen);
+    EXPECT_EQ(trimmedRow(question, 1), std::string(33, ' ') + " Hypokalemia") << cause;
+    EXPECT_EQ(trimmedRow(question, 3), "measured serum potassium:      3.1 meq/l") << cause;
+    EXPECT_EQ(trimmedRow(question, 12), finding) << cause;
+    EXPECT_EQ(trimmedRow(question, 15), "The observed hypokalemia may be due to transcellular redistribution.")
+        << cause;
+    EXPECT_EQ(trimmedRow(question, 19), "Do you wish to continue? (Y/N)") << cause;
+    EXPECT_EQ(explained.at(Script(chosen).type("q")).bells(), 1) << cause;
+    const Screen& end = explained.at(Script(chosen).type("qN"));
+    EXPECT_EQ(trimmedRow(end, 23), finalPrompt) << cause;
+    EXPECT_EQ(trimmedRow(end, 12), finding) << "no therapy screen after cause " << cause;
+    EXPECT_TRUE(explained.result.handedOverTo("hypok")) << cause;
+
+    for (const char* yes : {"Y", "y"}) {
+      const auto goOn = run(Script(chosen).type(yes));
+      EXPECT_EQ(trimmedRow(goOn.result.screen, 15).substr(0, 17), "Further diagnosis") << cause << yes;
+      EXPECT_EQ(trimmedRow(goOn.result.screen, 12), finding) << cause << yes;
+      EXPECT_EQ(trimmedRow(goOn.result.screen, 22), continuePrompt) << cause << yes;
+    }
+  }
+}
+
+TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
+  struct Case {
+    const char* potassium;
+    const char* ph;
+    const char* phShown;
+    const char* corrected;
+    bool explained;
+  };
+  const Case cases[] = {
+      {"3.0", "7.5", "  7.5", "  3.4", false},
+      {"3.4", "7.45", " 7.45", "  3.5", true},
+      {"3.2", "7.49", " 7.49", "  3.5", true},
+      {"1", "8", "  8.0", "  4.4", true},
+      {"2.9894", "7.45", " 7.45", "    3", false},
+  };
+  for (const auto& c : cases) {
+    const Script entered = Script(c.potassium).enter().type("Y1").type(c.ph).enter();
+    const auto session = run(Script(entered).type("R"));
+    const Screen& screen = session.at(entered);
+    const std::string label = std::string(c.potassium) + " at pH " + c.ph;
+    EXPECT_EQ(trimmedRow(screen, 4), valueLine("corrected serum potassium:", c.corrected) + " meq/l") << label;
+    EXPECT_EQ(trimmedRow(screen, 6), valueLine("serum pH:", c.phShown)) << label;
+    EXPECT_EQ(trimmedRow(screen, 12), "Alkalemia (pH > 7.44) is present.") << label;
+    if (c.explained) {
+      EXPECT_EQ(trimmedRow(screen, 15), "") << label;
+      EXPECT_EQ(trimmedRow(screen, 16), "The observed hypokalemia is due to transcellular redistribution.") << label;
+      EXPECT_EQ(trimmedRow(screen, 23), finalPrompt) << label;
+    } else {
+      EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
+      EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
+    }
+  }
+}
+
+TEST(PotassiumLoss, UrinePotassiumAbove20IsARenalLossThatAsksAboutHypertension) {
+  const auto renal = run(Script(toUrinePotassium).type("20.1\r"));
+  const Screen& question = renal.result.screen;
+  EXPECT_EQ(trimmedRow(question, 1), std::string(22, ' ') + " Hypokalemia - Renal Potassium Loss");
+  EXPECT_TRUE(question.inverse(1, 23));
+  EXPECT_TRUE(question.inverse(1, 58));
+  EXPECT_EQ(trimmedRow(question, 3), "measured serum potassium:        3 meq/l");
+  EXPECT_EQ(trimmedRow(question, 10), valueLine("urine potassium:", " 20.1") + " meq/l");
+  // The question erases the entry prompt and the typed value.
+  EXPECT_EQ(trimmedRow(question, 17), "Is hypertension present, or is there a history of hypertension? (Y/N)");
+
+  const auto atTwenty = run(Script(toUrinePotassium).type("20\r"));
+  EXPECT_EQ(trimmedRow(atTwenty.result.screen, 17), "Enter the urine sodium in meq/l and press RETURN");
+  EXPECT_EQ(trimmedRow(atTwenty.result.screen, 10), valueLine("urine potassium:", "   20") + " meq/l");
+}
+
+TEST(PotassiumLoss, AnyKeyButYAtTheHypertensionQuestionAsksForTheBicarbonate) {
+  for (const char* no : {"N", "n", "Q", "\r"}) {
+    const auto session = run(Script(toUrinePotassium).type("25\r").type(no));
+    EXPECT_EQ(trimmedRow(session.result.screen, 17), "Enter the serum bicarbonate in meq/l and press RETURN") << no;
+    EXPECT_EQ(session.result.screen.bells(), 0) << no;
+  }
+}
+
+TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
+  const Script entered = Script(toUrinePotassium).type("25\rN21\r9.9\r");
+  const auto session = run(Script(entered).type(" R"));
+  const Screen& screen = session.at(entered);
+  EXPECT_EQ(trimmedRow(screen, 1), std::string(21, ' ') + " Hypokalemia - Gastric Chloride loss");
+  EXPECT_TRUE(screen.inverse(1, 22));
+  EXPECT_EQ(trimmedRow(screen, 7), valueLine("serum bicarbonate:", "   21") + " meq/l");
+  EXPECT_EQ(trimmedRow(screen, 10), valueLine("urine potassium:", "   25") + " meq/l");
+  EXPECT_EQ(trimmedRow(screen, 11), valueLine("urine chloride:", "  9.9") + " meq/l");
+  EXPECT_EQ(screen.row(15) + trimmedRow(screen, 16),
+            "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
+            "It may also have been caused by magnesium depletion.");
+  EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
+}
+
+// Every loss diagnosis: its screen with the continue prompt over row 22, then
+// the therapy screen once with the final prompt on row 23.
+TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
+  struct Leaf {
+    const char* name;
+    Script keys;            // up to the continue prompt of the diagnosis
+    const char* screen;     // the screen text file shown; none for a text
+    const char* secondPage;
+    const char* title;
+  };
+  const Leaf leaves[] = {
+      {"non-diagnostic", Script(toUrinePotassium).type("15\r40\r"), "LowK-NDL.SCR", nullptr,
+       "Hypokalemia - Non-diagnostic 'Lytes"},
+      {"extrarenal", Script(toUrinePotassium).type("15\r41\r"), "LowK-eXR.SCR", nullptr,
+       "Hypokalemia-Extrarenal Potassium Loss"},
+      {"extrarenal at urine K 20", Script(toUrinePotassium).type("20\r41\r"), "LowK-eXR.SCR", nullptr,
+       "Hypokalemia-Extrarenal Potassium Loss"},
+      {"hypertension", Script(toUrinePotassium).type("20.1\rY"), "LowK-HTN.SCR", nullptr,
+       "Hypokalemia - Renal Potassium Loss"},
+      {"hypertension, y", Script(toUrinePotassium).type("150\ry"), "LowK-HTN.SCR", nullptr,
+       "Hypokalemia - Renal Potassium Loss"},
+      {"tubular acidosis", Script(toUrinePotassium).type("25\rN20.9\r"), "LowK-RT1.SCR", "LowK-RT2.SCR",
+       "Hypokalemia - RTA"},
+      {"chloride at bicarbonate 21", Script(toUrinePotassium).type("25\rN21\r10\r"), "LowK-CHL.SCR", nullptr,
+       "Hypokalemia - Renal Potassium Loss"},
+      {"chloride at bicarbonate 35", Script(toUrinePotassium).type("25\rN35\r10\r"), "LowK-CHL.SCR", nullptr,
+       "Hypokalemia - Renal Potassium Loss"},
+      {"gastric chloride loss", Script(toUrinePotassium).type("25\rN21\r9.9\r"), nullptr, nullptr,
+       "Hypokalemia - Gastric Chloride loss"},
+      {"after a cause of redistribution", Script("3\rY4Y ").type("15\r41\r"), "LowK-eXR.SCR", nullptr,
+       "Hypokalemia-Extrarenal Potassium Loss"},
+  };
+  for (const auto& leaf : leaves) {
+    Script toTherapy = Script(leaf.keys).type(" ");
+    if (leaf.secondPage) toTherapy.type(" ");
+    const auto session = run(Script(toTherapy).type("R"));
+    const Screen& diagnosis = session.at(leaf.keys);
+    if (leaf.screen) {
+      EXPECT_TRUE(shows(diagnosis, leaf.screen, 21)) << leaf.name;
+    }
+    EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << leaf.name;
+    if (leaf.secondPage) {
+      const Screen& second = session.at(Script(leaf.keys).type(" "));
+      EXPECT_TRUE(shows(second, leaf.secondPage, 21)) << leaf.name;
+      EXPECT_EQ(trimmedRow(second, 22), continuePrompt) << leaf.name;
+    }
+    const Screen& therapy = session.at(toTherapy);
+    EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << leaf.name;
+    EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << leaf.name;
+    EXPECT_EQ(therapy.bells(), 0) << leaf.name;
+    EXPECT_EQ(session.title, leaf.title) << leaf.name;
+    EXPECT_TRUE(session.result.handedOverTo("hypok")) << leaf.name;
+  }
+}
+
+TEST(Exits, MOrXAtAnyContinuePromptStartsTheMenu) {
+  // Each prefix ends at a continue prompt. The keys after the exit would
+  // otherwise lead on to the final prompt and start hypok.
+  const Script atContinuePrompts[] = {
+      Script("3\rN"),                                        // the values still needed
+      Script(toUrinePotassium).type("15\r41\r"),             // a diagnosis screen
+      Script(toUrinePotassium).type("25\rN20.9\r"),          // between the tubular acidosis pages
+      Script(toUrinePotassium).type("25\rN21\r9.9\r"),       // the gastric chloride text
+  };
+  for (const auto& prefix : atContinuePrompts) {
+    for (const char* exit : {"M", "m", "X", "x"}) {
+      const auto session = run(Script(prefix).type(exit).type("   15\r41\r   R"));
+      EXPECT_TRUE(session.result.handedOverTo("orla")) << prefix.keys().size() << " keys, then " << exit;
+      EXPECT_FALSE(session.result.screen.inverseColours());
+      // "X" leaves from row 21 in normal colours.
+      if (*exit == 'X' || *exit == 'x') {
+        EXPECT_EQ(session.result.screen.cursorRow(), 21);
+      }
+    }
+  }
+}
+
+TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {
+  const Script toFinalPrompt = Script(toUrinePotassium).type("15\r41\r ");
+  for (const char* menu : {"M", "m"}) EXPECT_TRUE(run(Script(toFinalPrompt).type(menu)).result.handedOverTo("orla"));
+  for (const char* again : {"R", "r", "Y", "P", "X", "\r", " "})
+    EXPECT_TRUE(run(Script(toFinalPrompt).type(again)).result.handedOverTo("hypok")) << again;
+  // After a redistribution diagnosis as well.
+  EXPECT_TRUE(run(Script("3.4\rY17.45\rm")).result.handedOverTo("orla"));
+  EXPECT_TRUE(run(Script("3.4\rY17.45\r").enter()).result.handedOverTo("hypok"));
+}
+
+}  // namespace
+}  // namespace lytes

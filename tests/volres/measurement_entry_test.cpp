@@ -1,0 +1,225 @@
+// The measurement screen: typed height and weight fields in either unit,
+// the sex and obesity questions, the summary lines and the corrections.
+#include <gtest/gtest.h>
+
+#include "volres_session.h"
+
+namespace lytes {
+namespace {
+
+using testing::manInInchesAndPounds;
+using testing::runSession;
+using testing::Script;
+using testing::trimmedRow;
+using testing::volres;
+
+std::string expectedHeightRow(const std::string& paddedHeight) {
+  return "Height :" + std::string(23, ' ') + paddedHeight + " cm";
+}
+
+struct FieldCase {
+  const char* what;
+  Script keys;
+  const char* shown;  // the padded number text on the summary line
+  int bells;
+};
+
+TEST(HeightField, AcceptsAndRefusesInBothUnits) {
+  const FieldCase cases[] = {
+      {"70 inches", Script("70\r"), " 177.8", 0},
+      {"65 inches is 165.0, not 165.1", Script("65\r"), "  165", 0},
+      {"37 inches cut down", Script("37\r"), " 93.9", 0},
+      {"leading zeros", Script("070\r"), " 177.8", 0},
+      {"only the last five digits", Script("000070\r"), " 177.8", 0},
+      {"36 is not above 36", Script("36\r70\r"), " 177.8", 1},
+      {"96 can be typed but not accepted", Script("96\r70\r"), " 177.8", 1},
+      {"97 refused as the 7 is typed", Script("9770\r"), " 177.8", 1},
+      {"empty field", Script("\r70\r"), " 177.8", 1},
+      {"a letter empties the field", Script("6x70\r"), " 177.8", 1},
+      {"a decimal point empties the field", Script("6.70\r"), " 177.8", 1},
+      {"backspace empties the field", Script("6\b70\r"), " 177.8", 1},
+      {"right arrow in inches", Script("6").right().type("70\r"), " 177.8", 1},
+      {"centimetres", Script().left().type("180\r"), "  180", 0},
+      {"242 cm", Script().left().type("242\r"), "  242", 0},
+      {"243 cm can be typed but not accepted", Script().left().type("243\r180\r"), "  180", 1},
+      {"244 cm refused as the 4 is typed", Script().left().type("244180\r"), "  180", 1},
+      {"91 cm not accepted, 92 cm is", Script().left().type("91\r92\r"), "   92", 1},
+      {"left arrow in centimetres", Script().left().type("1").left().type("180\r"), "  180", 1},
+      {"switching empties the field", Script("6").left().type("180\r"), "  180", 0},
+      {"right arrow back to inches, empty", Script().left().type("18").right().type("70\r"), " 177.8", 0},
+  };
+  for (const FieldCase& c : cases) {
+    const auto result = runSession(volres, Script(" ").then(c.keys));
+    EXPECT_EQ(trimmedRow(result.screen, 8), expectedHeightRow(c.shown)) << c.what;
+    EXPECT_EQ(result.screen.bells(), c.bells) << c.what;
+    EXPECT_TRUE(result.ranOut()) << c.what;
+  }
+}
+
+TEST(WeightField, AcceptsAndRefusesInBothUnits) {
+  const FieldCase cases[] = {
+      {"150 pounds", Script("150\r"), "68", 0},
+      {"33 pounds is exactly 15 kg", Script("33\r"), "15", 0},
+      {"11 pounds", Script("11\r"), "5", 0},
+      {"799 pounds", Script("799\r"), "363", 0},
+      {"800 refused as the last 0 is typed", Script("800150\r"), "68", 1},
+      {"10 pounds not accepted", Script("10\r150\r"), "68", 1},
+      {"empty field", Script("\r150\r"), "68", 1},
+      {"a letter empties the field", Script("1k150\r"), "68", 1},
+      {"right arrow in pounds", Script("1").right().type("150\r"), "68", 1},
+      {"kilograms", Script().left().type("88\r"), "88", 0},
+      {"399 kg", Script().left().type("399\r"), "399", 0},
+      {"400 kg refused as the last 0 is typed", Script().left().type("40088\r"), "88", 1},
+      {"10 kg not accepted, 11 kg is", Script().left().type("10\r11\r"), "11", 1},
+      {"switching empties the field", Script("1").left().type("88\r"), "88", 0},
+      {"right arrow back to pounds, empty", Script().left().type("8").right().type("150\r"), "68", 0},
+  };
+  for (const FieldCase& c : cases) {
+    const auto result = runSession(volres, Script(" 70\r").then(c.keys));
+    const std::string digits = c.shown;
+    EXPECT_EQ(result.screen.text(9, 1, 9), "Weight : ") << c.what;
+    EXPECT_EQ(result.screen.text(9, 33, 1 + static_cast<int>(digits.size())), " " + digits) << c.what;
+    EXPECT_EQ(result.screen.text(9, 38, 4), "Kg  ") << c.what;
+    EXPECT_EQ(result.screen.bells(), c.bells) << c.what;
+    // The weight prompts are gone: rows 15 to 22 were blanked.
+    EXPECT_EQ(trimmedRow(result.screen, 18), "") << c.what;
+    EXPECT_EQ(trimmedRow(result.screen, 15), "Is the patient male or female (Press <M> or <F>)") << c.what;
+  }
+}
+
+TEST(TypedFields, ShowPromptUnitAndFieldInInverse) {
+  const auto result = runSession(volres, Script(" 7").left().type("18").right().type("70\r1").left().type("8"));
+  struct Wait {
+    int key;
+    int row;
+    const char* prompt;
+    const char* hint;
+    const char* field;
+    const char* unit;
+  };
+  const Wait waits[] = {
+      {1, 20, "Enter the patient's height in inches and press RETURN:", "Press <- to enter centimeters", "     ", " inches   "},
+      {2, 20, "Enter the patient's height in inches and press RETURN:", "Press <- to enter centimeters", "    7", " inches   "},
+      {3, 20, "Enter the patient's height in centimeters and press RETURN:", "Press -> to enter inches", "     ", " cm      "},
+      {5, 20, "Enter the patient's height in centimeters and press RETURN:", "Press -> to enter inches", "   18", " cm      "},
+      {6, 20, "Enter the patient's height in inches and press RETURN:", "Press <- to enter centimeters", "     ", " inches   "},
+      {9, 18, "Enter the patient's usual (pre-morbid) weight and press RETURN:", "Press <- to enter kilograms", "     ", " pounds   "},
+      {10, 18, "Enter the patient's usual (pre-morbid) weight and press RETURN:", "Press <- to enter kilograms", "    1", " pounds   "},
+      {11, 18, "Enter the patient's usual (pre-morbid) weight and press RETURN:", "Press -> to enter pounds", "     ", " kilograms"},
+      {12, 18, "Enter the patient's usual (pre-morbid) weight and press RETURN:", "Press -> to enter pounds", "    8", " kilograms"},
+  };
+  for (const Wait& w : waits) {
+    const Screen& screen = result.atKeys[w.key];
+    const std::string prompt = w.prompt;
+    EXPECT_EQ(screen.text(w.row, 1, 64), prompt + std::string(64 - prompt.size(), ' ')) << "key " << w.key;
+    EXPECT_EQ(trimmedRow(screen, w.row + 1), w.hint) << "key " << w.key;
+    EXPECT_EQ(screen.text(w.row, 65, 5), w.field) << "key " << w.key;
+    for (int column = 63; column <= 71; ++column)
+      EXPECT_EQ(screen.inverse(w.row, column), column >= 65 && column <= 69) << "key " << w.key << " column " << column;
+    EXPECT_EQ(screen.text(w.row, 70, static_cast<int>(std::string(w.unit).size())), w.unit) << "key " << w.key;
+    EXPECT_FALSE(screen.inverseColours()) << "key " << w.key;
+  }
+}
+
+TEST(MeasurementScreen, ShowsTheFourSummaryLines) {
+  const auto result = runSession(volres, Script(" ").then(manInInchesAndPounds()));
+  const char* const expected[25] = {
+      "                             " " Volume Resuscitation",
+      "", "", "", "",
+      "To determine the estimated blood volume, enter the following :",
+      "",
+      "Height :                        177.8 cm",
+      "Weight :                         68  Kg",
+      "Patient's sex :                 Male",
+      "The patient is not obese.",
+      "", "", "",
+      "Are these data correct? (Y/N)",
+      "", "", "", "", "", "", "", "", "", "",
+  };
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(result.screen, row), expected[row - 1]) << "row " << row;
+  for (int column = 29; column <= 52; ++column)
+    EXPECT_EQ(result.screen.inverse(1, column), column >= 30 && column <= 51) << "column " << column;
+  EXPECT_EQ(result.screen.bells(), 0);
+}
+
+TEST(Questions, RefusedKeysRingTheBellAndAskAgain) {
+  // Sex: "x" refused; obesity: "q" refused; confirmation: "z" refused.
+  const auto result = runSession(volres, Script(" 70\r150\rxfqyz"));
+  EXPECT_EQ(result.screen.bells(), 3);
+  EXPECT_EQ(trimmedRow(result.screen, 10), "Patient's sex :                 Female");
+  EXPECT_EQ(trimmedRow(result.screen, 11), "The patient is obese.");
+  EXPECT_EQ(result.screen.text(11, 22, 19), std::string(19, ' '));
+  EXPECT_EQ(result.atKeys[9].bells(), 1);
+  EXPECT_EQ(trimmedRow(result.atKeys[9], 15), "Is the patient male or female (Press <M> or <F>)");
+  EXPECT_EQ(result.atKeys[11].bells(), 2);
+  EXPECT_EQ(trimmedRow(result.atKeys[11], 16), "Is the patient obese? (Y/N)");
+  EXPECT_EQ(trimmedRow(result.screen, 15), "Are these data correct? (Y/N)");
+  EXPECT_EQ(trimmedRow(result.screen, 16), "");
+}
+
+TEST(Confirmation, NoKeepsTheMeasurementScreenUntilYes) {
+  // "n" then a refused key in the correction menu, then "o" and "n" again.
+  const auto result = runSession(volres, Script(" ").then(manInInchesAndPounds()).type("nxon"));
+  const Screen& menu = result.atKeys[12];  // waiting after the refused "x"
+  EXPECT_EQ(menu.bells(), 1);
+  const char* const menuRows[] = {"", "<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity.", "",
+                                  "Press the key corresponding to the item that you wish to correct :", ""};
+  for (int row = 15; row <= 22; ++row) EXPECT_EQ(trimmedRow(menu, row), menuRows[row - 15]) << "row " << row;
+  EXPECT_EQ(trimmedRow(result.screen, 15), "Are these data correct? (Y/N)");
+  for (int row = 16; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), "") << "row " << row;
+  EXPECT_EQ(trimmedRow(result.screen, 12), "") << "no blood volume before yes";
+}
+
+TEST(Confirmation, EachItemCanBeCorrected) {
+  struct Correction {
+    const char* item;
+    Script keys;
+    int startRow;  // where the corrected entry starts afresh
+    const char* startText;
+    int summaryRow;
+    const char* summary;
+  };
+  const Correction corrections[] = {
+      {"h", Script().left().type("165\r"), 20, "Enter the patient's height in inches and press RETURN:      ", 8,
+       "Height :                         165 cm"},
+      {"w", Script("132\r"), 18, "Enter the patient's usual (pre-morbid) weight and press RETURN:", 9,
+       "Weight :                         60  Kg"},
+      {"s", Script("f"), 15, "Is the patient male or female (Press <M> or <F>)", 10, "Patient's sex :                 Female"},
+      {"o", Script("y"), 16, "Is the patient obese? (Y/N)", 11, "The patient is obese."},
+  };
+  for (const Correction& c : corrections) {
+    const Script before = Script(" ").then(manInInchesAndPounds()).type("n").type(c.item);
+    const auto result = runSession(volres, Script(before).then(c.keys));
+    const Screen& start = result.atKeys[before.keys().size()];
+    EXPECT_TRUE(start.row(c.startRow).starts_with(c.startText)) << c.item;
+    if (c.startRow >= 18) {
+      EXPECT_EQ(start.text(c.startRow, 65, 5), "     ") << c.item << ": empty field";
+    }
+    EXPECT_EQ(trimmedRow(result.screen, c.summaryRow), c.summary) << c.item;
+    EXPECT_EQ(trimmedRow(result.screen, 15), "Are these data correct? (Y/N)") << c.item;
+    for (int row = 16; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), "") << c.item << " row " << row;
+    EXPECT_EQ(result.screen.bells(), 0) << c.item;
+  }
+}
+
+TEST(Confirmation, BloodVolumeUsesTheCorrectedValues) {
+  // 165 cm and 60 kg: a man has 4180 ml, a woman 3760 ml; the man of
+  // 177.8 cm and 68 kg has 4120 ml when obese.
+  const Script toMan = Script(" ").then(manInInchesAndPounds());
+  const auto man = runSession(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\ry"));
+  EXPECT_EQ(trimmedRow(man.screen, 12), "Estimated normal blood volume : 4180  mls");
+  const auto woman = runSession(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\rnsfy"));
+  EXPECT_EQ(trimmedRow(woman.screen, 12), "Estimated normal blood volume : 3760  mls");
+  const auto obese = runSession(volres, Script(toMan).type("noyy"));
+  EXPECT_EQ(trimmedRow(obese.screen, 12), "Estimated normal blood volume : 4120  mls");
+  EXPECT_EQ(trimmedRow(obese.screen, 14), "The next step involves estimating the percent volume loss based on certain");
+  EXPECT_EQ(trimmedRow(obese.screen, 15), "clinical criteria.    Press ANY KEY to continue.");
+}
+
+TEST(Confirmation, CorrectingFemaleToMaleLeavesNoTrace) {
+  const auto result = runSession(volres, Script(" 70\r150\rfnnsm"));
+  EXPECT_EQ(trimmedRow(result.screen, 10), "Patient's sex :                 Male");
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,39 @@
+#pragma once
+// Key scripts for whole volres passes, built from the steps of a pass.
+#include <string>
+#include <string_view>
+
+#include "session.h"
+#include "volres.h"
+
+namespace lytes::testing {
+
+inline const Program volres = [](Console& console) { Volres(console).run(); };
+
+/// A man of 70 inches and 150 pounds, not obese: 177.8 cm, 68 kg, 4850 ml.
+inline Script manInInchesAndPounds() { return Script("70\r150\rmn"); }
+
+/// A woman of 175 cm and 88 kg, not obese, typed in metric units: 5000 ml.
+inline Script womanInMetricUnits() { return Script().left().type("175\r").left().type("88\rfn"); }
+
+/// From the introduction to the help question: the key after the
+/// introduction, the patient, "y" to the confirmation, the key after the
+/// blood volume, and the class typed on the class screen.
+inline Script toHelpQuestion(const Script& patient, std::string_view lossClass) {
+  return Script(" ").then(patient).type("y ").type(lossClass).enter();
+}
+
+/// A whole pass to the closing prompt, with help and the hemorrhage answer.
+inline Script toClosingPrompt(const Script& patient, std::string_view lossClass, char hemorrhage) {
+  return toHelpQuestion(patient, lossClass).type("y").type(std::string(1, hemorrhage));
+}
+
+/// The index in atKeys of the wait for the first key at which `row` begins
+/// with `text`, or -1.
+inline int firstWaitShowing(const SessionResult& result, int row, std::string_view text) {
+  for (std::size_t i = 0; i < result.atKeys.size(); ++i)
+    if (result.atKeys[i].row(row).starts_with(text)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace lytes::testing

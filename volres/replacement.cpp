@@ -1,0 +1,203 @@
+// The class of volume loss, the results screen, the hemorrhage question and
+// the suggested replacement protocol.
+#include "replacement.h"
+
+#include <cmath>
+
+#include "numbers.h"
+#include "volres.h"
+
+namespace lytes {
+
+namespace {
+constexpr float wholeBloodUnitMl = 338.0f;
+constexpr float crystalloidFactor = 5.0f;
+constexpr float colloidFactor = 1.67f;
+constexpr std::size_t adviceBlock = 40;
+
+std::string padRight(std::string text, std::size_t length) {
+  if (text.size() < length) text.append(length - text.size(), ' ');
+  return text;
+}
+}  // namespace
+
+bool isAcceptedLossClass(double classValue) { return classValue >= 1 && classValue <= 5; }
+
+LossFractions lossFractions(const std::string& volumeLossClass) {
+  LossFractions fractions{0.35f, 0.5f};
+  if (numericValue(volumeLossClass) < 3) fractions = {0.2f, 0.2f};
+  if (volumeLossClass == "3" || volumeLossClass == "4") fractions = {0.3f, 0.3f};
+  return fractions;
+}
+
+float volumeShare(float normalBloodVolume, float fraction) {
+  const float share = normalBloodVolume * fraction;
+  const float tens = share / 10.0f;
+  return std::floor(tens) * 10.0f;
+}
+
+float roundToTensAt495(float millilitres) {
+  const float tens = millilitres / 10.0f;
+  return roundAt495(tens) * 10.0f;
+}
+
+ReplacementShares replacementShares(bool hemorrhage, double classValue) {
+  ReplacementShares shares{0, 100};
+  if (hemorrhage && classValue > 2) shares = {50, 50};
+  if (hemorrhage && classValue > 4) shares = {70, 30};
+  return shares;
+}
+
+float percentOf(float volume, float percent) {
+  const float product = volume * percent;
+  return product / 100.0f;
+}
+
+float wholeBloodUnitsFor(float wholeBloodVolume) { return roundAt495(wholeBloodVolume / wholeBloodUnitMl); }
+
+float crystalloidVolumeFor(float fluidVolume) { return roundToTensAt495(crystalloidFactor * fluidVolume); }
+
+float colloidVolumeFor(float fluidVolume) { return roundToTensAt495(colloidFactor * fluidVolume); }
+
+std::string wholeBloodSentence(float wholeBloodPercent, float wholeBloodUnits) {
+  // " unit  " keeps the sentence as long as with " units ".
+  return "Administer " + numberText(wholeBloodPercent) + "% of the volume deficit as whole blood : " +
+         numberText(wholeBloodUnits) + (wholeBloodUnits == 1 ? " unit  " : " units ") + "of whole blood.   ";
+}
+
+std::string fluidSentenceHead(bool hemorrhage, float fluidPercent) {
+  std::string head = "Administer ";
+  if (hemorrhage) head += numberText(fluidPercent) + "% of the volume deficit as";
+  return head + " Crystalloid or Colloid: ";
+}
+
+std::string padToAdviceBlock(std::string text) {
+  if (text.size() % adviceBlock != 0) text.append(adviceBlock - text.size() % adviceBlock, ' ');
+  return text;
+}
+
+std::string fluidVolumesText(float crystalloidVolume, float colloidVolume) {
+  return paddedNumberText(crystalloidVolume) + " ml NL Saline or Lactated Ringer's  OR" +
+         paddedNumberText(colloidVolume) + " ml of 5% Albumin or 6% Hetastarch.";
+}
+
+std::string colloidAdviceText(double classValue) {
+  if (classValue <= 2) return "";
+  return "Colloid is a more effective volume expander than crystalloid and may be         "
+         "preferred in this case.";
+}
+
+std::string normalBloodVolumeLine(float normalBloodVolume) {
+  return "Estimated Normal Blood Volume: " + numberText(normalBloodVolume) + " " + "mls";
+}
+
+std::string volumeLossLine(float estimatedVolumeLoss, const std::string& volumeLossClass) {
+  std::string label = "Estimated Volume Loss :        ";
+  if (volumeLossClass == "5") label.back() = '>';
+  return label + paddedNumberText(estimatedVolumeLoss) + " mls";
+}
+
+std::string volumeReplacementLine(float estimatedVolumeReplacement) {
+  return "Estimated Volume Replacement : " + paddedNumberText(estimatedVolumeReplacement) + " mls";
+}
+
+std::string hemorrhageLine(const std::string& hemorrhage) {
+  return padRight("Volume loss is " + std::string(hemorrhage == "N" ? "not " : "") + "due to hemorrhage.", 40);
+}
+
+void Volres::selectVolumeLossClass() {
+  console_.locate(14, 1);
+  console_.print("The next step involves estimating the percent volume loss based on certain", true);
+  console_.print("clinical criteria.    Press ANY KEY to continue.");
+  console_.readKey();
+  console_.clearScreen();
+  console_.showScreenFile("BVDEF.SCR");
+  // Typed below the text from row 23; each refused line is followed by a
+  // new one on the next screen line.
+  std::string typed = console_.readLine();
+  while (!isAcceptedLossClass(numericValue(typed))) {
+    console_.bell();
+    typed = console_.readLine();
+  }
+  console_.clearScreen();
+  volumeLossClass = typed;
+}
+
+void Volres::computeVolumeLoss() {
+  const LossFractions fractions = lossFractions(volumeLossClass);
+  lossFraction = fractions.loss;
+  replacementFraction = fractions.replacement;
+  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, lossFraction);
+  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, replacementFraction);
+}
+
+void Volres::showVolumeSummary() {
+  console_.showTitleBar();
+  console_.locate(4, 1);
+  console_.print(normalBloodVolumeLine(estimatedNormalBloodVolume), true);
+  console_.locate(5, 1);
+  console_.print(volumeLossLine(estimatedVolumeLoss, volumeLossClass));
+  console_.locate(6, 1);
+  console_.print(volumeReplacementLine(estimatedVolumeReplacement));
+  // Laid out for 80 columns: the question runs on to row 13.
+  console_.askChoice(12, 1,
+                     "Would you like help designing a specific volume replacement protocol for        "
+                     "your patient? (Y/N)  ",
+                     true, "YN", false);
+}
+
+void Volres::askHemorrhage() {
+  for (;;) {
+    console_.clearRows(10, 22);
+    console_.locate(18, 1);
+    console_.print("Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
+    const std::string& key = console_.readKey();
+    if (isKey(key, 'Y') || isKey(key, 'N')) break;
+  }
+  hemorrhage = isKey(console_.answerKey, 'Y') ? "Y" : "N";
+  console_.clearRows(10, 22);
+  console_.locate(7, 1);
+  console_.print(hemorrhageLine(hemorrhage), true);
+}
+
+void Volres::buildReplacementProtocol() {
+  replacementAdvice.clear();
+  colloidAdvice.clear();
+  const bool bleeding = hemorrhage == "Y";
+  const double classValue = numericValue(volumeLossClass);
+
+  const ReplacementShares shares = replacementShares(bleeding, classValue);
+  wholeBloodPercent = shares.wholeBloodPercent;
+  fluidPercent = shares.fluidPercent;
+  wholeBloodVolume = percentOf(estimatedVolumeReplacement, wholeBloodPercent);
+  wholeBloodUnits = wholeBloodUnitsFor(wholeBloodVolume);
+  fluidVolume = percentOf(estimatedVolumeReplacement, fluidPercent);
+  crystalloidVolume = crystalloidVolumeFor(fluidVolume);
+  colloidVolume = colloidVolumeFor(fluidVolume);
+
+  if (bleeding && classValue >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
+  replacementAdvice += fluidSentenceHead(bleeding, fluidPercent);
+  replacementAdvice = padToAdviceBlock(replacementAdvice);
+  replacementAdvice += fluidVolumesText(crystalloidVolume, colloidVolume);
+  colloidAdvice = colloidAdviceText(classValue);
+}
+
+void Volres::showReplacementProtocol() {
+  console_.locate(9, 1);
+  console_.printInverse("RULES OF VOLUME REPLACEMENT ", true);
+  console_.print("1) 20% of infused crystalloid and 50% of infused colloid solutions stay in the   "
+                 "intravascular space",
+                 true);
+  console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
+                 "achieved without administering blood.",
+                 true);
+  console_.locate(15, 1);
+  console_.printInverse("SUGGESTED REPLACEMENT ", true);
+  console_.locate(16, 1);
+  console_.print(replacementAdvice);
+  // The colloid sentence covers whatever of the advice spilled onto row 19.
+  console_.locate(19, 1);
+  console_.print(colloidAdvice);
+}
+
+}  // namespace lytes
