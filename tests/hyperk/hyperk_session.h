@@ -13,6 +13,7 @@ namespace lytes::hyperk_testing {
 using testing::runSession;
 using testing::Script;
 using testing::SessionResult;
+using testing::screenIsSound;
 using testing::trimmedRow;
 
 inline const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";

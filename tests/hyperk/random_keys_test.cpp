@@ -52,12 +52,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithTheScreenSound) {
     for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
       const Screen& screen = result.atKeys[k];
       reached.insert(promptOf(screen));
-      ASSERT_EQ(trimmedRow(screen, 25), "") << "run " << runs << " key " << k;
-      ASSERT_FALSE(screen.inverseColours()) << "run " << runs << " key " << k;
-      ASSERT_GE(screen.cursorRow(), 1) << "run " << runs << " key " << k;
-      ASSERT_LE(screen.cursorRow(), 24) << "run " << runs << " key " << k << ":\n" << screen.dump();
-      ASSERT_GE(screen.cursorColumn(), 1) << "run " << runs << " key " << k;
-      ASSERT_LE(screen.cursorColumn(), 80) << "run " << runs << " key " << k;
+      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
     }
   }
   // The streams must reach every prompt and the exits, not only run out.

@@ -13,6 +13,7 @@ namespace {
 
 using testing::runSession;
 using testing::Script;
+using testing::screenIsSound;
 using testing::trimmedRow;
 
 TEST(RandomKeys, EveryRunEndsByNameWithTheScreenSound) {
@@ -39,12 +40,7 @@ TEST(RandomKeys, EveryRunEndsByNameWithTheScreenSound) {
     ASSERT_TRUE(byName || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
     for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
       const Screen& screen = result.atKeys[k];
-      ASSERT_EQ(trimmedRow(screen, 25), "") << "run " << runs << " key " << k;
-      ASSERT_FALSE(screen.inverseColours()) << "run " << runs << " key " << k;
-      ASSERT_GE(screen.cursorRow(), 1) << "run " << runs << " key " << k;
-      ASSERT_LE(screen.cursorRow(), 24) << "run " << runs << " key " << k << ":\n" << screen.dump();
-      ASSERT_GE(screen.cursorColumn(), 1) << "run " << runs << " key " << k;
-      ASSERT_LE(screen.cursorColumn(), 80) << "run " << runs << " key " << k;
+      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
     }
   }
   // The streams must reach the ends of the tree, not only run out.

@@ -57,6 +57,15 @@ SessionResult runSession(const Program& program, const Script& script,
   return result;
 }
 
+::testing::AssertionResult screenIsSound(const Screen& screen) {
+  if (!trimmedRow(screen, 25).empty()) return ::testing::AssertionFailure() << "row 25 was written:\n" << screen.dump();
+  if (screen.inverseColours()) return ::testing::AssertionFailure() << "colours left inverse";
+  if (screen.cursorRow() < 1 || screen.cursorRow() > 24 || screen.cursorColumn() < 1 || screen.cursorColumn() > 80)
+    return ::testing::AssertionFailure() << "cursor at row " << screen.cursorRow() << ", column "
+                                         << screen.cursorColumn() << ":\n" << screen.dump();
+  return ::testing::AssertionSuccess();
+}
+
 std::string trimmedRow(const Screen& screen, int row) {
   std::string text = screen.row(row);
   text.erase(text.find_last_not_of(' ') + 1);

@@ -2,6 +2,8 @@
 // Drives a whole program in-process on the screen model with a scripted
 // keyboard, and reports how the run ended. A script that runs out ends the
 // run, so a test can never hang.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -76,6 +78,10 @@ ScreenFileFolders packageScreens();
 
 SessionResult runSession(const Program& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens());
+
+/// The screen as every program must leave it at a wait for a key: row 25
+/// untouched, colours normal, the cursor on rows 1 to 24.
+::testing::AssertionResult screenIsSound(const Screen& screen);
 
 /// Right-trimmed row text, for readable assertions.
 std::string trimmedRow(const Screen& screen, int row);

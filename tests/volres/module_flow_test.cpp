@@ -18,6 +18,7 @@ using testing::firstWaitShowing;
 using testing::manInInchesAndPounds;
 using testing::runSession;
 using testing::Script;
+using testing::screenIsSound;
 using testing::SessionResult;
 using testing::toClosingPrompt;
 using testing::toHelpQuestion;
@@ -200,12 +201,7 @@ TEST(RandomKeys, EndOnlyByTheMenuAndKeepTheScreenSound) {
     EXPECT_TRUE(result.handedOverTo("ORLA") || result.ranOut()) << "seed " << seed;
     for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
       const Screen& screen = result.atKeys[k];
-      ASSERT_EQ(trimmedRow(screen, 25), "") << "seed " << seed << " key " << k;
-      ASSERT_FALSE(screen.inverseColours()) << "seed " << seed << " key " << k;
-      ASSERT_GE(screen.cursorRow(), 1);
-      ASSERT_LE(screen.cursorRow(), 24) << "seed " << seed << " key " << k;
-      ASSERT_GE(screen.cursorColumn(), 1);
-      ASSERT_LE(screen.cursorColumn(), 80);
+      ASSERT_TRUE(screenIsSound(screen)) << "seed " << seed << " key " << k;
     }
     if (firstWaitShowing(result, 15, "SUGGESTED REPLACEMENT") >= 0) ++reachedProtocol;
   }
