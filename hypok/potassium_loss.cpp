@@ -87,6 +87,9 @@ void Hypokalemia::assessRenalLoss() {
   conclusionText =
       "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
       "It may also have been caused by magnesium depletion.";
+  // The chloride entry prompt would otherwise stay on row 17 under the
+  // conclusion, asking for a value that is no longer read.
+  clearLowerScreen();
   console_.locate(15, 1);
   console_.print(conclusionText);
   confirmAndShowTherapy();

@@ -212,6 +212,7 @@ TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
   EXPECT_EQ(screen.row(15) + trimmedRow(screen, 16),
             "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
             "It may also have been caused by magnesium depletion.");
+  EXPECT_EQ(trimmedRow(screen, 17), "") << "the chloride prompt is left standing";
   EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
 }
 

@@ -1,0 +1,27 @@
+#!/bin/bash
+# Installed to a prefix, the programs run from any folder: they find their
+# screens and each other beside their own bin/ folder.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+PREFIX="$E2E_DIR/prefix"
+cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null || fail "install failed"
+for program in orla volres hypok hyperk; do
+  [ -x "$PREFIX/bin/$program" ] || fail "$program not installed"
+done
+[ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 14 ] || fail "screens not installed"
+
+# From the root folder, with nothing of the package on PATH: the menu starts
+# volres beside it, which shows its introduction from the installed screens.
+run_in_pane "cd / && $PREFIX/bin/orla"
+wait_for "Press the key of your choice:"
+pid=$(pgrep -n -f "^$PREFIX/bin/orla")
+send 1
+wait_for "Press any key to continue."
+send x
+wait_for "To determine the estimated blood volume, enter the following :"
+kill -TERM "$pid"   # volres runs in the menu's place
+
+wait_for_exit
+expect_terminal_restored
+pass "installed programs run from any folder"
