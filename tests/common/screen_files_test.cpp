@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "console.h"
@@ -112,6 +113,23 @@ TEST_F(ScreenFileFolder, HostileTextIsShownSafely) {
   EXPECT_EQ(lines[2], "a       b       c");
   EXPECT_EQ(lines[3], std::string(80, 'w'));
   EXPECT_EQ(lines[4], "line 1");
+}
+
+TEST_F(ScreenFileFolder, RandomBytesAlwaysGiveSafeRows) {
+  std::mt19937 random(1234);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> size(0, 4000);
+  for (int file = 0; file < 200; ++file) {
+    // Enough line ends to make 22 lines, scattered among arbitrary bytes.
+    std::string text(static_cast<std::size_t>(size(random)), '\0');
+    for (char& ch : text) ch = static_cast<char>(byte(random));
+    text += std::string(22, '\n');
+    write(root / "package" / "random.scr", text);
+    for (const auto& line : loadScreenFile("random.scr", folders)) {
+      ASSERT_LE(line.size(), 80u) << "file " << file;
+      for (char ch : line) ASSERT_TRUE(ch >= 0x20 && ch <= 0x7e) << "file " << file;
+    }
+  }
 }
 
 TEST_F(ScreenFileFolder, IsReadAnewEveryTime) {
