@@ -24,6 +24,13 @@ void Console::print(std::string_view text, bool endLine) {
   if (endLine) screen_.endLine();
 }
 
+void Console::blankRestOfRow() {
+  const int row = screen_.cursorRow();
+  const int column = screen_.cursorColumn();
+  print(std::string(screenColumns - column + 1, ' '));
+  locate(row, column);
+}
+
 void Console::printInverse(std::string_view text, bool endLine) {
   setColours(true);
   print(text);

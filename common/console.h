@@ -32,6 +32,9 @@ class Console {
   void locate(int row, int column) { screen_.locate(row, column); }
   void print(std::string_view text, bool endLine = false);
   void setColours(bool inverse) { screen_.setInverse(inverse); }
+  /// Blanks the row from the cursor to column 80 and leaves the cursor where
+  /// it was: a typed line asked again does not stand beside a refused one.
+  void blankRestOfRow();
   /// Prints `text` in inverse colours, then returns to normal.
   void printInverse(std::string_view text, bool endLine = false);
 

@@ -83,11 +83,7 @@ void LabItems::enterLabValue(int item) {
     } else {
       console_.locate(20, 1);
       console_.print(prompt);
-      // Blank the rest of the row so that an earlier, refused entry does not
-      // stand beside the new one.
-      const int column = console_.screen().cursorColumn();
-      console_.print(std::string(screenColumns - column + 1, ' '));
-      console_.locate(20, column);
+      console_.blankRestOfRow();
     }
     const std::string typed = console_.readLine();
     if (!form_.textCountsAsZero && !isNumber(typed)) {

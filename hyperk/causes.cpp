@@ -17,10 +17,7 @@ void Hyperkalemia::assessCauses() {
   for (;;) {
     console.locate(22, 7);
     console.print(choicePrompt);
-    // Blank the rest of the row so that a refused choice does not stand
-    // beside the new one.
-    console.print(std::string(screenColumns - console.screen().cursorColumn() + 1, ' '));
-    console.locate(22, 7 + static_cast<int>(choicePrompt.size()));
+    console.blankRestOfRow();
     if (const auto cause = causeForChoice(console.readLine())) {
       findingText = cause->finding;
       causeCode = cause->code;

@@ -6,19 +6,14 @@
 #include <cmath>
 
 #include "numbers.h"
+#include "text_layout.h"
 #include "volres.h"
 
 namespace lytes {
 
 namespace {
-const std::string emptyField = "     ";
 constexpr std::size_t fieldLength = 5;
 constexpr int fieldColumn = 65;
-
-std::string padRight(std::string text, std::size_t length) {
-  if (text.size() < length) text.append(length - text.size(), ' ');
-  return text;
-}
 }  // namespace
 
 float inchesToCentimetres(float inches) {

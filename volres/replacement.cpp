@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numbers.h"
+#include "text_layout.h"
 #include "volres.h"
 
 namespace lytes {
@@ -14,11 +15,6 @@ constexpr float wholeBloodUnitMl = 338.0f;
 constexpr float crystalloidFactor = 5.0f;
 constexpr float colloidFactor = 1.67f;
 constexpr std::size_t adviceBlock = 40;
-
-std::string padRight(std::string text, std::size_t length) {
-  if (text.size() < length) text.append(length - text.size(), ' ');
-  return text;
-}
 }  // namespace
 
 bool isAcceptedLossClass(double classValue) { return classValue >= 1 && classValue <= 5; }

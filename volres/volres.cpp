@@ -1,9 +1,10 @@
 #include "volres.h"
 
+#include "text_layout.h"
+
 namespace lytes {
 
 namespace {
-const std::string emptyField = "     ";
 constexpr const char* menuProgram = "ORLA";
 }  // namespace
 

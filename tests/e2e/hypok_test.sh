@@ -9,7 +9,6 @@ e2e_setup "$1"
 potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
 continue_prompt="Press <M> for Main Menu or <ANY KEY> to continue."
 final_prompt="Press <M> for Main Menu or <ANY KEY> to repeat."
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # Types a value and ends it with Enter.

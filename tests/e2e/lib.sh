@@ -124,4 +124,7 @@ expect_terminal_restored() {
 # The number of bell characters the pane has received so far.
 bell_count() { tr -cd '\007' <"$E2E_DIR/pane.log" | wc -c; }
 
+# The processor time (user + system, in clock ticks) a process has used.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
 pass() { echo "PASS: $1"; }

@@ -15,7 +15,6 @@ start_program() {
   PID=$(program_pid)
   [ -n "$PID" ] || fail "no process for $PROGRAM"
 }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 for signal in INT TERM HUP QUIT SEGV ABRT; do
   start_program
