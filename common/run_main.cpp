@@ -64,8 +64,7 @@ int runMain(int argc, char** argv, const ProgramBody& program) {
     report(self, "needs a terminal: standard input and output must be a terminal");
     return 1;
   }
-  std::error_code error;
-  const ScreenFileFolders folders{std::filesystem::current_path(error), packageScreensFolder(executable)};
+  const ScreenFileFolders folders = screenFileFolders(std::getenv("LYTES_SCREENS"), executable);
 
   terminal_restore::installSignalHandlers();
   std::optional<StartProgram> next;
