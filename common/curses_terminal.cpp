@@ -1,11 +1,12 @@
 #include "curses_terminal.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <term.h>
+#include <termios.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "endings.h"
@@ -132,13 +133,19 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
 
 void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
   present(screen);
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
-  struct timespec remaining {
-    static_cast<time_t>(seconds.count()),
-        static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(length - seconds).count())
-  };
-  while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+  // Keys typed during the pause are dropped as they come: the user retypes
+  // at a prompt that is ready, and a long paste cannot fill the input queue
+  // and hold back an interrupt key behind it. The wait sleeps in poll.
+  const auto end = std::chrono::steady_clock::now() + length;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    struct pollfd input {STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, static_cast<int>(left.count())) <= 0) continue;  // the time is up, or a signal
+    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;  // input gone: the next key read ends the run
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
   }
+  flushinp();
 }
 
 }  // namespace lytes

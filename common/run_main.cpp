@@ -1,6 +1,7 @@
 #include "run_main.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,12 @@ void report(const std::string& program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
 }
 
+// A core file would hold the clinical values typed; none is ever written.
+void forbidCoreFiles() {
+  const struct rlimit none {0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
 void makeBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags != -1 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -58,6 +65,7 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
 }  // namespace
 
 int runMain(int argc, char** argv, const ProgramBody& program) {
+  forbidCoreFiles();
   const auto executable = ownExecutable(argc > 0 ? argv[0] : nullptr);
   const std::string self = executable.filename().string();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

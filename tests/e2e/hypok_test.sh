@@ -37,6 +37,21 @@ used=$(( $(cpu_ticks "$PID") - ticks ))
 [ "$used" -le 2 ] || fail "used $used ticks during the pause"
 pass "the out-of-range message pauses $((gone - shown)) ms without the processor"
 
+# Keys typed while the message stands are dropped: twenty pasted "4" lines
+# give one message, and then the prompt is ready for a new value.
+printf '4\n%.0s' $(seq 20) >"$E2E_DIR/paste"
+pasted=$(now_ms)
+paste_file "$E2E_DIR/paste"
+wait_for "defined here"
+for _ in $(seq 600); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+gone=$(now_ms)
+row 21 | grep -q "defined here" && fail "the message stays"
+[ $((gone - pasted)) -le 3000 ] || fail "the pasted lines took $((gone - pasted)) ms"
+sleep 0.5
+row 21 | grep -q "defined here" && fail "a second pasted line was taken"
+expect_row 17 "$potassium_prompt"
+pass "type-ahead during the message is dropped ($((gone - pasted)) ms)"
+
 # No redistribution; urine potassium 15 and sodium 41: extrarenal loss.
 enter_value 3
 wait_for "Is a cause present?"
@@ -108,3 +123,18 @@ wait_for_exit
 expect_status 0
 expect_terminal_restored
 pass "the final prompt starts hypok by name"
+
+# Ctrl-C ends the program at once during the message, even behind 12,000
+# pasted bytes.
+run_in_pane "$BIN/hypok"
+wait_for "$potassium_prompt"
+printf '4\n%.0s' $(seq 6000) >"$E2E_DIR/paste"
+paste_file "$E2E_DIR/paste"
+started=$(now_ms)
+send C-c
+wait_for_exit 30
+ended=$(now_ms)
+expect_status 130
+expect_terminal_restored
+[ $((ended - started)) -le 1500 ] || fail "Ctrl-C took $((ended - started)) ms"
+pass "Ctrl-C behind a long paste ends the program at once ($((ended - started)) ms)"

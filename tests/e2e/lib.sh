@@ -48,6 +48,11 @@ capture() { tmux -L "$SOCKET" capture-pane -p -t e2e; }
 row() { capture | sed -n "${1}p"; }
 send() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
 send_text() { tmux -L "$SOCKET" send-keys -t e2e -l "$1"; }
+# Pastes a file's bytes into the pane at once, as a terminal paste does.
+paste_file() {
+  tmux -L "$SOCKET" load-buffer -b paste "$1"
+  tmux -L "$SOCKET" paste-buffer -d -b paste -t e2e
+}
 pane_format() { tmux -L "$SOCKET" display-message -p -t e2e "$1"; }
 
 # Waits until the pane shows a text (a fixed string), up to $2 seconds (5).
@@ -86,8 +91,11 @@ run_in_pane() {
   rm -f "$E2E_DIR/status"
   printf '%s\n' "$*" >"$E2E_DIR/command"
   # A small script records the status, so that a program ended by a signal
-  # does not take the rest of the command line with it.
+  # does not take the rest of the command line with it. It outlives the
+  # keyboard's Ctrl-C and Ctrl-\ (a caught signal is default again in the
+  # program it starts).
   cat >"$E2E_DIR/run" <<SCRIPT
+trap : INT QUIT
 stty -g >$E2E_DIR/before
 sh $E2E_DIR/command
 echo \$? >$E2E_DIR/status.tmp

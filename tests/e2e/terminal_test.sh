@@ -16,7 +16,8 @@ start_program() {
   [ -n "$PID" ] || fail "no process for $PROGRAM"
 }
 
-for signal in INT TERM HUP QUIT SEGV ABRT; do
+# Every signal that ends the program by default, the real-time ones included.
+for signal in INT TERM HUP QUIT SEGV ABRT PIPE USR1 USR2 ALRM XCPU XFSZ VTALRM PROF RTMIN RTMAX; do
   start_program
   kill -s "$signal" "$PID"
   wait_for_exit
@@ -24,6 +25,20 @@ for signal in INT TERM HUP QUIT SEGV ABRT; do
   expect_terminal_restored
   pass "terminal restored after SIG$signal"
 done
+
+# No core file, which would hold the values typed, even where core files are
+# allowed: the limit is zero from the start, and Ctrl-\ leaves nothing behind.
+run_in_pane "ulimit -c unlimited 2>/dev/null; exec $PROGRAM"
+wait_for "Press the key of your choice:"
+PID=$(program_pid)
+grep -E '^Max core file size +0 +0 ' "/proc/$PID/limits" >/dev/null ||
+  fail "core limit not zero: $(grep '^Max core' "/proc/$PID/limits")"
+send 'C-\'
+wait_for_exit
+expect_status 131
+expect_terminal_restored
+ls "$E2E_DIR" | grep -q '^core' && fail "a core file was written: $(ls "$E2E_DIR")"
+pass "no core file"
 
 # Waiting for a key takes no processor time.
 start_program
