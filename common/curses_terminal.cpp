@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "endings.h"
+#include "escape_sequences.h"
 #include "terminal_restore.h"
 
 namespace lytes {
@@ -19,6 +20,7 @@ namespace {
 constexpr int neededRows = 24;
 constexpr int neededColumns = 80;
 constexpr int escapeDelayMs = 100;
+constexpr int escapeKey = 0x1b;
 // A read that fails this fast, this many times in a row, means that input is
 // gone (end of file, hang-up): blocking reads never fail quickly otherwise.
 constexpr std::chrono::milliseconds quickFailure{100};
@@ -31,6 +33,14 @@ bool largeEnough() { return LINES >= neededRows && COLS >= neededColumns; }
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
   return value && value != reinterpret_cast<const char*>(-1) ? value : "";
+}
+
+// The next key within `milliseconds` (0: only one already there), or noKey.
+int keyWithin(int milliseconds) {
+  wtimeout(stdscr, milliseconds);
+  const int key = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  return key == ERR ? noKey : key;
 }
 
 std::string keyText(int key) {
@@ -75,6 +85,9 @@ CursesTerminal::CursesTerminal() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Mouse reports (never asked for, but sent by a terminal that another
+  // program left in mouse mode) come through as escape sequences, dropped whole.
+  keyok(KEY_MOUSE, FALSE);
   scrollok(stdscr, FALSE);
   if (!std::getenv("ESCDELAY")) set_escdelay(escapeDelayMs);
   terminal_restore::prepareResetString(
@@ -127,6 +140,14 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
     }
     quickFailures = 0;
     if (key == KEY_RESIZE || !largeEnough()) continue;
+    if (key == escapeKey) {
+      // The terminal library has already waited the escape delay for what
+      // follows an Esc, so the first key after it is taken only if it is
+      // there; the rest of a sequence may take the escape delay to come.
+      const AfterEscape after = readAfterEscape([](bool first) { return keyWithin(first ? 0 : get_escdelay()); });
+      if (after.following != noKey) ungetch(after.following);
+      if (!after.escape) continue;
+    }
     return keyText(key);
   }
 }

@@ -21,9 +21,15 @@ expect_row 1 "$(printf "%34s" "")Hypokalemia"
 PID=$(pgrep -n -f "^$BIN/hypok")
 [ -n "$PID" ] || fail "no process for hypok"
 
+# An unknown escape sequence in a typed line is dropped, not typed.
+send -H 1b 5b 39 39 7e
+send_text 3.6
+expect_row 17 "$potassium_prompt  3.6"
+pass "an escape sequence in a typed line is dropped"
+
 # A potassium above the definition: the message stands for a moment, and the
 # program sleeps meanwhile.
-enter_value 3.6
+send Enter
 wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L." 2
 shown=$(now_ms)
 ticks=$(cpu_ticks "$PID")
