@@ -9,6 +9,8 @@ namespace lytes {
 namespace {
 const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
 const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
+// Up to this value (meq/l) a potassium counts as hypokalemia, as in hypok.
+constexpr double highestHypokalemicPotassium = 3.5;
 }  // namespace
 
 Hyperkalemia::Hyperkalemia(Console& programConsole)
@@ -48,16 +50,23 @@ void Hyperkalemia::startPass() {
 
 void Hyperkalemia::confirmNormalPotassium() {
   labItems.showValueLine(measuredPotassiumItem, 3);
-  // The blanks cover the entry prompt and the typed value.
-  const std::string confirmation = "Is this correct? (Y/N)" + std::string(51, ' ');
+  // The blanks cover the entry prompt and the typed value to the end of the row.
+  const std::string question = "Is this correct? (Y/N)";
+  const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
   if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
   console.locate(15, 1);
-  console.print("The serum potassium concentration is within the normal range. The patient is not hyperkalemic.");
+  // A low value is no normal one: it is named as hypokalemia.
+  if (measuredPotassium <= highestHypokalemicPotassium)
+    console.print("The serum potassium concentration is below the normal range. "
+                  "The patient is hypokalemic, not hyperkalemic.");
+  else
+    console.print("The serum potassium concentration is within the normal range. The patient is not hyperkalemic.");
   askShortRepeatOrMenu();
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
-  console.clearRows(17, 23, 75, true);
+  // Whole rows, so nothing of an earlier prompt stays beside this one.
+  console.clearRows(17, 23);
   console.locate(20, 11);
   console.print(repeatPrompt);
   if (isKey(console.readKey(), 'M')) startMenu();
