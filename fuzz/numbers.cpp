@@ -27,6 +27,18 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// An optional sign, digits and at most one decimal point, with a digit.
+bool plainDecimal(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  int digits = 0, points = 0;
+  for (char ch : text) {
+    if (ch == '.') ++points;
+    else if (ch >= '0' && ch <= '9') ++digits;
+    else return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 // A leading blank or minus, then digits with at most one point, then
 // optionally "E", a sign and digits; 7 significant digits at most.
 bool hasTheOneForm(const std::string& text) {
@@ -62,14 +74,12 @@ void checkNumberText(float x) {
   }
 }
 
-// The programs round volumes and concentrations: values from 0 to a million.
-// (Below zero, a value within 3E-08 of zero rounds to 1, or to 0.1, as x + 1
-// is 1 in single precision; no program rounds such a value.)
+// The roundings on the magnitudes of the programs' values, up to a million.
 void checkRoundings(float x) {
-  if (!(x >= 0.0f && x <= 1e6f)) return;
-  const float slack = 1e-6f * x;
+  if (!(std::fabs(x) <= 1e6f)) return;
+  const float slack = 1e-6f * std::fabs(x);
   const float whole = lytes::roundAt495(x);
-  if (std::fabs(whole - x) > 0.505f + slack || whole != std::floor(whole)) broken("roundAt495 off", lytes::numberText(x));
+  if (std::fabs(whole - x) > 0.505f || whole != std::floor(whole)) broken("roundAt495 off", lytes::numberText(x));
   const float tenth = lytes::roundTenthAt495(x);
   if (std::fabs(tenth - x) > 0.0506f + slack) broken("roundTenthAt495 off", lytes::numberText(x));
   const float cut = lytes::cutToOneDecimal(x);
@@ -83,11 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const double value = lytes::numericValue(text);
   if (!std::isfinite(value)) broken("value not finite", text);
-  if (lytes::isNumber(text)) {
+  // The whole-number rule of typed values: what passes is read as the
+  // standard reader reads it, and blanks around it change nothing.
+  if (const auto typed = lytes::typedNumber(text)) {
     const std::string number(trimmed(text));
-    if (value != std::strtod(number.c_str(), nullptr)) broken("value differs from strtod", text);
-    if (!lytes::isNumber(" " + std::string(text) + " ")) broken("blanks around a number refused", text);
+    if (*typed != std::strtod(number.c_str(), nullptr)) broken("typed value differs from strtod", text);
+    if (*typed != value) broken("typed value differs from the text's value", text);
+    if (lytes::typedNumber(" " + std::string(text) + "\t") != typed) broken("blanks around a number matter", text);
   }
+  if (lytes::typedNumber(text).has_value() != plainDecimal(trimmed(text))) broken("whole-number rule", text);
   // Stored as a number, as the programs do with the values typed.
   if (std::fabs(value) <= std::numeric_limits<float>::max()) {
     checkNumberText(static_cast<float>(value));
