@@ -4,10 +4,6 @@ namespace lytes::fuzzing {
 
 namespace {
 constexpr int lastTypedColumn = screenColumns - 1;
-
-bool sameCell(const Screen& a, const Screen& b, int row, int column) {
-  return a.at(row, column) == b.at(row, column) && a.inverse(row, column) == b.inverse(row, column);
-}
 }  // namespace
 
 std::string soundnessProblem(const Screen& screen) {
@@ -24,10 +20,10 @@ std::string echoProblem(const Screen& before, const std::string& key, const Scre
   if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e) return {};
   const int row = before.cursorRow();
   const int column = before.cursorColumn();
-  if (after.at(row, column) != key[0] || before.at(row, column) == key[0]) return {};
-  for (int r = 1; r <= screenRows; ++r)
-    for (int c = 1; c <= screenColumns; ++c)
-      if ((r != row || c != column) && !sameCell(before, after, r, c)) return {};  // more than an echo
+  if (after.at(row, column) != key[0]) return {};
+  Screen echoed = before;
+  echoed.print(key);
+  if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
   if (column > lastTypedColumn)
     return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
   return {};

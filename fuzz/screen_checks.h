@@ -12,8 +12,9 @@ namespace lytes::fuzzing {
 std::string soundnessProblem(const Screen& screen);
 
 /// What is wrong with the step from `before` to `after` when `key` was the
-/// key read, or empty: a printable key echoed at the cursor (the only cell
-/// that changed, now showing the key) must stand in column 79 or before.
+/// key read, or empty: a printable key echoed at the cursor (the screen
+/// changed by that key printed there, and by nothing else) must stand in
+/// column 79 or before.
 std::string echoProblem(const Screen& before, const std::string& key, const Screen& after);
 
 }  // namespace lytes::fuzzing
