@@ -30,11 +30,11 @@ pass "an escape sequence in a typed line is dropped"
 # A potassium above the definition: the message stands for a moment, and the
 # program sleeps meanwhile.
 send Enter
-wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L." 2
+wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L."
 shown=$(now_ms)
 ticks=$(cpu_ticks "$PID")
 expect_row 22 "The value you have entered is out of range."
-for _ in $(seq 80); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do row 21 | grep -q "defined here" || break; sleep 0.05; done
 gone=$(now_ms)
 row 21 | grep -q "defined here" && fail "the message stays"
 used=$(( $(cpu_ticks "$PID") - ticks ))
@@ -49,7 +49,7 @@ printf '4\n%.0s' $(seq 20) >"$E2E_DIR/paste"
 pasted=$(now_ms)
 paste_file "$E2E_DIR/paste"
 wait_for "defined here"
-for _ in $(seq 600); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do row 21 | grep -q "defined here" || break; sleep 0.05; done
 gone=$(now_ms)
 row 21 | grep -q "defined here" && fail "the message stays"
 [ $((gone - pasted)) -le 3000 ] || fail "the pasted lines took $((gone - pasted)) ms"
@@ -138,7 +138,7 @@ printf '4\n%.0s' $(seq 6000) >"$E2E_DIR/paste"
 paste_file "$E2E_DIR/paste"
 started=$(now_ms)
 send C-c
-wait_for_exit 30
+wait_for_exit
 ended=$(now_ms)
 expect_status 130
 expect_terminal_restored

@@ -12,7 +12,7 @@ expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
 
 bells=$(bell_count)
 send x
-for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
 [ "$(bell_count)" -gt "$bells" ] || fail "no bell for a refused key"
 
 send q

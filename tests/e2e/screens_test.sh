@@ -22,7 +22,7 @@ wait_for "$(first_line Highk-rd.scr)"
 capture | grep -q "give 40 meq" && fail "the planted file was shown"
 capture | grep -q "root:" && fail "the linked file was shown"
 send C-c
-wait_for_exit 30
+wait_for_exit
 expect_terminal_restored
 pass "the current folder is never read"
 
@@ -51,7 +51,7 @@ send Space
 wait_for "(1 to 5)"
 expect_row 1 "$(first_line BVDEF.SCR)"
 send C-c
-wait_for_exit 30
+wait_for_exit
 expect_terminal_restored
 pass "LYTES_SCREENS first, then the package"
 
@@ -62,7 +62,7 @@ rm "$E2E_DIR/house/volintro.scr"
 # The time is taken around the program alone.
 run_in_pane 's=$(date +%s%N); LYTES_SCREENS='"$E2E_DIR/house $BIN/volres 2>$E2E_DIR/err"'; r=$?;' \
   'echo $(( ($(date +%s%N) - s) / 1000000 )) >'"$E2E_DIR/ms"'; exit $r'
-wait_for_exit 30
+wait_for_exit
 expect_status 1
 expect_terminal_restored
 grep -q "house/VOLINTRO.SCR has no 22 lines within its first 1 MiB" "$E2E_DIR/err" ||
