@@ -9,8 +9,10 @@ if ! command -v dpkg-deb >/dev/null; then
 fi
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-command -v dpkg-shlibdeps >/dev/null ||
-  fail "dpkg-shlibdeps is not installed (Debian: dpkg-dev): the package's dependencies would be missing"
+for tool in dpkg-shlibdeps:dpkg-dev file:file; do
+  command -v "${tool%%:*}" >/dev/null ||
+    fail "${tool%%:*} is not installed (Debian: ${tool#*:}): the package's dependencies cannot be computed"
+done
 
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$E2E_DIR/cpack.log")"
