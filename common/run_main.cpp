@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "curses_terminal.h"
 #include "endings.h"
@@ -64,8 +66,12 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
 }
 }  // namespace
 
-int runMain(int argc, char** argv, const ProgramBody& program) {
+int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& program) {
   forbidCoreFiles();
+  const auto commandLine = readCommandLine(info, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  std::fputs(commandLine.standardOutput.c_str(), stdout);
+  std::fputs(commandLine.standardError.c_str(), stderr);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
   const auto executable = ownExecutable(argc > 0 ? argv[0] : nullptr);
   const std::string self = executable.filename().string();
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
