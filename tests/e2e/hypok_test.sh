@@ -18,7 +18,7 @@ make_stand_in orla
 run_in_pane "$BIN/hypok"
 wait_for "$potassium_prompt"
 expect_row 1 "$(printf "%34s" "")Hypokalemia"
-PID=$(pgrep -n -f "^$BIN/hypok")
+PID=$(pane_process "$BIN/hypok")
 [ -n "$PID" ] || fail "no process for hypok"
 
 # An unknown escape sequence in a typed line is dropped, not typed.

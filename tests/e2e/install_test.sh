@@ -15,7 +15,7 @@ done
 # volres beside it, which shows its introduction from the installed screens.
 run_in_pane "cd / && $PREFIX/bin/orla"
 wait_for "Press the key of your choice:"
-pid=$(pgrep -n -f "^$PREFIX/bin/orla")
+pid=$(pane_process "$PREFIX/bin/orla")
 send 1
 wait_for "Press any key to continue."
 send x

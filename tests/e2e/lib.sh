@@ -59,6 +59,10 @@ paste_file() {
   tmux -L "$SOCKET" paste-buffer -d -b paste -t e2e
 }
 pane_format() { tmux -L "$SOCKET" display-message -p -t e2e "$1"; }
+# The newest process in this test's pane whose command line starts with $1.
+# Only the pane's own session is searched: other tests run the same programs
+# at the same time.
+pane_process() { pgrep -n -s "$(pane_format '#{pane_pid}')" -f "^$1"; }
 
 # Waits until the pane shows a text (a fixed string), up to $2 seconds (30).
 wait_for() {

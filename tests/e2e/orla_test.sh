@@ -78,7 +78,7 @@ PROBE
 chmod +x "$STAND_INS/hypok"
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
-menu_pid=$(pgrep -n -f "^$BIN/orla")
+menu_pid=$(pane_process "$BIN/orla")
 menu_ignored=$(grep '^SigIgn' "/proc/$menu_pid/status")
 send 2
 wait_for_exit

@@ -51,7 +51,7 @@ run_in_pane "cd $E2E_DIR/elsewhere && $ROOT/usr/bin/volres"
 wait_for "Press any key to continue."
 first_line=$(sed -n '1{s/\r$//;s/ *$//;p}' "$ROOT/usr/share/lytes/screens/VOLINTRO.SCR")
 capture | grep -qF -- "$first_line" || fail "the introduction screen is not shown (expected «$first_line»)"
-pid=$(pgrep -n -f "^$ROOT/usr/bin/volres")
+pid=$(pane_process "$ROOT/usr/bin/volres")
 send Space
 wait_for "Enter the patient's height in inches and press RETURN:"
 kill -TERM "$pid"

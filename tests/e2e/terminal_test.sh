@@ -4,7 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# A copy of the menu with a name of its own, so that its process is easy to find.
+# A copy of the menu with a name of its own, so that its process is easy to
+# find, whatever other tests run at the same time (and in any tmux window).
 mkdir -p "$E2E_DIR/alone"
 cp "$BIN/orla" "$E2E_DIR/alone/menu-under-test"
 PROGRAM="$E2E_DIR/alone/menu-under-test"
