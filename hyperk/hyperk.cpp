@@ -30,6 +30,10 @@ void Hyperkalemia::startPass() {
   console.showTitleBar();
   labItems.initLabItems();
   correctedPotassium = 0;
+  causeCode = 0;
+  passConclusion.clear();
+  recorded_ = false;
+  console.screenFilesShown.clear();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
@@ -40,10 +44,12 @@ void Hyperkalemia::startPass() {
 
   console.clearScreen();
   console.showScreenFile("Highk-rd.scr");
-  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y')
+  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y') {
     assessCauses();
-  else
+  } else {
+    passConclusion = "true hyperkalemia";
     showTrueHyperkalemia();
+  }
 }
 
 void Hyperkalemia::confirmNormalPotassium() {
@@ -51,12 +57,14 @@ void Hyperkalemia::confirmNormalPotassium() {
   // The blanks cover the entry prompt and the typed value.
   const std::string confirmation = "Is this correct? (Y/N)" + std::string(51, ' ');
   if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
+  passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
   console.locate(15, 1);
-  console.print("The serum potassium concentration is within the normal range. The patient is not hyperkalemic.");
+  console.print(passConclusion);
   askShortRepeatOrMenu();
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
+  recordIfConcluded();
   console.clearRows(17, 23, 75, true);
   console.locate(20, 11);
   console.print(repeatPrompt);
@@ -64,6 +72,7 @@ void Hyperkalemia::askRepeatOrMenu() {
 }
 
 void Hyperkalemia::askShortRepeatOrMenu() {
+  recordIfConcluded();
   console.locate(20, 1);
   console.print(repeatPrompt, true);
   if (isKey(console.readKey(), 'M')) startMenu();
@@ -75,6 +84,9 @@ void Hyperkalemia::askContinueOrMenu() {
   if (isKey(console.readKey(), 'M')) startMenu();
 }
 
-void Hyperkalemia::startMenu() { console.runProgram("orla"); }
+void Hyperkalemia::startMenu() {
+  recordIfConcluded();
+  console.runProgram("orla");
+}
 
 }  // namespace lytes
