@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -39,11 +38,11 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when) {
   localtime_r(&seconds, &local);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  // strftime's %z has no colon ("+0100"); ISO 8601's extended form has one.
   const long offset = local.tm_gmtoff;
   const long minutes = (offset < 0 ? -offset : offset) / 60;
-  char zone[16];
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
-  return std::string(text) + zone;
+  const auto twoDigits = [](long value) { return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10); };
+  return std::string(text) + (offset < 0 ? "-" : "+") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts) {

@@ -31,14 +31,17 @@ void Hyperkalemia::recordIfConcluded() {
   addValue(measuredPotassiumItem);
   const bool high = measuredPotassium > upperNormalPotassium;
   facts.push_back({"potassium", high ? "above the normal range" : "within the normal range"});
+  std::string causeFinding;
   if (high) {
     const auto cause = causeCode == 0 ? std::nullopt : causeForChoice(std::to_string(causeCode));
     facts.push_back({"cause present", cause ? "yes" : "no"});
-    if (cause) facts.push_back({"cause", cause->finding});
+    if (cause) facts.push_back({"cause", causeFinding = cause->finding});
   }
   addValue(phItem);
   addValue(correctedPotassiumItem);
-  if (!findingText.empty() && findingText != passConclusion) facts.push_back({"finding", findingText});
+  // The finding of acidemia replaces that of the cause; others repeat it.
+  if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
+    facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
   facts.push_back({"screens shown", joined(console.screenFilesShown)});
   console.recordPass("hyperk", facts);
