@@ -74,7 +74,7 @@ std::string padToAdviceBlock(std::string text) {
 
 std::string fluidVolumesText(float crystalloidVolume, float colloidVolume) {
   return paddedNumberText(crystalloidVolume) + " ml NL Saline or Lactated Ringer's  OR" +
-         paddedNumberText(colloidVolume) + " ml of 5% Albumin or 6% Hetastarch.";
+         paddedNumberText(colloidVolume) + " ml of 5% Albumin.";
 }
 
 std::string colloidAdviceText(double classValue) {

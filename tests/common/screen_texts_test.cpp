@@ -1,11 +1,13 @@
-// The package's own screen text files: the form every file must have, and
-// the rows each program prints over.
+// The package's own screen text files, as the build installs them: the form
+// every file must have, the places each program prints over, and the safety
+// statements a clinician must find on them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string readFile(const std::string& name) {
+  std::ifstream file(fs::path(LYTES_BUILT_SCREENS_DIR) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> readLines(const std::string& name) {
-  std::ifstream file(fs::path(LYTES_SOURCE_SCREENS_DIR) / name, std::ios::binary);
+  std::ifstream file(fs::path(LYTES_BUILT_SCREENS_DIR) / name, std::ios::binary);
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(file, line)) lines.push_back(line);
@@ -26,45 +33,166 @@ std::string lower(std::string text) {
   return text;
 }
 
-const char* const allScreens[] = {
-    "VOLINTRO.SCR", "BVDEF.SCR",    "LowK-red.SCR", "LowK-NDL.SCR", "LowK-eXR.SCR",
-    "LowK-HTN.SCR", "LowK-RT1.SCR", "LowK-RT2.SCR", "LowK-CHL.SCR", "LowK-RX.SCR",
-    "Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr",
+// The file's text as one line in lower case, each run of blanks and line
+// ends made one blank, so that a sentence is found wherever it wraps.
+std::string flowingText(const std::string& name) {
+  std::string text;
+  for (const char ch : lower(readFile(name))) {
+    const bool blank = ch == ' ' || ch == '\n';
+    if (blank && (text.empty() || text.back() == ' ')) continue;
+    text += blank ? ' ' : ch;
+  }
+  return text;
+}
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// Where a program prints over its screen file. A row is either free from a
+// column on, or (for free rows) from column 1.
+struct FreeSpan {
+  int row;
+  int fromColumn;
 };
 
-TEST(ScreenTexts, EachHas22LinesOfAtMost79PrintableCharacters) {
-  for (const char* name : allScreens) {
-    const auto lines = readLines(name);
-    EXPECT_EQ(lines.size(), 22u) << name;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      EXPECT_LE(lines[k].size(), 79u) << name << " line " << k + 1;
-      EXPECT_TRUE(std::ranges::all_of(lines[k], [](unsigned char ch) { return ch >= 0x20 && ch <= 0x7e; }))
-          << name << " line " << k + 1;
-    }
+struct ScreenForm {
+  const char* name;
+  std::vector<FreeSpan> free;
+};
+
+void PrintTo(const ScreenForm& form, std::ostream* out) { *out << form.name; }
+
+const std::vector<FreeSpan> continuePromptRow{{22, 1}};
+
+const ScreenForm screenForms[] = {
+    // volres reads one key after the introduction; the class is typed from
+    // row 23, below the file.
+    {"VOLINTRO.SCR", {}},
+    {"BVDEF.SCR", {}},
+    // hypok: " (Y/N) " from column 22 of row 4, the cause prompt on row 23.
+    {"LowK-red.SCR", {{4, 22}, {22, 1}}},
+    // The continue prompt on row 22 of each diagnosis screen.
+    {"LowK-NDL.SCR", continuePromptRow},
+    {"LowK-eXR.SCR", continuePromptRow},
+    {"LowK-HTN.SCR", continuePromptRow},
+    {"LowK-RT1.SCR", continuePromptRow},
+    {"LowK-RT2.SCR", continuePromptRow},
+    {"LowK-CHL.SCR", continuePromptRow},
+    // The closing prompt on row 23.
+    {"LowK-RX.SCR", {}},
+    // hyperk: "(Y/N)" at columns 16 to 20 of row 3 (nothing may follow it
+    // on that row), the choice typed on row 22.
+    {"Highk-rd.scr", {{3, 16}, {22, 1}}},
+    // The continue prompt on row 23.
+    {"Highk-dx.scr", {}},
+    {"Highkrx1.scr", {}},
+    // The closing prompt blanks rows 17 to 23.
+    {"Highkrx2.scr", {{17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}}},
+};
+
+class ScreenFile : public testing::TestWithParam<ScreenForm> {};
+
+TEST_P(ScreenFile, Has22AsciiLinesOfAtMost79Columns) {
+  const std::string text = readFile(GetParam().name);
+  ASSERT_FALSE(text.empty()) << "not installed";
+  EXPECT_EQ(std::ranges::count(text, '\n'), 22);
+  EXPECT_EQ(text.back(), '\n') << "the last line has no line end";
+  const auto lines = readLines(GetParam().name);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_LE(lines[k].size(), 79u) << "line " << k + 1;
+    EXPECT_TRUE(std::ranges::all_of(lines[k], [](unsigned char ch) { return ch >= 0x20 && ch <= 0x7e; }))
+        << "line " << k + 1 << " holds a character that is not printable ASCII";
   }
 }
 
-TEST(ScreenTexts, RowsThatTheProgramsPrintOverAreLeftFree) {
-  // Row 22 carries a continue prompt or a typed choice.
-  for (const char* name : {"LowK-red.SCR", "LowK-NDL.SCR", "LowK-eXR.SCR", "LowK-HTN.SCR", "LowK-RT1.SCR",
-                           "LowK-RT2.SCR", "LowK-CHL.SCR", "Highk-rd.scr"}) {
-    const auto lines = readLines(name);
-    ASSERT_EQ(lines.size(), 22u) << name;
-    EXPECT_EQ(lines[21].find_first_not_of(' '), std::string::npos) << name << " line 22";
+TEST_P(ScreenFile, LeavesFreeWhatTheProgramPrintsOver) {
+  const auto lines = readLines(GetParam().name);
+  ASSERT_EQ(lines.size(), 22u);
+  for (const FreeSpan& span : GetParam().free) {
+    const std::string& line = lines[span.row - 1];
+    const std::string rest = line.size() >= static_cast<std::size_t>(span.fromColumn) ? line.substr(span.fromColumn - 1) : "";
+    EXPECT_TRUE(isBlank(rest)) << "row " << span.row << " from column " << span.fromColumn << ": «" << rest << "»";
   }
-  // " (Y/N) " is printed from column 22 of row 4.
-  const auto redistribution = readLines("LowK-red.SCR");
-  ASSERT_GE(redistribution.size(), 4u);
-  EXPECT_LE(redistribution[3].size(), 21u);
-  // "(Y/N)" is printed at columns 16 to 20 of row 3.
-  const auto causes = readLines("Highk-rd.scr");
-  ASSERT_GE(causes.size(), 3u);
-  EXPECT_LE(causes[2].size(), 15u);
-  // The closing prompt blanks rows 17 to 23 of the second therapy page.
-  const auto therapy = readLines("Highkrx2.scr");
-  ASSERT_EQ(therapy.size(), 22u);
-  for (std::size_t k = 16; k < 22; ++k)
-    EXPECT_EQ(therapy[k].find_first_not_of(' '), std::string::npos) << "Highkrx2.scr line " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, ScreenFile, testing::ValuesIn(screenForms),
+                         [](const testing::TestParamInfo<ScreenForm>& paramInfo) {
+                           std::string name = paramInfo.param.name;
+                           std::ranges::replace_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+                           return name;
+                         });
+
+struct Statement {
+  const char* name;
+  const char* says;  // in lower case; blanks and line ends count as one blank
+};
+
+TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
+  const Statement statements[] = {
+      // Colloids: albumin alone, never hydroxyethyl starch, not in brain injury.
+      {"VOLINTRO.SCR", "colloid: albumin only. do not use hydroxyethyl starch"},
+      {"VOLINTRO.SCR", "(fda 2021; eu suspended it 2022)"},
+      {"VOLINTRO.SCR", "no albumin in traumatic brain injury: higher mortality (safe 2004)"},
+      {"BVDEF.SCR", "no hydroxyethyl starch (fda 2021, eu 2022); no albumin in brain injury (safe)"},
+      // Bleeding: what a current protocol does first.
+      {"VOLINTRO.SCR", "call the major hemorrhage protocol: red cells and plasma early (ratio by local protocol)"},
+      {"VOLINTRO.SCR", "tranexamic acid 1 g iv within 3 h of injury"},
+      {"VOLINTRO.SCR", "(crash-2)"},
+      {"VOLINTRO.SCR",
+       "permissive hypotension: systolic 80-90 mmhg until bleeding is controlled, not in brain injury"},
+      {"VOLINTRO.SCR", "500 ml boluses over < 15 min and reassess after each one"},
+      {"VOLINTRO.SCR", "(nice cg174)"},
+      {"BVDEF.SCR", "class 5 replaces 50% of bv, more than its > 35% loss, on purpose"},
+      {"BVDEF.SCR", "no response to fluid means bleeding goes on: class 5"},
+      // Severe hypokalemia is treated whatever its cause.
+      {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
+      {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.3: give k+ and hold insulin"},
+      {"LowK-red.SCR", "(ada/easd/jbds 2024)"},
+      {"LowK-red.SCR", "answer n if a real loss is likely: the alkalosis of vomiting or diuretics usually comes with a true k+ deficit"},
+      {"LowK-red.SCR", "small oral kcl doses"},
+      {"LowK-red.SCR", "no glucose-containing iv fluid"},
+      // Causes 5-9 of a high potassium are real hyperkalemia.
+      {"Highk-rd.scr", "emergency: k+ >= 6.5 meq/l or any ecg change - treat first (ukka 2023)"},
+      {"Highk-rd.scr", "redistribution (5-9)"},
+      {"Highk-rd.scr", "this is the patient's own high k+ and needs treatment: answer y to the therapy question"},
+      {"Highk-rd.scr", "edta contamination (high k+ with very low ca)"},
+      {"Highk-rd.scr", "drawn above a k+ drip"},
+      {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
+      // The other gaps.
+      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (ada/easd/jbds 2024)"},
+      {"LowK-NDL.SCR", "heart failure, cirrhosis or edema: the low urine na+ reflects the disease, not a salt deficit - give no saline"},
+      {"LowK-HTN.SCR", "check the drug list first: the commonest cause is the diuretic given for the hypertension"},
+      {"LowK-HTN.SCR", "aldosterone/renin ratio before spironolactone or amiloride is started"},
+      {"LowK-HTN.SCR", "spironolactone (check k+ and creatinine on it)"},
+      {"LowK-CHL.SCR", "aim for k+ ~3.0 and mg ~0.6 mmol/l, not above 3.5 (kdigo 2017)"},
+      {"LowK-RX.SCR", "aim for k+ about 3.0 and mg about 0.6 mmol/l, not above 3.5 (kdigo 2017)"},
+      {"LowK-RX.SCR", "over 10 meq/h: senior decision, ecg monitoring"},
+      {"LowK-RX.SCR", "up to 40 meq/h (k+ < 2.0 with ecg change or paralysis) only by central line in hdu/icu"},
+      {"LowK-RX.SCR", "premixed bags only"},
+      {"LowK-RX.SCR", "never concentrated kcl on a ward"},
+      {"LowK-RX.SCR", "after a gastric chloride loss: 0.9% saline with kcl; stop the loss"},
+      {"Highk-dx.scr", "adrenal crisis - hydrocortisone 100 mg iv now"},
+      {"Highk-dx.scr", "do not wait for the cortisol result (society for endocrinology 2016)"},
+      {"Highk-dx.scr", "tumour lysis: urate, phosphate, ldh"},
+      {"Highkrx1.scr", "50 ml 50% only into a large vein"},
+      {"Highkrx1.scr", "hypoglycemia is common, most of all without diabetes, with a low glucose before, a low egfr or a low weight"},
+      {"Highkrx2.scr", "k+ >= 6.0: sodium zirconium cyclosilicate 10 g orally three times daily alongside insulin-glucose (ukka 2023, nice ta599)"},
+  };
+  for (const Statement& statement : statements)
+    EXPECT_NE(flowingText(statement.name).find(statement.says), std::string::npos)
+        << statement.name << " does not say «" << statement.says << "»";
+}
+
+TEST(ScreenTexts, SayNothingThatMisleads) {
+  const Statement misleading[] = {
+      // Total body potassium is depleted in diabetic ketoacidosis.
+      {"LowK-red.SCR", "stays normal"},
+      // Hydroxyethyl starch is no alternative to albumin.
+      {"BVDEF.SCR", "albumin where"},
+      {"VOLINTRO.SCR", "use albumin instead"},
+  };
+  for (const Statement& statement : misleading)
+    EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)
+        << statement.name << " says «" << statement.says << "»";
 }
 
 TEST(ScreenTexts, TellTheUserWhatToPress) {

@@ -134,7 +134,7 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
       "SUGGESTED REPLACEMENT",
       "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
       "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-      " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin or 6% Hetastar",
+      " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin.",
       "Colloid is a more effective volume expander than crystalloid and may be",
       "preferred in this case.",
       "",
@@ -167,30 +167,30 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
                   "Estimated Volume Replacement :  2500 mls", "Volume loss is due to hemorrhage.",
                   "Administer  70% of the volume deficit as whole blood :  5 units of whole blood.",
                   "  Administer  30% of the volume deficit as Crystalloid or Colloid:",
-                  " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin or 6% Hetastar"}},
+                  " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
       {"5", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :       > 1750 mls",
                   "Estimated Volume Replacement :  2500 mls", "Volume loss is not due to hemorrhage.",
                   "Administer  Crystalloid or Colloid:      12500 ml NL Saline or Lactated Ringer's",
-                  "  OR 4180 ml of 5% Albumin or 6% Hetastarch.", ""}},
+                  "  OR 4180 ml of 5% Albumin.", ""}},
       {"3", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
                   "Estimated Volume Replacement :  1500 mls", "Volume loss is not due to hemorrhage.",
                   "Administer  Crystalloid or Colloid:      7500 ml NL Saline or Lactated Ringer's",
-                  " OR 2510 ml of 5% Albumin or 6% Hetastarch.", ""}},
+                  " OR 2510 ml of 5% Albumin.", ""}},
       {"3.5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1750 mls",
                     "Estimated Volume Replacement :  2500 mls", "Volume loss is due to hemorrhage.",
                     "Administer  50% of the volume deficit as whole blood :  4 units of whole blood.",
                     "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                    " 6250 ml NL Saline or Lactated Ringer's  OR 2090 ml of 5% Albumin or 6% Hetastar"}},
+                    " 6250 ml NL Saline or Lactated Ringer's  OR 2090 ml of 5% Albumin."}},
       {"2.5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
                     "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
                     "Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                    " 2500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin or 6% Hetastar",
-                    "ch."}},
+                    " 2500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin.",
+                    ""}},
       {"1", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
                   "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
                   "Administer  100% of the volume deficit as Crystalloid or Colloid:",
-                  " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin or 6% Hetastar",
-                  "ch."}},
+                  " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin.",
+                  ""}},
   };
   for (const Case& c : cases) {
     const auto result = runSession(volres, toClosingPrompt(womanInMetricUnits(), c.typed, c.hemorrhage));
@@ -201,6 +201,10 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
     EXPECT_EQ(trimmedRow(result.screen, 19), colloidShown ? colloid : "") << label;
     EXPECT_EQ(trimmedRow(result.screen, 20), colloidShown ? "preferred in this case." : "") << label;
     EXPECT_EQ(trimmedRow(result.screen, 23), "Press <M> for main menu or <R> to repeat this section.") << label;
+    // Albumin is the only colloid offered, and the advice ends on its own rows.
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(trimmedRow(result.screen, row).find("tarch"), std::string::npos) << label << " row " << row;
+    for (int row : {21, 22}) EXPECT_EQ(trimmedRow(result.screen, row), "") << label << " row " << row;
   }
 }
 

@@ -116,10 +116,10 @@ TEST(AdviceTexts, PaddedToWholeBlocksOfForty) {
 
 TEST(AdviceTexts, FluidVolumesArePaddedToFiveCharacters) {
   EXPECT_EQ(fluidVolumesText(3750, 1250),
-            " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin or 6% Hetastarch.");
+            " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin.");
   // 12500 already has six characters with its leading blank: nothing is added.
   EXPECT_EQ(fluidVolumesText(12500, 840),
-            " 12500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin or 6% Hetastarch.");
+            " 12500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin.");
 }
 
 TEST(AdviceTexts, ColloidSentenceAboveClassTwo) {
