@@ -68,10 +68,12 @@ struct Pass {
   std::string expected;
 };
 
+// The suggested replacement as the screen has it; the fluids and the colloid
+// sentence in the protocol's own words.
 const std::string bleedingClass3Replacement =
     "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   "
-    "Administer  50% of the volume deficit as Crystalloid or Colloid: "
-    " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin or 6% Hetastarch. ";
+    "Administer  50% of the volume deficit as Crystalloid or Colloid: " +
+    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(3);
 
 const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &testing::volres,
@@ -88,7 +90,7 @@ const Pass passes[] = {
                       {"whole blood", "2 units"},
                       {"crystalloid", "3750 ml"},
                       {"colloid", "1250 ml"},
-                      {"suggested replacement", bleedingClass3Replacement + colloidAdviceText(3)}})},
+                      {"suggested replacement", bleedingClass3Replacement}})},
     {"volres, class 5 without hemorrhage", &testing::volres,
      toClosingPrompt(testing::womanInMetricUnits(), "5", 'n'),
      block("volres", {{"height", "175 cm"},
@@ -102,10 +104,8 @@ const Pass passes[] = {
                       {"hemorrhage", "no"},
                       {"crystalloid", "12500 ml"},
                       {"colloid", "4180 ml"},
-                      {"suggested replacement",
-                       "Administer Crystalloid or Colloid: 12500 ml NL Saline or Lactated Ringer's OR 4180 ml of "
-                       "5% Albumin or 6% Hetastarch. " +
-                           colloidAdviceText(5)}})},
+                      {"suggested replacement", "Administer Crystalloid or Colloid: " +
+                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(5)}})},
     {"volres, help declined", &testing::volres,
      toHelpQuestion(testing::manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
