@@ -2,6 +2,7 @@
 // found to be, the cause with the pH and corrected potassium, the conclusion
 // and the screens shown.
 #include <string>
+#include <vector>
 
 #include "cause_table.h"
 #include "hyperk.h"

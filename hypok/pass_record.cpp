@@ -2,6 +2,7 @@
 // the answers that steered the decision sequence, the diagnosis, and the
 // screens shown.
 #include <string>
+#include <vector>
 
 #include "hypok.h"
 #include "record.h"
