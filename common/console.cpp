@@ -8,8 +8,10 @@
 namespace lytes {
 
 namespace {
-constexpr std::size_t maxLineLength = 255;
-}
+// A typed line is echoed up to this column of the row it starts on, never
+// onto the next row; column 80 stays free.
+constexpr int lastTypedColumn = screenColumns - 1;
+}  // namespace
 
 bool isKey(const std::string& key, char letter) {
   return key.size() == 1 &&
@@ -71,6 +73,8 @@ char Console::askChoice(int row, int column, std::string_view prompt, bool endLi
 }
 
 std::string Console::readLine() {
+  const int room = lastTypedColumn - screen_.cursorColumn() + 1;
+  const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
     const std::string key = terminal_.waitKey(screen_);
@@ -83,9 +87,13 @@ std::string Console::readLine() {
         line.pop_back();
         screen_.backspace();
       }
-    } else if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e && line.size() < maxLineLength) {
-      line += key;
-      screen_.print(key);
+    } else if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e) {
+      if (line.size() < maxLength) {
+        line += key;
+        screen_.print(key);
+      } else {
+        bell();
+      }
     }
   }
 }

@@ -60,7 +60,8 @@ class Console {
   char askChoice(int row, int column, std::string_view prompt, bool endLine,
                  std::string_view accepted, bool bellOnRefusal = true);
   /// Reads a typed line echoed at the cursor: Backspace edits it, Enter ends
-  /// it and ends the screen line. It holds at most 255 characters.
+  /// it and ends the screen line. The echo stays on its row up to column 79;
+  /// a printable key beyond that is not taken and rings the bell.
   std::string readLine();
 
   void bell();

@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -30,6 +32,21 @@ bool largeEnough() { return LINES >= neededRows && COLS >= neededColumns; }
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
   return value && value != reinterpret_cast<const char*>(-1) ? value : "";
+}
+
+// A terminal type that ncurses does not know, or one that cannot place the
+// cursor (such as "dumb"), would show garbage: it is refused before anything
+// is sent to the terminal.
+void refuseUnusableTerminalType() {
+  const char* term = std::getenv("TERM");
+  const std::string type = term ? term : "";
+  if (type.empty()) throw std::runtime_error("the terminal type is not set (TERM is empty)");
+  int status = 0;
+  if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK)
+    throw std::runtime_error("the terminal type '" + type + "' is not known");
+  const bool placesCursor = !capability("cup").empty();
+  del_curterm(cur_term);
+  if (!placesCursor) throw std::runtime_error("the terminal type '" + type + "' cannot place the cursor");
 }
 
 std::string keyText(int key) {
@@ -63,6 +80,7 @@ CursesTerminal::CursesTerminal() {
   // resizes working: ncurses 6.4 stops following them under use_env(FALSE).)
   ::unsetenv("LINES");
   ::unsetenv("COLUMNS");
+  refuseUnusableTerminalType();
   terminal_restore::saveSettings();
   cursesScreen = newterm(nullptr, stdout, stdin);
   if (!cursesScreen) {

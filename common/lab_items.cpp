@@ -16,7 +16,6 @@ const LabForm hypokalemiaForm{
     .urineNames = {"urine potassium", "urine sodium", "urine chloride"},
     .phUnits = " ",
     .entryBelowPrompt = true,
-    .textCountsAsZero = true,
     .measuredPotassiumCeiling = 3.5f,
     .phBound = 7.44f,
     .phMustBeAbove = true,
@@ -30,7 +29,6 @@ const LabForm hyperkalemiaForm{
                    "urine chloride concentration"},
     .phUnits = "     ",
     .entryBelowPrompt = false,
-    .textCountsAsZero = false,
     .measuredPotassiumCeiling = std::nullopt,
     .phBound = 7.38f,
     .phMustBeAbove = false,
@@ -83,14 +81,15 @@ void LabItems::enterLabValue(int item) {
     } else {
       console_.locate(20, 1);
       console_.print(prompt);
-      console_.blankRestOfRow();
     }
-    const std::string typed = console_.readLine();
-    if (!form_.textCountsAsZero && !isNumber(typed)) {
+    // A refused longer entry must not stand beside the next one.
+    console_.blankRestOfRow();
+    const std::optional<double> typed = typedNumber(console_.readLine());
+    if (!typed) {
       console_.bell();
       continue;
     }
-    const float value = static_cast<float>(numericValue(typed));
+    const float value = static_cast<float>(*typed);
     if (item == measuredPotassiumItem && form_.measuredPotassiumCeiling &&
         value > *form_.measuredPotassiumCeiling) {
       console_.bell();

@@ -33,9 +33,9 @@ struct LabForm {
   const char* phUnits;
   /// hypok: rows 15-23 blanked, prompt on row 17 followed by 16 blanks and
   /// the entry at column 63. hyperk: prompt on row 20, entry right after it.
+  /// Either way the entry area is blank to the end of its row before every
+  /// read, and only a line that is one number is taken (typedNumber).
   bool entryBelowPrompt;
-  /// hypok: a typed text that is no number counts as 0. hyperk: it is refused.
-  bool textCountsAsZero;
   /// hypok only: a measured potassium above this is outside the definition.
   std::optional<float> measuredPotassiumCeiling;
   /// The pH must be above this (hypok) or below this (hyperk).

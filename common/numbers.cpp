@@ -69,13 +69,15 @@ double numericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
-bool isNumber(std::string_view text) {
+std::optional<double> typedNumber(std::string_view text) {
   const NumberSpan span = scanNumber(text);
-  if (!span.found) return false;
+  if (!span.found) return std::nullopt;
   for (std::size_t i = span.end; i < text.size(); ++i)
-    if (!isBlank(text[i])) return false;
-  return true;
+    if (!isBlank(text[i])) return std::nullopt;
+  return numericValue(text);
 }
+
+bool isNumber(std::string_view text) { return typedNumber(text).has_value(); }
 
 float roundAt495(float x) {
   if (x - std::floor(x) > roundingThreshold) x = x + 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 // The one text form of numbers used on every screen, the value of a typed
 // text, and the roundings with the 0.495 threshold.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ std::string paddedNumberText(float x);
 /// digits, an optional decimal point with digits. Reading stops at the first
 /// character that cannot continue the number; no number at all gives 0.
 double numericValue(std::string_view text);
+
+/// The value of a typed line that is one number and nothing else: after
+/// blanks at either end, an optional sign, digits and at most one decimal
+/// point, with at least one digit. "3,2", "1e3", "3.2abc", "0x10" and a line
+/// of blanks give nothing, so a clinician's typing slip is never read as a
+/// shorter number.
+std::optional<double> typedNumber(std::string_view text);
 
 /// True when the whole text, blanks around it aside, is one number.
 bool isNumber(std::string_view text);

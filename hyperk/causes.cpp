@@ -58,7 +58,8 @@ void Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::offerTrueHyperkalemia() {
-  console.clearRows(17, 23, 70, true);
+  // Whole rows, so nothing of an earlier prompt stays beside this one.
+  console.clearRows(17, 23);
   console.locate(17, 1);
   console.print("Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)");
   if (isKey(console.readKey(), 'Y'))

@@ -54,10 +54,16 @@ void Hyperkalemia::startPass() {
 
 void Hyperkalemia::confirmNormalPotassium() {
   labItems.showValueLine(measuredPotassiumItem, 3);
-  // The blanks cover the entry prompt and the typed value.
-  const std::string confirmation = "Is this correct? (Y/N)" + std::string(51, ' ');
+  // The blanks cover the entry prompt and the typed value to the end of the row.
+  const std::string question = "Is this correct? (Y/N)";
+  const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
   if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
-  passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
+  // A low value is no normal one: it is named as hypokalemia.
+  if (measuredPotassium <= highestHypokalemicPotassium)
+    passConclusion = "The serum potassium concentration is below the normal range. "
+                     "The patient is hypokalemic, not hyperkalemic.";
+  else
+    passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
   console.locate(15, 1);
   console.print(passConclusion);
   askShortRepeatOrMenu();
@@ -65,7 +71,8 @@ void Hyperkalemia::confirmNormalPotassium() {
 
 void Hyperkalemia::askRepeatOrMenu() {
   recordIfConcluded();
-  console.clearRows(17, 23, 75, true);
+  // Whole rows, so nothing of an earlier prompt stays beside this one.
+  console.clearRows(17, 23);
   console.locate(20, 11);
   console.print(repeatPrompt);
   if (isKey(console.readKey(), 'M')) startMenu();

@@ -17,6 +17,8 @@ namespace lytes {
 
 /// Strictly above this (meq/l) a potassium is outside the normal range.
 inline constexpr float upperNormalPotassium = 5;
+/// Up to this value (meq/l) a potassium counts as hypokalemia, as in hypok.
+inline constexpr double highestHypokalemicPotassium = 3.5;
 
 class Hyperkalemia {
  public:
@@ -33,17 +35,16 @@ class Hyperkalemia {
   /// The diagnosis and the two therapy screens of true hyperkalemia.
   void showTrueHyperkalemia();
 
-  /// Rows 17-23 blanked with 75-blank lines (the rest of each row stays),
-  /// the repeat prompt at row 20, column 11. "M" starts the menu; any other
-  /// key returns, for a new pass.
+  /// Rows 17-23 blanked whole, the repeat prompt at row 20, column 11. "M"
+  /// starts the menu; any other key returns, for a new pass.
   void askRepeatOrMenu();
   /// The repeat prompt at row 20, column 1, line ended, nothing blanked.
   void askShortRepeatOrMenu();
   /// The continue prompt at row 23, column 7. "M" starts the menu; any other
   /// key returns.
   void askContinueOrMenu();
-  /// Rows 17-23 blanked with 70-blank lines, then the offer of the screens
-  /// of true hyperkalemia at row 17. "Y" shows them; any other key ends the
+  /// Rows 17-23 blanked whole, then the offer of the screens of true
+  /// hyperkalemia at row 17. "Y" shows them; any other key ends the
   /// pass at the repeat prompt.
   void offerTrueHyperkalemia();
 

@@ -31,7 +31,10 @@ void Hyperkalemia::recordIfConcluded() {
   };
   addValue(measuredPotassiumItem);
   const bool high = measuredPotassium > upperNormalPotassium;
-  facts.push_back({"potassium", high ? "above the normal range" : "within the normal range"});
+  const bool low = measuredPotassium <= highestHypokalemicPotassium;
+  facts.push_back({"potassium", high  ? "above the normal range"
+                                : low ? "below the normal range"
+                                      : "within the normal range"});
   std::string causeFinding;
   if (high) {
     const auto cause = causeCode == 0 ? std::nullopt : causeForChoice(std::to_string(causeCode));

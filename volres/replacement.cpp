@@ -17,13 +17,19 @@ constexpr float colloidFactor = 1.67f;
 constexpr std::size_t adviceBlock = 40;
 }  // namespace
 
-bool isAcceptedLossClass(double classValue) { return classValue >= 1 && classValue <= 5; }
+std::optional<std::string> acceptedLossClass(std::string_view typed) {
+  const std::optional<double> value = typedNumber(typed);
+  if (!value) return std::nullopt;
+  for (int lossClass = 1; lossClass <= 5; ++lossClass)
+    if (*value == lossClass) return std::to_string(lossClass);
+  return std::nullopt;
+}
 
 LossFractions lossFractions(const std::string& volumeLossClass) {
-  LossFractions fractions{0.35f, 0.5f};
-  if (numericValue(volumeLossClass) < 3) fractions = {0.2f, 0.2f};
-  if (volumeLossClass == "3" || volumeLossClass == "4") fractions = {0.3f, 0.3f};
-  return fractions;
+  const double classValue = numericValue(volumeLossClass);
+  if (classValue < 3) return {0.2f, 0.2f};
+  if (classValue <= 4) return {0.3f, 0.3f};
+  return {0.35f, 0.5f};
 }
 
 float volumeShare(float normalBloodVolume, float fraction) {
@@ -110,13 +116,14 @@ void Volres::selectVolumeLossClass() {
   console_.showScreenFile("BVDEF.SCR");
   // Typed below the text from row 23; each refused line is followed by a
   // new one on the next screen line.
-  std::string typed = console_.readLine();
-  while (!isAcceptedLossClass(numericValue(typed))) {
+  std::optional<std::string> accepted = acceptedLossClass(console_.readLine());
+  while (!accepted) {
     console_.bell();
-    typed = console_.readLine();
+    accepted = acceptedLossClass(console_.readLine());
   }
   console_.clearScreen();
-  volumeLossClass = typed;
+  // Kept as its one digit, so every later rule reads the class by its value.
+  volumeLossClass = *accepted;
 }
 
 void Volres::computeVolumeLoss() {

@@ -1,19 +1,23 @@
 #pragma once
 // The volume loss of a clinical class, the volume to replace, and the
 // suggested replacement: whole blood, crystalloid and colloid.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lytes {
 
-/// A typed class is accepted when its numeric value lies from 1 to 5.
-bool isAcceptedLossClass(double classValue);
+/// The class a typed line names, kept as its one digit ("03", " 3" and
+/// "3.0" give "3"): the line must be one number (typedNumber) whose value is
+/// 1, 2, 3, 4 or 5. Anything else, "3.5" included, gives nothing.
+std::optional<std::string> acceptedLossClass(std::string_view typed);
 
 struct LossFractions {
   float loss;
   float replacement;
 };
-/// 0.2 and 0.2 below class 3 by value; 0.3 and 0.3 for the exact texts "3"
-/// and "4"; 0.35 and 0.5 for anything else ("5", "3.5", "03").
+/// By the class's value: 0.2 and 0.2 below class 3, 0.3 and 0.3 for classes
+/// 3 and 4, 0.35 and 0.5 for class 5.
 LossFractions lossFractions(const std::string& volumeLossClass);
 
 /// The share of the normal blood volume, the product rounded to single

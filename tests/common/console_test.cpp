@@ -104,15 +104,29 @@ TEST(ReadLine, EnterOnRow24Scrolls) {
   EXPECT_EQ(result.screen.cursorRow(), 24);
 }
 
-TEST(ReadLine, HoldsAtMost255Characters) {
-  std::string line;
-  runSession(
-      [&](Console& console) {
-        console.locate(1, 1);
-        line = console.readLine();
-      },
-      Script(std::string(300, '9') + "\r"));
-  EXPECT_EQ(line, std::string(255, '9'));
+TEST(ReadLine, StaysOnItsRowUpToColumn79) {
+  struct Case {
+    int column;
+    std::size_t room;  // columns from the start up to column 79
+  };
+  for (const Case c : {Case{1, 79}, Case{61, 19}, Case{63, 17}, Case{79, 1}, Case{80, 0}}) {
+    std::string line;
+    const auto result = runSession(
+        [&](Console& console) {
+          console.locate(20, c.column);
+          line = console.readLine();
+        },
+        Script(std::string(300, '9')).key(keys::backspace).type("1\r"));
+    const std::string label = "from column " + std::to_string(c.column);
+    const std::string kept = c.room > 0 ? std::string(c.room - 1, '9') + "1" : "";
+    EXPECT_EQ(line, kept) << label;
+    // Every refused key rang; column 80 and the rows below stay blank.
+    EXPECT_EQ(result.screen.bells(), static_cast<int>(300 - c.room + (c.room > 0 ? 0 : 1))) << label;
+    EXPECT_EQ(result.screen.text(20, c.column, static_cast<int>(c.room)), kept) << label;
+    EXPECT_EQ(result.screen.at(20, 80), ' ') << label;
+    EXPECT_EQ(trimmedRow(result.screen, 21), "") << label;
+    EXPECT_EQ(result.screen.cursorRow(), 21) << label;
+  }
 }
 
 TEST(PrintNumber, AddsOneBlank) {

@@ -46,7 +46,7 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
       {&hypokalemiaForm, 7, "8.6", "-9"},     {&hypokalemiaForm, 3, "200", " 200"},
       {&hypokalemiaForm, 3, "200.1", "-9"},   {&hypokalemiaForm, 4, "200", " 200"},
       {&hypokalemiaForm, 5, "200.1", "-9"},   {&hypokalemiaForm, 6, "100", " 100"},
-      {&hypokalemiaForm, 6, "101", "-9"},     {&hypokalemiaForm, 3, "20abc", " 20"},
+      {&hypokalemiaForm, 6, "101", "-9"},     {&hypokalemiaForm, 3, "20abc", "-9"},
       {&hyperkalemiaForm, 1, "0.1", " .1"},   {&hyperkalemiaForm, 1, "10", " 10"},
       {&hyperkalemiaForm, 1, "0.09", "-9"},   {&hyperkalemiaForm, 1, "10.01", "-9"},
       {&hyperkalemiaForm, 1, "6.5", " 6.5"},  {&hyperkalemiaForm, 1, "5.0000001", " 5"},

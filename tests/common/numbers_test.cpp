@@ -63,6 +63,14 @@ TEST(IsNumber, WholeTextMustBeANumber) {
   EXPECT_FALSE(isNumber("-"));
 }
 
+TEST(TypedNumber, OnlyALineThatIsOneNumberHasAValue) {
+  const ValueCase numbers[] = {{"3.2", 3.2}, {" 3.2 ", 3.2}, {"-5.3", -5.3}, {"+2", 2}, {".5", 0.5}, {"5.", 5},
+                               {"007", 7},   {"40.5", 40.5}};
+  for (const auto& c : numbers) EXPECT_EQ(typedNumber(c.text), c.value) << "text «" << c.text << "»";
+  for (const char* text : {"3,2", "1e3", "3.2abc", "3.2.1", "0x10", "", "   ", "40,5", "3 2", ".", "+", "- 3"})
+    EXPECT_EQ(typedNumber(text), std::nullopt) << "text «" << text << "»";
+}
+
 TEST(Rounding, ThresholdIs0495) {
   EXPECT_EQ(roundAt495(3.49f), 3.0f);
   EXPECT_EQ(roundAt495(3.5f), 4.0f);

@@ -1,31 +1,52 @@
 // Random key streams through hyperk: every run ends by starting the menu (or
-// when its keys run out), and the screen stays sound at every wait.
+// when its keys run out), and at every wait the screen is sound and shows
+// nothing outside the layout of its prompt: no fragment of an earlier text,
+// no typed character past column 79.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 
 #include "hyperk_session.h"
+#include "layout.h"
 
 namespace lytes {
 namespace {
 
 using namespace hyperk_testing;
+using testing::Layout;
 
-// The prompt a screen waits at, for knowing which prompts the streams reach.
-std::string promptOf(const Screen& screen) {
-  if (screen.text(20, 1, 35) == phPrompt) return "pH";
-  if (screen.text(20, 1, 16) == "Is this correct?") return "confirmation";
-  if (screen.text(20, 1, 48) == repeatPrompt) return "short repeat";
-  if (screen.text(20, 11, 48) == repeatPrompt) return "repeat";
-  if (screen.text(22, 7, 49) == choicePrompt) return "cause";
-  if (screen.text(23, 7, 50) == continuePrompt) return "continue";
-  if (screen.text(17, 1, 76) == trueHyperkalemiaQuestion) return "question";
-  return "";
+bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
+  return screen.text(row, column, static_cast<int>(text.size())) == text;
 }
 
-TEST(RandomKeys, EveryRunEndsAtTheMenuWithTheScreenSound) {
+// The prompt a screen waits at, with what the screen may hold there.
+std::optional<Layout> layoutOf(const Screen& screen) {
+  if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20);
+  // The values and the finding of the acidemia cause stand above the entry.
+  if (startsWith(screen, 20, 1, phPrompt)) return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20);
+  if (startsWith(screen, 20, 1, "Is this correct? (Y/N)"))
+    return Layout("confirmation").text(1, 1).text(3, 3).text(20, 20, 22);
+  // The normal-range statement fills row 15 and runs on into row 16.
+  if (startsWith(screen, 20, 1, repeatPrompt))
+    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 16).text(20, 20, 48);
+  // Of a screen text file only the first 16 rows stay above this prompt.
+  if (startsWith(screen, 20, 11, repeatPrompt)) return Layout("repeat").text(1, 16).upToCursor(20);
+  if (startsWith(screen, 22, 7, choicePrompt)) return Layout("cause").text(1, 21).upToCursor(22);
+  if (startsWith(screen, 23, 7, continuePrompt)) return Layout("continue").text(1, 22).upToCursor(23);
+  if (startsWith(screen, 17, 1, trueHyperkalemiaQuestion)) return Layout("question").text(1, 10).upToCursor(17);
+  if (startsWith(screen, 3, 16, "(Y/N)")) return Layout("causes screen").text(1, 22);
+  return std::nullopt;
+}
+
+// A number of `length` characters: a digit, a point, then one digit repeated.
+Script longNumber(int first, int repeated, int length) {
+  return Script(std::to_string(first) + "." + std::string(length - 2, static_cast<char>('0' + repeated)));
+}
+
+TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
@@ -35,14 +56,25 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithTheScreenSound) {
   std::mt19937 random(4242);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(keys) - 1);
   std::uniform_int_distribution<int> length(20, 300);
+  // Now and then a long number such as "3.33333333333": accepted ones stay
+  // on the screen, and lines that reach column 79. They come from an engine
+  // of their own, so the streams are otherwise those of plain random keys.
+  std::mt19937 stretch(77);
+  std::uniform_int_distribution<int> oneIn(0, 60);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> longRun(10, 50);
 
   int keysUsed = 0;
   int runs = 0;
   int leftForMenu = 0;
+  int fullLines = 0;  // waits at a typed line that reaches column 79
   std::set<std::string> reached;
   while (keysUsed < 6000) {
     Script script;
-    for (int n = length(random); n > 0; --n) script.key(keys[pick(random)]);
+    for (int n = length(random); n > 0; --n) {
+      script.key(keys[pick(random)]);
+      if (oneIn(stretch) == 0) script.then(longNumber(digit(stretch), digit(stretch), longRun(stretch)));
+    }
     const auto result = runHyperk(script);
     ++runs;
     keysUsed += static_cast<int>(script.keys().size());
@@ -51,14 +83,20 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithTheScreenSound) {
     ASSERT_TRUE(result.handedOverTo("orla") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
     for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
       const Screen& screen = result.atKeys[k];
-      reached.insert(promptOf(screen));
       ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
+      const std::optional<Layout> layout = layoutOf(screen);
+      ASSERT_TRUE(layout) << "run " << runs << " key " << k << ", a wait the test does not know:\n" << screen.dump();
+      ASSERT_TRUE(layout->check(screen)) << "run " << runs << " key " << k;
+      reached.insert(layout->wait());
+      if (screen.cursorColumn() == 80) ++fullLines;
     }
   }
   // The streams must reach every prompt and the exits, not only run out.
-  for (const char* prompt : {"pH", "confirmation", "short repeat", "repeat", "cause", "continue", "question"})
-    EXPECT_TRUE(reached.contains(prompt)) << prompt;
+  for (const char* wait : {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
+                           "question", "causes screen"})
+    EXPECT_TRUE(reached.contains(wait)) << wait;
   EXPECT_GT(leftForMenu, runs / 4);
+  EXPECT_GT(fullLines, 0);
 }
 
 }  // namespace

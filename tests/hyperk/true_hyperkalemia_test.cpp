@@ -67,8 +67,8 @@ TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToThe
     const auto result = runHyperk(Script(question).key(key));
     EXPECT_TRUE(result.ranOut()) << key;
     EXPECT_TRUE(showsRepeatPrompt(result.screen)) << key;
-    // The end of the question is beyond the blanked band and stays.
-    EXPECT_EQ(result.screen.text(17, 76, 5), ")    ") << key;
+    // The band is blanked whole: nothing of the question stays.
+    EXPECT_EQ(trimmedRow(result.screen, 17), "") << key;
     EXPECT_EQ(trimmedRow(result.screen, 8), "Ischemic blood drawing is present.") << key;
     EXPECT_EQ(result.screen.bells(), 0) << key;
   }
@@ -87,7 +87,7 @@ TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
   }
 }
 
-TEST(RowBands, BlankOnlyTheirWidthAndLeaveTheRestOfTheirRows) {
+TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
   struct Case {
     const char* name;
     std::function<void(Hyperkalemia&)> operation;
@@ -96,8 +96,8 @@ TEST(RowBands, BlankOnlyTheirWidthAndLeaveTheRestOfTheirRows) {
     std::string prompt;
   };
   const Case cases[] = {
-      {"repeat prompt", [](Hyperkalemia& h) { h.askRepeatOrMenu(); }, 75, 20, 11, repeatPrompt},
-      {"true hyperkalemia question", [](Hyperkalemia& h) { h.offerTrueHyperkalemia(); }, 70, 17, 1,
+      {"repeat prompt", [](Hyperkalemia& h) { h.askRepeatOrMenu(); }, 80, 20, 11, repeatPrompt},
+      {"true hyperkalemia question", [](Hyperkalemia& h) { h.offerTrueHyperkalemia(); }, 80, 17, 1,
        trueHyperkalemiaQuestion},
   };
   for (const Case& c : cases) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "../volres/volres_session.h"
 #include "hyperk.h"
@@ -197,6 +199,13 @@ const Pass passes[] = {
                        "The serum potassium concentration is within the normal range. The patient is not "
                        "hyperkalemic."},
                       {"screens shown", "none"}})},
+    {"hyperk, a low potassium", &hyperk, Script("3.5\ry"),
+     block("hyperk", {{"measured serum potassium", "3.5 meq/l"},
+                      {"potassium", "below the normal range"},
+                      {"conclusion",
+                       "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
+                       "not hyperkalemic."},
+                      {"screens shown", "none"}})},
     {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
      block("hyperk", {{"measured serum potassium", "6.5 meq/l"},
                       {"potassium", "above the normal range"},
@@ -233,6 +242,12 @@ const Pass passes[] = {
                       {"conclusion", "true hyperkalemia"},
                       {"screens shown", "Highk-rd.scr, Highk-dx.scr"}})},
 };
+
+const std::string& expectedBlock(std::string_view label) {
+  for (const Pass& pass : passes)
+    if (label == pass.label) return pass.expected;
+  throw std::logic_error("no pass " + std::string(label));
+}
 
 TEST(RecordedPasses, EachConcludedPassAppendsItsBlockAndNoScreenChanges) {
   for (const Pass& pass : passes) {
@@ -273,12 +288,13 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
                                   .then(toHelpQuestion(testing::manInInchesAndPounds(), "1"))
                                   .type("n");
   const RecordedRun twoVolres(testing::volres, volresPasses);
-  EXPECT_EQ(twoVolres.text(), passes[0].expected + passes[2].expected);
+  EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
+                                  expectedBlock("volres, help declined"));
 
   // hyperk: a pass not confirmed writes nothing, the next concluded one
   // does, once, though its repeat prompt then leaves for the menu.
   const RecordedRun hyperkPasses(hyperk, Script("4\rn6.5\ry5\r7.2\rnm"));
-  EXPECT_EQ(hyperkPasses.text(), passes[12].expected);
+  EXPECT_EQ(hyperkPasses.text(), expectedBlock("hyperk, acidemia that does not account for the rise"));
   EXPECT_TRUE(hyperkPasses.withRecord.handedOverTo("orla"));
 }
 

@@ -2,6 +2,7 @@
 // the protocol screen. The patient typed in metric units has 5000 ml.
 #include <gtest/gtest.h>
 
+#include "numbers.h"
 #include "screen_files.h"
 #include "volres_session.h"
 
@@ -84,7 +85,7 @@ TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   EXPECT_EQ(result.screen.cursorRow(), 14);
 }
 
-TEST(ResultsScreen, MarksOnlyTheExactClassFive) {
+TEST(ResultsScreen, MarksOnlyClassFive) {
   struct Case {
     const char* typed;
     const char* loss;
@@ -92,10 +93,9 @@ TEST(ResultsScreen, MarksOnlyTheExactClassFive) {
   };
   const Case cases[] = {
       {"5", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {"3.5", "Estimated Volume Loss :         1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {"03", "Estimated Volume Loss :         1750 mls", "Estimated Volume Replacement :  2500 mls"},
+      {"05", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
+      {"03", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
       {"4", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
-      {"2.5", "Estimated Volume Loss :         1000 mls", "Estimated Volume Replacement :  1000 mls"},
       {"1", "Estimated Volume Loss :         1000 mls", "Estimated Volume Replacement :  1000 mls"},
   };
   for (const Case& c : cases) {
@@ -176,16 +176,16 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
                   "Estimated Volume Replacement :  1500 mls", "Volume loss is not due to hemorrhage.",
                   "Administer  Crystalloid or Colloid:      7500 ml NL Saline or Lactated Ringer's",
                   " OR 2510 ml of 5% Albumin.", ""}},
-      {"3.5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1750 mls",
-                    "Estimated Volume Replacement :  2500 mls", "Volume loss is due to hemorrhage.",
-                    "Administer  50% of the volume deficit as whole blood :  4 units of whole blood.",
+      {"4.0", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
+                    "Estimated Volume Replacement :  1500 mls", "Volume loss is due to hemorrhage.",
+                    "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
                     "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                    " 6250 ml NL Saline or Lactated Ringer's  OR 2090 ml of 5% Albumin."}},
-      {"2.5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
-                    "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
-                    "Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                    " 2500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin.",
-                    ""}},
+                    " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
+      {" 2", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
+                   "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
+                   "Administer  100% of the volume deficit as Crystalloid or Colloid:",
+                   " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin.",
+                   ""}},
       {"1", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
                   "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
                   "Administer  100% of the volume deficit as Crystalloid or Colloid:",
@@ -197,7 +197,8 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
     const std::string label = std::string("class «") + c.typed + "» hemorrhage " + c.hemorrhage;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(trimmedRow(result.screen, 4 + k), c.rows[k]) << label << " row " << 4 + k;
     for (int k = 4; k < 7; ++k) EXPECT_EQ(trimmedRow(result.screen, 12 + k), c.rows[k]) << label << " row " << 12 + k;
-    const bool colloidShown = std::string(c.typed) != "1";
+    // Above class 2 by value.
+    const bool colloidShown = numericValue(c.typed) > 2;
     EXPECT_EQ(trimmedRow(result.screen, 19), colloidShown ? colloid : "") << label;
     EXPECT_EQ(trimmedRow(result.screen, 20), colloidShown ? "preferred in this case." : "") << label;
     EXPECT_EQ(trimmedRow(result.screen, 23), "Press <M> for main menu or <R> to repeat this section.") << label;

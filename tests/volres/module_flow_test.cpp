@@ -1,11 +1,10 @@
 // The order of a pass, the two ways to start again, the two ways out to the
-// menu program, and runs of many passes and of random keys.
+// menu program, and runs of many passes.
 #include <pthread.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
 #include "endings.h"
 #include "screen_files.h"
@@ -18,7 +17,6 @@ using testing::firstWaitShowing;
 using testing::manInInchesAndPounds;
 using testing::runSession;
 using testing::Script;
-using testing::screenIsSound;
 using testing::SessionResult;
 using testing::toClosingPrompt;
 using testing::toHelpQuestion;
@@ -116,10 +114,10 @@ TEST(ClosingPrompt, MLeavesForTheMenuAndRStartsAgain) {
 TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   // Each round: one pass declined and restarted, one to the protocol and restarted.
   const Script declined = toHelpQuestion(manInInchesAndPounds(), "5").type("nr");
-  const Script protocol = toClosingPrompt(womanInMetricUnits(), "3.5", 'y').type("r");
+  const Script protocol = toClosingPrompt(womanInMetricUnits(), "5", 'y').type("r");
   Script keys;
   for (int round = 0; round < 100; ++round) keys.then(declined).then(protocol);
-  const auto result = runSession(volres, Script(keys).then(toClosingPrompt(womanInMetricUnits(), "3.5", 'y')).type("M"));
+  const auto result = runSession(volres, Script(keys).then(toClosingPrompt(womanInMetricUnits(), "5", 'y')).type("M"));
 
   EXPECT_TRUE(result.handedOverTo("ORLA"));
   EXPECT_EQ(introductionsShown(result), 201);
@@ -128,7 +126,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   const std::size_t firstProtocol = declined.keys().size() + protocol.keys().size() - 1;
   const Screen& last = result.atKeys.back();
   EXPECT_EQ(last.dump(), result.atKeys[firstProtocol].dump());
-  EXPECT_EQ(trimmedRow(last, 16), "Administer  50% of the volume deficit as whole blood :  4 units of whole blood.");
+  EXPECT_EQ(trimmedRow(last, 16), "Administer  70% of the volume deficit as whole blood :  5 units of whole blood.");
 }
 
 // A keyboard that plays one pass to its closing prompt over and over,
@@ -183,29 +181,6 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     }
   });
   EXPECT_EQ(startedProgram, "ORLA");
-}
-
-TEST(RandomKeys, EndOnlyByTheMenuAndKeepTheScreenSound) {
-  std::vector<std::string> pool = {keys::enter, keys::enter, keys::leftArrow, keys::rightArrow, keys::backspace};
-  for (char ch = '0'; ch <= '9'; ++ch) pool.emplace_back(1, ch);
-  for (char ch = 'a'; ch <= 'z'; ++ch) pool.emplace_back(1, ch);
-  for (char ch = 'A'; ch <= 'Z'; ++ch) pool.emplace_back(1, ch);
-
-  int reachedProtocol = 0;
-  for (unsigned seed = 1; seed <= 20; ++seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    Script keys;
-    for (int k = 0; k < 3000; ++k) keys.key(pool[pick(random)]);
-    const auto result = runSession(volres, keys);
-    EXPECT_TRUE(result.handedOverTo("ORLA") || result.ranOut()) << "seed " << seed;
-    for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
-      const Screen& screen = result.atKeys[k];
-      ASSERT_TRUE(screenIsSound(screen)) << "seed " << seed << " key " << k;
-    }
-    if (firstWaitShowing(result, 15, "SUGGESTED REPLACEMENT") >= 0) ++reachedProtocol;
-  }
-  EXPECT_GT(reachedProtocol, 0) << "the random runs never got as far as the protocol";
 }
 
 }  // namespace

@@ -7,28 +7,29 @@
 namespace lytes {
 namespace {
 
-TEST(LossClass, AcceptedFromOneToFive) {
-  for (const char* typed : {"1", "5", "3.5", "2.5", "03", " 4", "5x"})
-    EXPECT_TRUE(isAcceptedLossClass(numericValue(typed))) << typed;
-  for (const char* typed : {"", "0", "6", "0.99", "5.01", "abc", "-1"})
-    EXPECT_FALSE(isAcceptedLossClass(numericValue(typed))) << typed;
+TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
+  const std::pair<const char*, const char*> accepted[] = {
+      {"1", "1"}, {"5", "5"}, {"03", "3"}, {" 3", "3"}, {"3 ", "3"}, {"3.0", "3"}, {"+4", "4"}, {"2.", "2"},
+  };
+  for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
+  for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
+                            "1e3", "3.2.1", "0x10"})
+    EXPECT_EQ(acceptedLossClass(typed), std::nullopt) << "«" << typed << "»";
 }
 
-TEST(LossFractions, ByValueBelowThreeAndByExactTextForThreeAndFour) {
+TEST(LossFractions, ByTheValueOfTheClass) {
   struct Case {
-    const char* typed;
+    const char* lossClass;
     float loss;
     float replacement;
   };
   const Case cases[] = {
-      {"1", 0.2f, 0.2f},    {"2", 0.2f, 0.2f},   {"2.5", 0.2f, 0.2f}, {"3", 0.3f, 0.3f},
-      {"4", 0.3f, 0.3f},    {"5", 0.35f, 0.5f},  {"3.5", 0.35f, 0.5f}, {"03", 0.35f, 0.5f},
-      {" 3", 0.35f, 0.5f},  {"4.0", 0.35f, 0.5f},
+      {"1", 0.2f, 0.2f}, {"2", 0.2f, 0.2f}, {"3", 0.3f, 0.3f}, {"4", 0.3f, 0.3f}, {"5", 0.35f, 0.5f},
   };
   for (const Case& c : cases) {
-    const LossFractions fractions = lossFractions(c.typed);
-    EXPECT_EQ(fractions.loss, c.loss) << "«" << c.typed << "»";
-    EXPECT_EQ(fractions.replacement, c.replacement) << "«" << c.typed << "»";
+    const LossFractions fractions = lossFractions(c.lossClass);
+    EXPECT_EQ(fractions.loss, c.loss) << "«" << c.lossClass << "»";
+    EXPECT_EQ(fractions.replacement, c.replacement) << "«" << c.lossClass << "»";
   }
 }
 

@@ -1,0 +1,70 @@
+// What hyperk shows is what it read: a low potassium is named as low, a long
+// typed line stays on its row, and no fragment of an earlier text stays
+// beside a later prompt.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hyperk_session.h"
+
+namespace lytes {
+namespace {
+
+using namespace hyperk_testing;
+
+// The repeat prompt as a row shows it, its trailing blank aside.
+const std::string repeatShown = repeatPrompt.substr(0, repeatPrompt.size() - 1);
+
+TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
+  const std::string low =
+      "The serum potassium concentration is below the normal range. The patient is hypokalemic, not hyperkalemic.";
+  const std::string normal =
+      "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
+  for (const auto& [typed, statement] :
+       {std::pair{"2.0", low}, {"3.5", low}, {"0.1", low}, {"3.6", normal}, {"5", normal}, {"3.51", normal}}) {
+    const auto result = runHyperk(Script(typed).type("\ry"));
+    // Row 15 from column 1, the line not ended: it runs on into row 16.
+    EXPECT_EQ(result.screen.row(15), statement.substr(0, 80)) << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 16), statement.substr(80)) << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
+  }
+}
+
+TEST(TypedLine, StopsAtColumn79WithTheBell) {
+  // The potassium is typed from column 61: 19 characters fit.
+  const Script typed(std::string(25, '1'));
+  const auto result = runHyperk(Script(typed).enter());
+  const Screen& full = screenAfter(result, typed);
+  EXPECT_EQ(full.bells(), 6);
+  EXPECT_EQ(full.row(20), potassiumPrompt + std::string(19, '1') + " ");
+  for (int row = 21; row <= 24; ++row) EXPECT_EQ(trimmedRow(full, row), "") << row;
+  EXPECT_EQ(full.cursorColumn(), 80);
+}
+
+TEST(Leftovers, NothingOfAnEarlierTextStaysBesideALaterPrompt) {
+  // A potassium of 19 characters, accepted, fills row 20 to column 79.
+  const std::string longPotassium = "4.500000000000000000";
+  const std::string longPh = "7.0" + std::string(41, '0');  // from column 36 to 79
+  struct Case {
+    const char* name;
+    Script keys;
+    int row;           // a row that must hold only `text`
+    std::string text;  // trailing blanks aside
+  };
+  const Case cases[] = {
+      {"question declined", Script("7.5\ry7\rN"), 17, ""},
+      {"confirmation after a long entry", Script(longPotassium.substr(0, 19)).enter(), 20, "Is this correct? (Y/N)"},
+      {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20,
+repeatShown},
+      {"question after a long pH", Script("7.5\ry5\r").type(longPh).enter(), 20, ""},
+  };
+  for (const Case& c : cases) {
+    const auto result = runHyperk(c.keys);
+    EXPECT_TRUE(result.ranOut()) << c.name;
+    EXPECT_EQ(trimmedRow(result.screen, c.row), c.text) << c.name << ":\n" << result.screen.dump();
+    for (int row = 21; row <= 24; ++row) EXPECT_EQ(trimmedRow(result.screen, row), "") << c.name << " row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace lytes

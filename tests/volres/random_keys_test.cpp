@@ -1,0 +1,176 @@
+// Random key streams through volres, the typed height and weight fields with
+// their arrow keys included: every run ends by starting the menu (or when
+// its keys run out), and at every wait the screen is sound and shows nothing
+// outside the layout of its prompt: no fragment of an earlier text, no typed
+// character past column 79.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "screen_files.h"
+#include "volres_session.h"
+
+namespace lytes {
+namespace {
+
+using testing::Layout;
+using testing::runSession;
+using testing::Script;
+using testing::screenIsSound;
+using testing::volres;
+
+bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
+  return screen.text(row, column, static_cast<int>(text.size())) == text;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+bool hasTitleBar(const Screen& screen) {
+  for (int column = 1; column <= 80; ++column)
+    if (screen.inverse(1, column)) return true;
+  return false;
+}
+
+// Rows 1 to `rows` show the file's lines from `firstLine` (counted from 0).
+bool showsLines(const Screen& screen, const ScreenLines& lines, int firstLine, int rows) {
+  for (int row = 1; row <= rows; ++row)
+    if (testing::trimmedRow(screen, row) != trimmed(lines[firstLine + row - 1])) return false;
+  return true;
+}
+
+// Knows the waits of volres. The class is typed below the class screen, and
+// each refused line moves on to the next row, so the screen scrolls: the
+// screen text stands shifted up, or has scrolled away entirely after a
+// wait at the class entry.
+class VolresWaits {
+ public:
+  std::optional<Layout> layoutOf(const Screen& screen) {
+    std::optional<Layout> layout = knownWait(screen);
+    atClassEntry_ = layout && layout->wait() == "class";
+    return layout;
+  }
+
+ private:
+  std::optional<Layout> knownWait(const Screen& screen) const {
+    if (!hasTitleBar(screen)) {
+      if (showsLines(screen, introduction_, 0, 22)) return Layout("introduction").text(1, 22);
+      return classEntry(screen);
+    }
+    // The results and the protocol, later prompts first.
+    const auto results = [](const char* wait) { return Layout(wait).text(1, 1).text(4, 6); };
+    if (startsWith(screen, 23, 1, "Press <M> for main menu or <R> to repeat this section. "))
+      return results("closing").text(7, 7).text(9, 13).text(15, 15).text(16, 20, 80).upToCursor(23);
+    if (startsWith(screen, 18, 1, "Is the low intravascular volume"))
+      return results("hemorrhage").text(18, 18, 63);
+    if (startsWith(screen, 12, 1, " Press <R> to repeat or ANY KEY for Main Menu"))
+      return results("declined").text(12, 12, 45);
+    if (startsWith(screen, 12, 1, "Would you like help designing"))
+      return results("help").text(12, 12).text(13, 13, 21);
+    // The measurement screen: title, heading and the summary lines.
+    const auto measurements = [](const char* wait) { return Layout(wait).text(1, 1).text(6, 6).text(8, 11); };
+    if (startsWith(screen, 15, 1, "clinical criteria."))
+      return measurements("blood volume").text(12, 12).text(14, 14).upToCursor(15);
+    if (startsWith(screen, 21, 1, "Press the key corresponding"))
+      return measurements("correction").text(16, 19).text(21, 21, 67);
+    if (startsWith(screen, 15, 1, "Are these data correct? (Y/N)"))
+      return measurements("confirmation").text(15, 15, 29);
+    if (startsWith(screen, 16, 1, "Is the patient obese? (Y/N)"))
+      return measurements("obesity").text(16, 16, 27);
+    if (startsWith(screen, 15, 1, "Is the patient male or female (Press <M> or <F>)"))
+      return measurements("sex").text(15, 15, 48);
+    if (startsWith(screen, 18, 1, "Enter the patient's usual (pre-morbid) weight"))
+      return measurements(screen.text(19, 1, 8) == "Press <-" ? "pounds" : "kilograms").text(18, 19);
+    if (startsWith(screen, 20, 1, "Enter the patient's height in "))
+      return measurements(screen.text(21, 1, 8) == "Press <-" ? "inches" : "centimetres").text(20, 21);
+    return std::nullopt;
+  }
+
+  // The class screen from row 1, the refused lines below it, and the line
+  // being typed at the cursor.
+  std::optional<Layout> classEntry(const Screen& screen) const {
+    const int cursorRow = screen.cursorRow();
+    if (cursorRow < 23) return std::nullopt;
+    for (int scrolled = 0; scrolled < 22; ++scrolled)
+      if (showsLines(screen, classes_, scrolled, 22 - scrolled))
+        return Layout("class").text(1, 22 - scrolled).text(23 - scrolled, 24).upToCursor(cursorRow);
+    if (atClassEntry_) return Layout("class").text(1, 24).upToCursor(cursorRow);
+    return std::nullopt;
+  }
+
+  const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", testing::packageScreens());
+  const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  bool atClassEntry_ = false;
+};
+
+TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
+  // Enter, digits and the letters the prompts take are frequent so that the
+  // runs reach every prompt; blanks and leading zeros make class texts such
+  // as " 3" and "03".
+  std::vector<std::string> keys = {keys::enter, keys::enter,     keys::enter,     keys::enter,      keys::enter,
+                                   keys::enter, keys::leftArrow, keys::rightArrow, keys::upArrow,   keys::otherKey,
+                                   keys::backspace, " ",         ".",              "0"};
+  for (char ch = '1'; ch <= '9'; ++ch) keys.emplace_back(1, ch);
+  for (char ch : std::string("123yYnNmMfFhHwWsSoOrRx")) keys.emplace_back(1, ch);
+  std::mt19937 random(1995);
+  std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+  std::uniform_int_distribution<int> length(50, 600);
+  // Now and then a long run of one digit, so that typed lines reach column
+  // 79, and a value that a field or the class entry takes, so that runs get
+  // past the fields, which empty themselves at most random keys. They come
+  // from an engine of their own.
+  const std::string values[] = {"70\r", "180\r", "150\r", "88\r", "3\r", " 3\r", "03\r", "5\r", "1\r"};
+  std::mt19937 stretch(77);
+  std::uniform_int_distribution<int> oneIn(0, 60);
+  std::uniform_int_distribution<int> oneInEight(0, 7);
+  std::uniform_int_distribution<std::size_t> pickValue(0, std::size(values) - 1);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> longRun(20, 90);
+
+  int keysUsed = 0;
+  int runs = 0;
+  int leftForMenu = 0;
+  int fullLines = 0;  // waits at a typed line that reaches column 79
+  std::set<std::string> reached;
+  while (keysUsed < 30000) {
+    Script script;
+    for (int n = length(random); n > 0; --n) {
+      script.key(keys[pick(random)]);
+      if (oneIn(stretch) == 0) script.type(std::string(longRun(stretch), static_cast<char>('0' + digit(stretch))));
+      if (oneInEight(stretch) == 0) script.type(values[pickValue(stretch)]);
+    }
+    const auto result = runSession(volres, script);
+    ++runs;
+    keysUsed += static_cast<int>(script.keys().size());
+
+    if (result.handedOverTo("ORLA")) ++leftForMenu;
+    ASSERT_TRUE(result.handedOverTo("ORLA") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
+    VolresWaits waits;
+    for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
+      const Screen& screen = result.atKeys[k];
+      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
+      const std::optional<Layout> layout = waits.layoutOf(screen);
+      ASSERT_TRUE(layout) << "run " << runs << " key " << k << ", a wait the test does not know:\n" << screen.dump();
+      ASSERT_TRUE(layout->check(screen)) << "run " << runs << " key " << k;
+      reached.insert(layout->wait());
+      if (layout->wait() == "class" && screen.cursorColumn() == 80) ++fullLines;
+    }
+  }
+  // The streams must reach every prompt and the exits, not only run out.
+  for (const char* wait : {"introduction", "inches", "centimetres", "pounds", "kilograms", "sex", "obesity",
+                           "confirmation", "correction", "blood volume", "class", "help", "declined", "hemorrhage",
+                           "closing"})
+    EXPECT_TRUE(reached.contains(wait)) << wait;
+  EXPECT_GT(leftForMenu, runs / 4);
+  EXPECT_GT(fullLines, 0);
+}
+
+}  // namespace
+}  // namespace lytes
