@@ -11,7 +11,7 @@
 namespace lytes {
 
 namespace {
-constexpr std::string_view option = "--record";
+constexpr const char* option = "--record";
 
 // Blanks, tabs and line ends in a row become one blank; none at either end.
 std::string oneLine(std::string_view text) {
@@ -51,35 +51,14 @@ std::string recordBlock(std::string_view time, std::string_view program, const R
   return block + "\n";
 }
 
-RecordChoice chooseRecord(std::vector<std::string>& arguments, const char* environmentValue) {
-  RecordChoice choice;
-  bool given = false;
-  std::vector<std::string> rest;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == option) {
-      if (i + 1 == arguments.size()) {
-        choice.error = "option '--record' needs a file name";
-        return choice;
-      }
-      choice.path = arguments[++i];
-      given = true;
-    } else if (argument.starts_with(std::string(option) + "=")) {
-      choice.path = argument.substr(option.size() + 1);
-      given = true;
-    } else {
-      rest.push_back(argument);
-    }
-  }
-  arguments = std::move(rest);
-  if (given && choice.path.empty()) choice.error = "option '--record' needs a file name";
-  if (!given && environmentValue) choice.path = environmentValue;
-  return choice;
+std::string chooseRecord(const std::optional<std::string>& option, const char* environmentValue) {
+  if (option) return *option;
+  return environmentValue ? environmentValue : "";
 }
 
 std::vector<std::string> recordArguments(const std::string& path) {
   if (path.empty()) return {};
-  return {std::string(option), path};
+  return {option, path};
 }
 
 std::string Record::localNow() { return isoLocalTime(std::chrono::system_clock::now()); }

@@ -1,9 +1,10 @@
 #pragma once
 // The record: an opt-in plain-text file to which each completed assessment
 // is appended as one block, for the patient's notes. This unit owns how the
-// record is chosen (the --record option, the LYTES_RECORD variable), the file
-// (opened once at start, appended to, never rewritten) and the block format.
-// The programs only hand it the facts of a pass.
+// record is chosen (the --record option, which the command line reads, or
+// the LYTES_RECORD variable) and passed on, the file (opened once at start,
+// appended to, never rewritten) and the block format. The programs only
+// hand it the facts of a pass.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -30,16 +31,10 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when);
 /// every fact stays on its line.
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts);
 
-/// How a run was asked to keep its record.
-struct RecordChoice {
-  std::string path;   // empty: no record
-  std::string error;  // a malformed option, to be reported as a usage error
-};
-
-/// Takes "--record FILE" and "--record=FILE" out of `arguments` (the last
-/// one given counts); without one, `environmentValue` (LYTES_RECORD) names
-/// the file. An empty variable is no choice.
-RecordChoice chooseRecord(std::vector<std::string>& arguments, const char* environmentValue);
+/// The record file of a run: the one given with --record (read with the
+/// command line), else the one LYTES_RECORD names; empty for no record. An
+/// empty variable is no choice.
+std::string chooseRecord(const std::optional<std::string>& option, const char* environmentValue);
 
 /// The arguments that pass the choice on to a program started in this one's
 /// place: "--record" and the file, or none.

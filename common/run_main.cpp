@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -62,20 +63,19 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
 }
 }  // namespace
 
-int runMain(int argc, char** argv, const ProgramBody& program) {
+int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& program) {
+  const auto commandLine = readCommandLine(info, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  std::fputs(commandLine.standardOutput.c_str(), stdout);
+  std::fputs(commandLine.standardError.c_str(), stderr);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
   const auto executable = ownExecutable(argc > 0 ? argv[0] : nullptr);
   const std::string self = executable.filename().string();
   // The record is chosen and opened before anything else touches the
   // terminal; a record that cannot be kept is a usage error.
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const RecordChoice recordChoice = chooseRecord(arguments, std::getenv("LYTES_RECORD"));
-  if (!recordChoice.error.empty()) {
-    report(self, recordChoice.error);
-    return 2;
-  }
+  const std::string recordFile = chooseRecord(commandLine.recordFile, std::getenv("LYTES_RECORD"));
   std::optional<Record> record;
   try {
-    if (!recordChoice.path.empty()) record.emplace(recordChoice.path);
+    if (!recordFile.empty()) record.emplace(recordFile);
   } catch (const RecordRefused& refused) {
     report(self, refused.what());
     return 2;
@@ -113,7 +113,7 @@ int runMain(int argc, char** argv, const ProgramBody& program) {
     report(self, failure);
     return 1;
   }
-  if (next) return startInPlace(self, next->name, executable.parent_path(), recordArguments(recordChoice.path));
+  if (next) return startInPlace(self, next->name, executable.parent_path(), recordArguments(recordFile));
   return 0;
 }
 

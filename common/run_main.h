@@ -4,16 +4,18 @@
 // run either hands over to the next program, reports a failure or ends.
 #include <functional>
 
+#include "command_line.h"
 #include "console.h"
 
 namespace lytes {
 
 using ProgramBody = std::function<void(Console&)>;
 
-/// Runs a program on the real terminal and returns the exit status: 0 when
-/// it ends by itself, 1 on a fatal error, missing terminal or end of input,
-/// 127 when the program it hands over to cannot be started. A successful
-/// hand-over does not return.
-int runMain(int argc, char** argv, const ProgramBody& program);
+/// Reads the command line, then runs a program on the real terminal and
+/// returns the exit status: 0 when it ends by itself (or after --help and
+/// --version), 1 on a fatal error, missing terminal or end of input, 2 for
+/// a wrong argument, 127 when the program it hands over to cannot be
+/// started. A successful hand-over does not return.
+int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& program);
 
 }  // namespace lytes

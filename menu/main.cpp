@@ -1,6 +1,15 @@
 #include "orla.h"
 #include "run_main.h"
 
+namespace {
+constexpr lytes::ProgramInfo info{
+    "orla",
+    "orla is the menu of lytes, decision support for fluid and potassium disorders. It offers volres "
+    "(volume resuscitation), hypok (hypokalemia) and hyperk (hyperkalemia), and starts the one chosen by "
+    "its key; each returns to the menu when the user leaves it. Q or Esc quits. It needs a terminal of "
+    "at least 80x24. It supports and does not replace clinical judgement."};
+}
+
 int main(int argc, char** argv) {
-  return lytes::runMain(argc, argv, [](lytes::Console& console) { lytes::Menu(console).run(); });
+  return lytes::runMain(argc, argv, info, [](lytes::Console& console) { lytes::Menu(console).run(); });
 }

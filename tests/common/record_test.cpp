@@ -78,36 +78,12 @@ TEST(RecordBlock, HasTheTimeAndProgramThenOneLinePerFactThenAnEmptyLine) {
   EXPECT_EQ(recordBlock(fixedTime(), "orla", {}), "2026-12-22T09:14:05+01:00 orla\n\n");
 }
 
-TEST(RecordChoice, OptionWinsOverTheEnvironmentAndIsTakenOutOfTheArguments) {
-  using Arguments = std::vector<std::string>;
-  const struct {
-    Arguments arguments;
-    const char* environment;
-    std::string path;
-    std::string error;
-    Arguments rest;
-  } cases[] = {
-      {{}, nullptr, "", "", {}},
-      {{}, "notes.txt", "notes.txt", "", {}},
-      {{}, "", "", "", {}},
-      {{"--record", "mine.txt"}, "notes.txt", "mine.txt", "", {}},
-      {{"--record=mine.txt"}, nullptr, "mine.txt", "", {}},
-      {{"--record", "a", "--record", "b"}, nullptr, "b", "", {}},
-      {{"--help", "--record", "-x", "extra"}, nullptr, "-x", "", {"--help", "extra"}},
-      {{"--records", "a"}, nullptr, "", "", {"--records", "a"}},
-      {{"--record"}, "notes.txt", "", "option '--record' needs a file name", {}},
-      {{"--record="}, nullptr, "", "option '--record' needs a file name", {}},
-  };
-  for (const auto& c : cases) {
-    Arguments arguments = c.arguments;
-    const RecordChoice choice = chooseRecord(arguments, c.environment);
-    const std::string label = ::testing::PrintToString(c.arguments);
-    EXPECT_EQ(choice.error, c.error) << label;
-    if (c.error.empty()) {
-      EXPECT_EQ(choice.path, c.path) << label;
-      EXPECT_EQ(arguments, c.rest) << label;
-    }
-  }
+TEST(RecordChoice, TheOptionWinsOverTheEnvironment) {
+  EXPECT_EQ(chooseRecord(std::nullopt, nullptr), "");
+  EXPECT_EQ(chooseRecord(std::nullopt, ""), "");
+  EXPECT_EQ(chooseRecord(std::nullopt, "notes.txt"), "notes.txt");
+  EXPECT_EQ(chooseRecord("mine.txt", "notes.txt"), "mine.txt");
+  EXPECT_EQ(chooseRecord("mine.txt", nullptr), "mine.txt");
 }
 
 TEST(RecordChoice, IsPassedOnAsTheOption) {

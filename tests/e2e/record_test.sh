@@ -26,7 +26,8 @@ refused "hypok: the record file '$E2E_DIR/link.txt' is a symbolic link: refused"
   "$BIN/hypok" --record "$E2E_DIR/link.txt"
 refused "hyperk: the record file '$E2E_DIR/folder' is not a regular file: refused" \
   env LYTES_RECORD="$E2E_DIR/folder" "$BIN/hyperk"
-refused "orla: option '--record' needs a file name" "$BIN/orla" --record
+refused "orla: option '--record' needs a file name
+Try 'orla --help' for more information." "$BIN/orla" --record=
 [ "$(cat "$E2E_DIR/target.txt")" = "other notes" ] || fail "the file behind the link was changed"
 pass "an unusable record is refused with status 2"
 
