@@ -1,16 +1,16 @@
 #include "curses_terminal.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <term.h>
-
+#include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "endings.h"
+#include "escape_sequences.h"
 #include "terminal_restore.h"
 
 namespace lytes {
@@ -20,6 +20,7 @@ namespace {
 constexpr int neededRows = 24;
 constexpr int neededColumns = 80;
 constexpr int escapeDelayMs = 100;
+constexpr int escapeKey = 0x1b;
 // A read that fails this fast, this many times in a row, means that input is
 // gone (end of file, hang-up): blocking reads never fail quickly otherwise.
 constexpr std::chrono::milliseconds quickFailure{100};
@@ -32,6 +33,14 @@ bool largeEnough() { return LINES >= neededRows && COLS >= neededColumns; }
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
   return value && value != reinterpret_cast<const char*>(-1) ? value : "";
+}
+
+// The next key within `milliseconds` (0: only one already there), or noKey.
+int keyWithin(int milliseconds) {
+  wtimeout(stdscr, milliseconds);
+  const int key = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  return key == ERR ? noKey : key;
 }
 
 // A terminal type that ncurses does not know, or one that cannot place the
@@ -92,6 +101,9 @@ CursesTerminal::CursesTerminal() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Mouse reports (never asked for, but sent by a terminal that another
+  // program left in mouse mode) come through as escape sequences, dropped whole.
+  keyok(KEY_MOUSE, FALSE);
   scrollok(stdscr, FALSE);
   if (!std::getenv("ESCDELAY")) set_escdelay(escapeDelayMs);
   terminal_restore::prepareResetString(
@@ -145,6 +157,14 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
     }
     quickFailures = 0;
     if (key == KEY_RESIZE || !largeEnough()) continue;
+    if (key == escapeKey) {
+      // The terminal library has already waited the escape delay for what
+      // follows an Esc, so the first key after it is taken only if it is
+      // there; the rest of a sequence may take the escape delay to come.
+      const AfterEscape after = readAfterEscape([](bool first) { return keyWithin(first ? 0 : get_escdelay()); });
+      if (after.following != noKey) ungetch(after.following);
+      if (!after.escape) continue;
+    }
     notice_.clear();  // the next presentation puts the bottom row back
     return keyText(key);
   }
@@ -179,13 +199,19 @@ void CursesTerminal::drawBottomRow(const Screen& screen) {
 
 void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
   present(screen);
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
-  struct timespec remaining {
-    static_cast<time_t>(seconds.count()),
-        static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(length - seconds).count())
-  };
-  while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+  // Keys typed during the pause are dropped as they come: the user retypes
+  // at a prompt that is ready, and a long paste cannot fill the input queue
+  // and hold back an interrupt key behind it. The wait sleeps in poll.
+  const auto end = std::chrono::steady_clock::now() + length;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    struct pollfd input {STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, static_cast<int>(left.count())) <= 0) continue;  // the time is up, or a signal
+    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;  // input gone: the next key read ends the run
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
   }
+  flushinp();
 }
 
 }  // namespace lytes

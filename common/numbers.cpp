@@ -80,15 +80,18 @@ std::optional<double> typedNumber(std::string_view text) {
 bool isNumber(std::string_view text) { return typedNumber(text).has_value(); }
 
 float roundAt495(float x) {
-  if (x - std::floor(x) > roundingThreshold) x = x + 1.0f;
-  return std::floor(x);
+  // The next whole number is floor(x) + 1, not floor(x + 1): x + 1 itself
+  // can round up in single precision (7.9999995 + 1 is 9).
+  const float whole = std::floor(x);
+  return x - whole > roundingThreshold ? whole + 1.0f : whole;
 }
 
 float roundTenthAt495(float x) {
+  // In tenths, for the same reason: (x + 0.1) * 10 can round up past the
+  // next tenth (31.999998 would give 32.1).
   const float tenths = x * 10.0f;
-  if (tenths - std::floor(tenths) > roundingThreshold) x = x + 0.1f;
-  const float scaled = x * 10.0f;
-  return std::floor(scaled) / 10.0f;
+  const float whole = std::floor(tenths);
+  return (tenths - whole > roundingThreshold ? whole + 1.0f : whole) / 10.0f;
 }
 
 float cutToOneDecimal(float x) {

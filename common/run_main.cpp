@@ -1,6 +1,7 @@
 #include "run_main.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,12 @@ void report(const std::string& program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
 }
 
+// A core file would hold the clinical values typed; none is ever written.
+void forbidCoreFiles() {
+  const struct rlimit none {0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
 void makeBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags != -1 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -64,6 +71,7 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
 }  // namespace
 
 int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& program) {
+  forbidCoreFiles();
   const auto commandLine = readCommandLine(info, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   std::fputs(commandLine.standardOutput.c_str(), stdout);
   std::fputs(commandLine.standardError.c_str(), stderr);
@@ -85,8 +93,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     report(self, "needs a terminal: standard input and output must be a terminal");
     return 1;
   }
-  std::error_code error;
-  const ScreenFileFolders folders{std::filesystem::current_path(error), packageScreensFolder(executable)};
+  const ScreenFileFolders folders = screenFileFolders(std::getenv("LYTES_SCREENS"), executable);
 
   terminal_restore::installSignalHandlers();
   std::optional<StartProgram> next;

@@ -1,20 +1,21 @@
 #include "screen_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <string>
 
 #include "endings.h"
-#include "screen.h"
 
 namespace lytes {
 
 namespace {
-// A line longer than this is cut while it is read; only 80 columns are shown.
-constexpr std::size_t maxLineBytes = 1024;
-constexpr char escapeCode = 0x1b;
-constexpr char bellCode = 0x07;
+constexpr std::size_t blockBytes = 64 * 1024;
 
 bool sameNoCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
@@ -22,49 +23,51 @@ bool sameNoCase(std::string_view a, std::string_view b) {
   });
 }
 
-bool printable(unsigned char ch) { return ch >= 0x20 && ch <= 0x7e; }
-
-// The length of the escape sequence starting at `text[i]` (an ESC): CSI
-// (ESC [ parameters final), OSC (ESC ] ... BEL or ESC \), or ESC and one byte.
-std::size_t escapeLength(std::string_view text, std::size_t i) {
-  std::size_t j = i + 1;
-  if (j >= text.size()) return 1;
-  if (text[j] == '[') {
-    ++j;
-    while (j < text.size() && (text[j] < 0x40 || text[j] > 0x7e) && printable(text[j])) ++j;
-    return std::min(j + 1, text.size()) - i;
+// Closes the file on every way out of the reading.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::filesystem::path& path)
+      // Not blocking: a name swapped for a pipe after it was found must not hang the program.
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  if (text[j] == ']') {
-    for (++j; j < text.size(); ++j) {
-      if (text[j] == bellCode) return j + 1 - i;
-      if (text[j] == escapeCode && j + 1 < text.size() && text[j + 1] == '\\') return j + 2 - i;
-    }
-    return text.size() - i;
-  }
-  return 2;
-}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+ private:
+  int fd_;
 };
 
-// Reads one line, keeping at most maxLineBytes of it; false at end of file
-// before any character.
-bool readLine(std::FILE* file, std::string& line) {
-  line.clear();
-  int ch;
-  bool any = false;
-  while ((ch = std::fgetc(file)) != EOF) {
-    any = true;
-    if (ch == '\n') return true;
-    if (line.size() < maxLineBytes) line += static_cast<char>(ch);
+// Reads blocks until the reader has its lines, the bound is reached or the
+// file ends; false on a read error.
+bool readInto(int fd, ScreenTextReader& reader) {
+  std::array<char, blockBytes> block;
+  std::size_t total = 0;
+  while (reader.wantsMore()) {
+    const std::size_t wanted = std::min(block.size(), maxScreenFileBytes - total);
+    const ssize_t got = ::read(fd, block.data(), wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) {
+      reader.finish();
+      break;
+    }
+    total += static_cast<std::size_t>(got);
+    reader.add(std::string_view(block.data(), static_cast<std::size_t>(got)));
   }
-  return any;
+  return true;
 }
 }  // namespace
 
 std::filesystem::path packageScreensFolder(const std::filesystem::path& executable) {
   return executable.parent_path().parent_path() / "share" / "lytes" / "screens";
+}
+
+ScreenFileFolders screenFileFolders(const char* localScreens, const std::filesystem::path& executable) {
+  return {localScreens ? std::filesystem::path(localScreens) : std::filesystem::path(),
+          packageScreensFolder(executable)};
 }
 
 std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name) {
@@ -79,39 +82,22 @@ std::filesystem::path findNoCase(const std::filesystem::path& folder, std::strin
   return {};
 }
 
-std::string displayableLine(std::string_view raw) {
-  if (raw.ends_with('\r')) raw.remove_suffix(1);
-  std::string shown;
-  for (std::size_t i = 0; i < raw.size() && shown.size() < screenColumns; ++i) {
-    const auto ch = static_cast<unsigned char>(raw[i]);
-    if (ch == '\t') {
-      shown.append(8 - shown.size() % 8, ' ');
-    } else if (ch == escapeCode) {
-      const std::size_t length = escapeLength(raw, i);
-      shown.append(length, ' ');
-      i += length - 1;
-    } else {
-      shown += printable(ch) ? static_cast<char>(ch) : ' ';
-    }
-  }
-  if (shown.size() > screenColumns) shown.resize(screenColumns);
-  return shown;
-}
-
 ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folders) {
-  auto path = findNoCase(folders.current, name);
+  auto path = findNoCase(folders.local, name);
   if (path.empty()) path = findNoCase(folders.package, name);
   if (path.empty()) throw FatalError{"cannot find the screen text file " + std::string(name)};
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "re"));
-  if (!file) throw FatalError{"cannot open the screen text file " + path.string()};
-  ScreenLines lines;
-  std::string raw;
-  for (int k = 0; k < screenFileLines; ++k) {
-    if (!readLine(file.get(), raw))
-      throw FatalError{"the screen text file " + path.string() + " has fewer than 22 lines"};
-    lines[k] = displayableLine(raw);
+  const OpenFile file(path);
+  struct stat status {};
+  if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))
+    throw FatalError{"cannot open the screen text file " + path.string()};
+  ScreenTextReader reader;
+  if (!readInto(file.fd(), reader)) throw FatalError{"cannot read the screen text file " + path.string()};
+  if (!reader.complete()) {
+    if (reader.reachedBound())
+      throw FatalError{"the screen text file " + path.string() + " has no 22 lines within its first 1 MiB"};
+    throw FatalError{"the screen text file " + path.string() + " has fewer than 22 lines"};
   }
-  return lines;
+  return reader.lines();
 }
 
 }  // namespace lytes

@@ -1,19 +1,17 @@
 #pragma once
 // Screen text files: full screens of explanatory text kept in files of their
-// own, found by name without regard to letter case, first in the current
-// folder and then in the package's screens folder.
-#include <array>
+// own, found by name without regard to letter case. They come from the
+// package's screens folder; a folder of local screens named by LYTES_SCREENS
+// comes first. The current folder is never read.
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "screen_text.h"
 
 namespace lytes {
 
-inline constexpr int screenFileLines = 22;
-using ScreenLines = std::array<std::string, screenFileLines>;
-
 struct ScreenFileFolders {
-  std::filesystem::path current;
+  std::filesystem::path local;    // empty when no local folder is named
   std::filesystem::path package;
 };
 
@@ -21,16 +19,17 @@ struct ScreenFileFolders {
 /// ../share/lytes/screens beside its bin/ folder.
 std::filesystem::path packageScreensFolder(const std::filesystem::path& executable);
 
+/// The folders a program at `executable` reads its screens from, given the
+/// value of LYTES_SCREENS (null when it is not set): that folder, when set and
+/// not empty, then the package's.
+ScreenFileFolders screenFileFolders(const char* localScreens, const std::filesystem::path& executable);
+
 /// The first entry of `folder` named `name` without regard to case, or empty.
 std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name);
 
 /// Reads the first 22 lines of the named file, made safe to show. Throws
-/// FatalError naming the file when it is missing or has fewer lines.
+/// FatalError naming the file when it is missing, is not a plain file, or
+/// has no 22 lines within its first maxScreenFileBytes.
 ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folders);
-
-/// One line of file text as it may be shown: tabs expanded to every 8th
-/// column, control characters, escape sequences and bytes outside printable
-/// ASCII turned into blanks, cut at 80 columns.
-std::string displayableLine(std::string_view raw);
 
 }  // namespace lytes

@@ -9,8 +9,18 @@
 namespace lytes::terminal_restore {
 
 namespace {
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr int signalCount = sizeof endingSignals / sizeof endingSignals[0];
+// Every signal whose default action ends the process (besides KILL and STOP,
+// which cannot be caught); the real-time signals are added at run time.
+constexpr int endingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+    SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 // Signals that curses catches for itself (suspend, resize).
 constexpr int cursesSignals[] = {SIGTSTP, SIGWINCH, SIGCONT, SIGTTIN, SIGTTOU};
 constexpr int cursesSignalCount = sizeof cursesSignals / sizeof cursesSignals[0];
@@ -19,7 +29,8 @@ struct termios savedSettings;
 bool settingsSaved = false;
 char resetString[256];
 std::size_t resetLength = 0;
-struct sigaction originalActions[signalCount];
+struct sigaction originalActions[NSIG];
+bool caught[NSIG];
 struct sigaction originalCursesActions[cursesSignalCount];
 bool handlersInstalled = false;
 volatile sig_atomic_t restoring = 0;
@@ -45,23 +56,30 @@ void prepareResetString(const char* reset) {
   std::memcpy(resetString, reset, resetLength);
 }
 
+namespace {
+void catchSignal(int signal, const struct sigaction& action) {
+  if (signal <= 0 || signal >= NSIG || caught[signal]) return;
+  if (sigaction(signal, nullptr, &originalActions[signal]) != 0) return;
+  if (originalActions[signal].sa_handler == SIG_IGN) return;
+  caught[signal] = sigaction(signal, &action, nullptr) == 0;
+}
+}  // namespace
+
 void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = restoreAndEnd;
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
   for (int i = 0; i < cursesSignalCount; ++i) sigaction(cursesSignals[i], nullptr, &originalCursesActions[i]);
-  for (int i = 0; i < signalCount; ++i) {
-    sigaction(endingSignals[i], nullptr, &originalActions[i]);
-    if (originalActions[i].sa_handler == SIG_IGN) continue;
-    sigaction(endingSignals[i], &action, nullptr);
-  }
+  for (int signal : endingSignals) catchSignal(signal, action);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) catchSignal(signal, action);
   handlersInstalled = true;
 }
 
 void resetSignalsForExec() {
   if (handlersInstalled) {
-    for (int i = 0; i < signalCount; ++i) sigaction(endingSignals[i], &originalActions[i], nullptr);
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (caught[signal]) sigaction(signal, &originalActions[signal], nullptr);
     for (int i = 0; i < cursesSignalCount; ++i)
       sigaction(cursesSignals[i], &originalCursesActions[i], nullptr);
   }

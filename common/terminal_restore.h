@@ -10,8 +10,9 @@ void saveSettings();
 /// Keeps the bytes that undo the program's terminal modes (prepared once
 /// curses knows the terminal).
 void prepareResetString(const char* reset);
-/// Catches the signals that end a program (INT, TERM, HUP, QUIT and the crash
-/// signals); a signal ignored at start stays ignored.
+/// Catches every signal whose default action ends the program (INT, TERM,
+/// HUP, QUIT, PIPE, USR1, ALRM, the crash and limit signals, the real-time
+/// signals...); a signal ignored at start stays ignored.
 void installSignalHandlers();
 /// Puts every signal changed here back as it was at start and empties the
 /// signal mask, for a program started in this one's place.

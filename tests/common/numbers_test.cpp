@@ -78,6 +78,10 @@ TEST(Rounding, ThresholdIs0495) {
   EXPECT_EQ(roundAt495(112.5f), 113.0f);
   EXPECT_EQ(roundAt495(0.44f), 0.0f);
   EXPECT_EQ(roundAt495(5.0f), 5.0f);
+  // Just below a power of two, and just below zero: x + 1 would round up.
+  EXPECT_EQ(roundAt495(7.9999995f), 8.0f);
+  EXPECT_EQ(roundAt495(2047.99988f), 2048.0f);
+  EXPECT_EQ(roundAt495(-6.4e-10f), 0.0f);
 }
 
 TEST(Rounding, ToOneDecimal) {
@@ -86,6 +90,9 @@ TEST(Rounding, ToOneDecimal) {
   EXPECT_EQ(numberText(roundTenthAt495(5.0499992f)), " 5.1");
   EXPECT_EQ(numberText(roundTenthAt495(5.04f)), " 5");
   EXPECT_EQ(numberText(roundTenthAt495(-5.28f)), "-5.3");
+  // Just below a tenth, where x + 0.1 would round up past the next one.
+  EXPECT_EQ(numberText(roundTenthAt495(31.999998f)), " 32");
+  EXPECT_EQ(numberText(roundTenthAt495(-2e-9f)), " 0");
 }
 
 TEST(Rounding, CutToOneDecimalAlwaysGoesDown) {

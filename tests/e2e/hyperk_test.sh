@@ -15,7 +15,7 @@ file_line() { sed -n "${2}p" "$SCREENS/$1" | sed 's/ *$//'; }
 
 # Waits until the pane has rung more bells than $1.
 expect_bell_after() {
-  for _ in $(seq 40); do [ "$(bell_count)" -gt "$1" ] && return 0; sleep 0.05; done
+  for _ in $(seq $HANG_GUARD_POLLS); do [ "$(bell_count)" -gt "$1" ] && return 0; sleep 0.05; done
   fail "no bell"
 }
 

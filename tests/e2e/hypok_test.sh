@@ -21,14 +21,20 @@ expect_row 1 "$(printf "%34s" "")Hypokalemia"
 PID=$(pgrep -n -f "^$BIN/hypok")
 [ -n "$PID" ] || fail "no process for hypok"
 
+# An unknown escape sequence in a typed line is dropped, not typed.
+send -H 1b 5b 39 39 7e
+send_text 3.6
+expect_row 17 "$potassium_prompt  3.6"
+pass "an escape sequence in a typed line is dropped"
+
 # A potassium above the definition: the message stands for a moment, and the
 # program sleeps meanwhile.
-enter_value 3.6
-wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L." 2
+send Enter
+wait_for "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L."
 shown=$(now_ms)
 ticks=$(cpu_ticks "$PID")
 expect_row 22 "The value you have entered is out of range."
-for _ in $(seq 80); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do row 21 | grep -q "defined here" || break; sleep 0.05; done
 gone=$(now_ms)
 row 21 | grep -q "defined here" && fail "the message stays"
 used=$(( $(cpu_ticks "$PID") - ticks ))
@@ -36,6 +42,21 @@ used=$(( $(cpu_ticks "$PID") - ticks ))
 [ $((gone - shown)) -le 2500 ] || fail "the message stood $((gone - shown)) ms"
 [ "$used" -le 2 ] || fail "used $used ticks during the pause"
 pass "the out-of-range message pauses $((gone - shown)) ms without the processor"
+
+# Keys typed while the message stands are dropped: twenty pasted "4" lines
+# give one message, and then the prompt is ready for a new value.
+printf '4\n%.0s' $(seq 20) >"$E2E_DIR/paste"
+pasted=$(now_ms)
+paste_file "$E2E_DIR/paste"
+wait_for "defined here"
+for _ in $(seq $HANG_GUARD_POLLS); do row 21 | grep -q "defined here" || break; sleep 0.05; done
+gone=$(now_ms)
+row 21 | grep -q "defined here" && fail "the message stays"
+[ $((gone - pasted)) -le 3000 ] || fail "the pasted lines took $((gone - pasted)) ms"
+sleep 0.5
+row 21 | grep -q "defined here" && fail "a second pasted line was taken"
+expect_row 17 "$potassium_prompt"
+pass "type-ahead during the message is dropped ($((gone - pasted)) ms)"
 
 # No redistribution; urine potassium 15 and sodium 41: extrarenal loss.
 enter_value 3
@@ -108,3 +129,18 @@ wait_for_exit
 expect_status 0
 expect_terminal_restored
 pass "the final prompt starts hypok by name"
+
+# Ctrl-C ends the program at once during the message, even behind 12,000
+# pasted bytes.
+run_in_pane "$BIN/hypok"
+wait_for "$potassium_prompt"
+printf '4\n%.0s' $(seq 6000) >"$E2E_DIR/paste"
+paste_file "$E2E_DIR/paste"
+started=$(now_ms)
+send C-c
+wait_for_exit
+ended=$(now_ms)
+expect_status 130
+expect_terminal_restored
+[ $((ended - started)) -le 1500 ] || fail "Ctrl-C took $((ended - started)) ms"
+pass "Ctrl-C behind a long paste ends the program at once ($((ended - started)) ms)"

@@ -1,6 +1,8 @@
 # Helpers for real-terminal tests: each test gets its own tmux server, a pane
 # of 80x25 running a plain shell, and a scratch folder. Waits poll the pane
-# (every 50 ms, up to a limit) instead of sleeping a fixed time.
+# (every 50 ms, up to a limit) instead of sleeping a fixed time. A wait that
+# only guards against a hang gives up after 30 s, so that a busy machine
+# does not fail a test; what a test asserts about time it checks itself.
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_setup "$1"                 # the build folder
@@ -9,6 +11,9 @@
 #   wait_for "text" ; send 2 ; send Left ; row 12 ; expect_row 12 "text"
 #   bell_count ; wait_for_exit ; expect_terminal_restored ; expect_status 0
 set -u
+
+# Polls of 50 ms in 30 s: the limit of a wait that only guards against a hang.
+HANG_GUARD_POLLS=600
 
 e2e_setup() {
   BUILD_DIR=$(cd "$1" && pwd)
@@ -48,11 +53,16 @@ capture() { tmux -L "$SOCKET" capture-pane -p -t e2e; }
 row() { capture | sed -n "${1}p"; }
 send() { tmux -L "$SOCKET" send-keys -t e2e "$@"; }
 send_text() { tmux -L "$SOCKET" send-keys -t e2e -l "$1"; }
+# Pastes a file's bytes into the pane at once, as a terminal paste does.
+paste_file() {
+  tmux -L "$SOCKET" load-buffer -b paste "$1"
+  tmux -L "$SOCKET" paste-buffer -d -b paste -t e2e
+}
 pane_format() { tmux -L "$SOCKET" display-message -p -t e2e "$1"; }
 
-# Waits until the pane shows a text (a fixed string), up to $2 seconds (5).
+# Waits until the pane shows a text (a fixed string), up to $2 seconds (30).
 wait_for() {
-  local text=$1 limit=${2:-5} tries
+  local text=$1 limit=${2:-30} tries
   tries=$((limit * 20))
   while [ "$tries" -gt 0 ]; do
     capture | grep -qF -- "$text" && return 0
@@ -64,7 +74,7 @@ wait_for() {
 
 # Waits until row $1 reads exactly $2 (trailing blanks ignored).
 expect_row() {
-  local number=$1 expected=$2 tries=100 actual
+  local number=$1 expected=$2 tries=$HANG_GUARD_POLLS actual
   while [ "$tries" -gt 0 ]; do
     actual=$(row "$number" | sed 's/ *$//')
     [ "$actual" = "$expected" ] && return 0
@@ -86,8 +96,11 @@ run_in_pane() {
   rm -f "$E2E_DIR/status"
   printf '%s\n' "$*" >"$E2E_DIR/command"
   # A small script records the status, so that a program ended by a signal
-  # does not take the rest of the command line with it.
+  # does not take the rest of the command line with it. It outlives the
+  # keyboard's Ctrl-C and Ctrl-\ (a caught signal is default again in the
+  # program it starts).
   cat >"$E2E_DIR/run" <<SCRIPT
+trap : INT QUIT
 stty -g >$E2E_DIR/before
 sh $E2E_DIR/command
 echo \$? >$E2E_DIR/status.tmp
@@ -98,8 +111,9 @@ SCRIPT
   send Enter
 }
 
+# Waits until the command run in the pane has ended, up to $1 seconds (30).
 wait_for_exit() {
-  local tries=$(( ${1:-5} * 20 ))
+  local tries=$(( ${1:-30} * 20 ))
   while [ "$tries" -gt 0 ]; do
     [ -f "$E2E_DIR/status" ] && return 0
     sleep 0.05

@@ -12,7 +12,7 @@ expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
 
 bells=$(bell_count)
 send x
-for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
 [ "$(bell_count)" -gt "$bells" ] || fail "no bell for a refused key"
 
 send q
@@ -21,9 +21,22 @@ expect_status 0
 expect_terminal_restored
 pass "menu shows, refuses a key, quits"
 
-# A lone Escape quits at once, like "q".
+# Escape sequences the terminal database does not know are dropped whole:
+# none of them quits the menu or rings the bell. A lone Escape then quits at
+# once, like "q".
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
+bells=$(bell_count)
+send -H 1b 5b 41                        # ESC [ A: up in normal cursor mode
+send -H 1b 5b 39 39 7e                  # ESC [ 99 ~
+send -H 1b 5b 3c 30 3b 31 30 3b 35 4d   # ESC [ < 0 ; 10 ; 5 M: a mouse report
+send -H 1b 5b 4d 20 21 21               # ESC [ M: an X10 mouse report
+send -H 1b 4f 7a                        # ESC O z
+sleep 0.5
+[ -f "$E2E_DIR/status" ] && fail "the menu ended on an escape sequence"
+[ "$(bell_count)" = "$bells" ] || fail "an escape sequence rang the bell"
+expect_row 8 "         <1>  Volume resuscitation"
+pass "unknown escape sequences are dropped"
 send Escape
 wait_for_exit 1
 expect_status 0

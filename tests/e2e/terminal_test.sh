@@ -16,7 +16,8 @@ start_program() {
   [ -n "$PID" ] || fail "no process for $PROGRAM"
 }
 
-for signal in INT TERM HUP QUIT SEGV ABRT; do
+# Every signal that ends the program by default, the real-time ones included.
+for signal in INT TERM HUP QUIT SEGV ABRT PIPE USR1 USR2 ALRM XCPU XFSZ VTALRM PROF RTMIN RTMAX; do
   start_program
   kill -s "$signal" "$PID"
   wait_for_exit
@@ -24,6 +25,20 @@ for signal in INT TERM HUP QUIT SEGV ABRT; do
   expect_terminal_restored
   pass "terminal restored after SIG$signal"
 done
+
+# No core file, which would hold the values typed, even where core files are
+# allowed: the limit is zero from the start, and Ctrl-\ leaves nothing behind.
+run_in_pane "ulimit -c unlimited 2>/dev/null; exec $PROGRAM"
+wait_for "Press the key of your choice:"
+PID=$(program_pid)
+grep -E '^Max core file size +0 +0 ' "/proc/$PID/limits" >/dev/null ||
+  fail "core limit not zero: $(grep '^Max core' "/proc/$PID/limits")"
+send 'C-\'
+wait_for_exit
+expect_status 131
+expect_terminal_restored
+ls "$E2E_DIR" | grep -q '^core' && fail "a core file was written: $(ls "$E2E_DIR")"
+pass "no core file"
 
 # Waiting for a key takes no processor time.
 start_program
@@ -33,9 +48,15 @@ after=$(cpu_ticks "$PID")
 [ $((after - before)) -le 2 ] || fail "used $((after - before)) ticks while waiting"
 pass "no processor time while waiting for a key"
 
-# Suspend and resume: the screen comes back and keys still work.
+# Suspend and resume: while the program is stopped the shell has the
+# terminal back; then the screen comes back and keys still work. (The
+# shell's "Stopped" notice is not waited for: the wrapper shells of
+# run_in_pane stop at once, so on a busy machine the notice can land on the
+# program's screen before the program leaves it.)
+stopped() { [ "$(awk '{ print $3 }' "/proc/$PID/stat")" = T ] && [ "$(pane_format '#{alternate_on}')" = 0 ]; }
 send C-z
-wait_for "Stopped"
+for _ in $(seq $HANG_GUARD_POLLS); do stopped && break; sleep 0.05; done
+stopped || fail "not stopped with the terminal given back after Ctrl-Z"
 send_text "fg"
 send Enter
 wait_for "Press the key of your choice:"
@@ -75,7 +96,7 @@ pass "no terminal: a report and status 1"
 # When the terminal goes away under a program that ignores hang-ups, it ends
 # instead of spinning on a dead input.
 tmux -L "$SOCKET" new-window -d -t e2e:5 "sh -c 'trap \"\" HUP; exec $PROGRAM'"
-for _ in $(seq 100); do PID=$(program_pid); [ -n "$PID" ] && break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do PID=$(program_pid); [ -n "$PID" ] && break; sleep 0.05; done
 [ -n "$PID" ] || fail "no process in the second window"
 sleep 0.3
 tmux -L "$SOCKET" kill-window -t e2e:5

@@ -16,7 +16,7 @@ for program in orla volres hypok hyperk; do
     wait_for_exit
     expect_status 1
     [ "$(cat "$E2E_DIR/err")" = "$expected" ] || fail "$program with TERM=$type reported «$(cat "$E2E_DIR/err")»"
-    for _ in $(seq 100); do grep -qF '[[end]]' "$E2E_DIR/pane.log" && break; sleep 0.05; done
+    for _ in $(seq $HANG_GUARD_POLLS); do grep -qF '[[end]]' "$E2E_DIR/pane.log" && break; sleep 0.05; done
     sent=$(tr -d '\n' <"$E2E_DIR/pane.log" | sed 's/.*\[\[start\]\]\(.*\)\[\[end\]\].*/\1/')
     [ -z "$sent" ] || fail "$program with TERM=$type sent «$(printf '%s' "$sent" | od -c | head -3)»"
     : >"$E2E_DIR/pane.log"

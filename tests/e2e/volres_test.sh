@@ -70,7 +70,7 @@ pass "protocol screen"
 
 bells=$(bell_count)
 send x
-for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
+for _ in $(seq $HANG_GUARD_POLLS); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
 [ "$(bell_count)" -gt "$bells" ] || fail "no bell for a refused key at the closing prompt"
 expect_row 23 "Press <M> for main menu or <R> to repeat this section."
 

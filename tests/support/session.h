@@ -82,7 +82,7 @@ struct SessionResult {
 
 using Program = std::function<void(Console&)>;
 
-/// The folders a test session reads screen text files from: no current
+/// The folders a test session reads screen text files from: no local
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 

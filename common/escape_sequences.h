@@ -1,0 +1,32 @@
+#pragma once
+// What follows an Esc from the keyboard. The terminal library turns the
+// sequences its terminal database knows into keys; any other sequence
+// arrives as Esc and the bytes after it. Such a sequence is read to its end
+// and dropped whole, so that it neither counts as Esc nor types text; an Esc
+// with nothing after it is the Esc key.
+#include <functional>
+
+namespace lytes {
+
+/// A key code from the terminal library (a byte, or a code of 256 and up for
+/// a key it decoded), or noKey when none came in time.
+inline constexpr int noKey = -1;
+
+struct AfterEscape {
+  /// True when the Esc is a key of its own; false when it began a sequence,
+  /// now dropped.
+  bool escape = true;
+  /// A key read that is not part of the sequence, to be read again next; or noKey.
+  int following = noKey;
+};
+
+/// Reads what follows an Esc. `next(first)` returns the next key, or noKey
+/// when none comes in time; `first` is true for the key right after the Esc.
+/// A CSI sequence (Esc "[", parameter bytes 0x20-0x3F, a final byte
+/// 0x40-0x7E; Esc "[M" is an X10 mouse report, with three more bytes) and an
+/// SS3 sequence (Esc "O" and one final byte) are dropped,
+/// also when cut short or broken off by another key; any other key after the
+/// Esc leaves the Esc a key of its own.
+AfterEscape readAfterEscape(const std::function<int(bool first)>& next);
+
+}  // namespace lytes

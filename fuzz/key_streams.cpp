@@ -1,0 +1,113 @@
+#include "key_streams.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "endings.h"
+#include "escape_sequences.h"
+#include "screen_checks.h"
+#include "terminal.h"
+
+namespace lytes::fuzzing {
+
+namespace {
+
+struct KeysRanOut {};
+
+[[noreturn]] void broken(const std::string& problem, const Screen& screen) {
+  std::fprintf(stderr, "invariant broken: %s\n%s", problem.c_str(), screen.dump().c_str());
+  std::abort();
+}
+
+// The key a byte stands for, as the real terminal gives it: Enter for a
+// line end, Backspace for DEL, the arrows and an unnamed key for 0x80-0x84
+// (the codes the terminal library gives for them are above a byte), and
+// every other byte as itself.
+std::string keyOfByte(std::uint8_t byte) {
+  switch (byte) {
+    case '\n':
+      return keys::enter;
+    case 0x7f:
+      return keys::backspace;
+    case 0x80:
+      return keys::leftArrow;
+    case 0x81:
+      return keys::rightArrow;
+    case 0x82:
+      return keys::upArrow;
+    case 0x83:
+      return keys::downArrow;
+    case 0x84:
+      return keys::otherKey;
+    default:
+      return std::string(1, static_cast<char>(byte));
+  }
+}
+
+// A keyboard that types the fuzz input. Escape sequences in it go through
+// the same reading as on the real terminal.
+class ByteKeyboard : public Terminal {
+ public:
+  ByteKeyboard(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::string waitKey(const Screen& screen) override {
+    check(screen);
+    for (;;) {
+      if (next_ >= size_) throw KeysRanOut{};
+      const std::uint8_t byte = data_[next_++];
+      if (byte == 0x1b) {
+        const AfterEscape after = readAfterEscape([this](bool) { return next_ < size_ ? data_[next_++] : noKey; });
+        if (after.following != noKey) --next_;  // the key read last is read again
+        if (!after.escape) continue;
+      }
+      lastKey_ = keyOfByte(byte);
+      return lastKey_;
+    }
+  }
+
+  void pause(const Screen& screen, std::chrono::milliseconds) override {
+    if (const auto problem = soundnessProblem(screen); !problem.empty()) broken("at a pause: " + problem, screen);
+  }
+
+ private:
+  void check(const Screen& screen) {
+    if (const auto problem = soundnessProblem(screen); !problem.empty()) broken(problem, screen);
+    if (lastWait_)
+      if (const auto problem = echoProblem(*lastWait_, lastKey_, screen); !problem.empty()) broken(problem, screen);
+    lastWait_ = screen;
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t next_ = 0;
+  std::optional<Screen> lastWait_;
+  std::string lastKey_;
+};
+
+bool isOneOf(const std::string& name, const Endings& endings) {
+  for (std::string_view allowed : endings.handOvers)
+    if (name == allowed) return true;
+  return false;
+}
+
+}  // namespace
+
+void runKeyStream(const std::uint8_t* data, std::size_t size, const Program& program, const Endings& endings) {
+  Screen screen;
+  ByteKeyboard keyboard(data, size);
+  Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR});
+  try {
+    program(console);
+    if (!endings.mayReturn) broken("the program returned", screen);
+  } catch (const StartProgram& start) {
+    if (!isOneOf(start.name, endings)) broken("handed over to " + start.name, screen);
+    if (const auto problem = soundnessProblem(screen); !problem.empty()) broken("at the hand-over: " + problem, screen);
+  } catch (const FatalError& fatal) {
+    broken("fatal error: " + fatal.message, screen);
+  } catch (const KeysRanOut&) {
+  }
+}
+
+}  // namespace lytes::fuzzing

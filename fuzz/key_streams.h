@@ -1,0 +1,27 @@
+#pragma once
+// Key streams from fuzz input, run through a program in-process on the
+// screen model, with the invariants the random-key tests assert: at every
+// wait the screen is sound, no typed character lands past column 79, and a
+// run ends only by handing over to a program by name (or when its keys run
+// out). A broken invariant aborts, which the fuzzer reports with its input.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "console.h"
+
+namespace lytes::fuzzing {
+
+using Program = std::function<void(Console&)>;
+
+struct Endings {
+  std::initializer_list<std::string_view> handOvers;  // the programs a run may start
+  bool mayReturn = false;                             // the menu returns when the user quits
+};
+
+/// Runs `program` on the keys of `data`, checking the invariants.
+void runKeyStream(const std::uint8_t* data, std::size_t size, const Program& program, const Endings& endings);
+
+}  // namespace lytes::fuzzing

@@ -1,0 +1,32 @@
+#include "screen_checks.h"
+
+namespace lytes::fuzzing {
+
+namespace {
+constexpr int lastTypedColumn = screenColumns - 1;
+}  // namespace
+
+std::string soundnessProblem(const Screen& screen) {
+  for (int column = 1; column <= screenColumns; ++column)
+    if (screen.at(screenRows, column) != ' ') return "row 25 was written";
+  if (screen.inverseColours()) return "colours left inverse";
+  if (screen.cursorRow() < 1 || screen.cursorRow() > scrollBottomRow || screen.cursorColumn() < 1 ||
+      screen.cursorColumn() > screenColumns)
+    return "cursor at row " + std::to_string(screen.cursorRow()) + ", column " + std::to_string(screen.cursorColumn());
+  return {};
+}
+
+std::string echoProblem(const Screen& before, const std::string& key, const Screen& after) {
+  if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e) return {};
+  const int row = before.cursorRow();
+  const int column = before.cursorColumn();
+  if (after.at(row, column) != key[0]) return {};
+  Screen echoed = before;
+  echoed.print(key);
+  if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
+  if (column > lastTypedColumn)
+    return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
+  return {};
+}
+
+}  // namespace lytes::fuzzing

@@ -1,0 +1,71 @@
+#include "escape_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lytes {
+namespace {
+
+constexpr int keyLeft = 0x104;  // a key the terminal library decoded
+
+// Feeds `keys` after an Esc, as they would come in time (noKey: nothing came).
+struct Feed {
+  explicit Feed(std::vector<int> after) : keys(std::move(after)) {}
+  std::vector<int> keys;
+  std::size_t taken = 0;
+  std::vector<bool> firsts;
+  int operator()(bool first) {
+    firsts.push_back(first);
+    return taken < keys.size() ? keys[taken++] : noKey;
+  }
+};
+
+std::vector<int> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<int> with(std::vector<int> keys, int key) {
+  keys.push_back(key);
+  return keys;
+}
+
+TEST(ReadAfterEscape, DropsUnknownSequencesWholeAndKeepsALoneEsc) {
+  const struct {
+    const char* what;
+    std::vector<int> after;
+    bool escape;
+    int following;
+    std::size_t taken;
+  } cases[] = {
+      {"lone Esc", {}, true, noKey, 0},
+      {"up arrow in normal cursor mode", bytes("[A"), false, noKey, 2},
+      {"unknown function key", bytes("[99~"), false, noKey, 4},
+      {"SGR mouse report", bytes("[<0;10;5M"), false, noKey, 9},
+      {"X10 mouse report", bytes("[M !!"), false, noKey, 5},
+      {"unknown SS3 key", bytes("Oz"), false, noKey, 2},
+      {"sequence cut short", bytes("[1;5"), false, noKey, 4},
+      {"only the sequence is read", bytes("[99~42"), false, noKey, 4},
+      {"sequence broken off by Enter", bytes("[12\r"), false, '\r', 4},
+      {"sequence broken off by Esc", bytes("[1\x1b"), false, 0x1b, 3},
+      {"SS3 broken off by a decoded key", with(bytes("O"), keyLeft), false, keyLeft, 2},
+      {"Esc, then a letter", bytes("x"), true, 'x', 1},
+      {"Esc twice", bytes("\x1b"), true, 0x1b, 1},
+      {"Esc, then a decoded key", {keyLeft}, true, keyLeft, 1},
+  };
+  for (const auto& c : cases) {
+    Feed feed(c.after);
+    const AfterEscape after = readAfterEscape(std::ref(feed));
+    EXPECT_EQ(after.escape, c.escape) << c.what;
+    EXPECT_EQ(after.following, c.following) << c.what;
+    EXPECT_EQ(feed.taken, c.taken) << c.what;
+  }
+}
+
+TEST(ReadAfterEscape, OnlyTheKeyRightAfterTheEscIsAskedForAsFirst) {
+  Feed feed(bytes("[99~"));
+  readAfterEscape(std::ref(feed));
+  EXPECT_EQ(feed.firsts, (std::vector<bool>{true, false, false, false}));
+}
+
+}  // namespace
+}  // namespace lytes
