@@ -11,7 +11,7 @@
 namespace lytes {
 
 namespace {
-constexpr const char* option = "--record";
+constexpr const char* recordOption = "--record";
 
 // Blanks, tabs and line ends in a row become one blank; none at either end.
 std::string oneLine(std::string_view text) {
@@ -58,7 +58,7 @@ std::string chooseRecord(const std::optional<std::string>& option, const char* e
 
 std::vector<std::string> recordArguments(const std::string& path) {
   if (path.empty()) return {};
-  return {option, path};
+  return {recordOption, path};
 }
 
 std::string Record::localNow() { return isoLocalTime(std::chrono::system_clock::now()); }
