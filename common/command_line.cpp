@@ -55,15 +55,23 @@ void showVersion(CommandLineOutcome& outcome, const ProgramInfo& program, std::s
   outcome.exitStatus = 0;
 }
 
+CommandLineOutcome refusal(const ProgramInfo& program, const std::string& message) {
+  const std::string name(program.name);
+  return {2, "", name + ": " + message + "\nTry '" + name + " --help' for more information.\n", {}};
+}
+
+void keepRecordFile(CommandLineOutcome& outcome, const ProgramInfo& program, std::string_view file) {
+  if (file.empty())
+    outcome = refusal(program, "option '--record' needs a file name");
+  else
+    outcome.recordFile = std::string(file);
+}
+
 constexpr Option options[] = {
     {"--help", "", "show this help and exit", showHelp},
     {"--version", "", "show the package name and version and exit", showVersion},
+    {"--record", "FILE", "append a record of each concluded assessment to FILE", keepRecordFile},
 };
-
-CommandLineOutcome refusal(const ProgramInfo& program, const std::string& message) {
-  const std::string name(program.name);
-  return {2, "", name + ": " + message + "\nTry '" + name + " --help' for more information.\n"};
-}
 
 const Option* findOption(std::span<const Option> known, std::string_view name) {
   for (const Option& option : known)

@@ -23,6 +23,7 @@ struct CommandLineOutcome {
   std::string standardOutput;
   std::string standardError;
   // An option that sets something for the run keeps it here.
+  std::optional<std::string> recordFile;  // --record FILE (see record.h)
 };
 
 /// One option. An option with a valueName takes a value, given as

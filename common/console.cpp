@@ -56,6 +56,7 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 const std::string& Console::readKey() {
   answerKey = terminal_.waitKey(screen_);
+  noticeShown_ = false;
   return answerKey;
 }
 
@@ -106,16 +107,29 @@ void Console::pause(std::chrono::milliseconds length) { terminal_.pause(screen_,
 void Console::showScreenFile(std::string_view name) {
   clearScreen();
   screenLines = loadScreenFile(name, folders_);
+  screenFilesShown.emplace_back(name);
   clearScreen();
   for (const auto& line : screenLines) print(line, true);
 }
 
-void Console::runProgram(std::string_view name) { throw StartProgram{std::string(name)}; }
+void Console::runProgram(std::string_view name) {
+  // A record notice is seen before the program ends: it waits for its key.
+  if (noticeShown_) terminal_.waitKey(screen_);
+  throw StartProgram{std::string(name)};
+}
 
 void Console::leaveToMenu(std::string_view menuName) {
   locate(21, 1);
   setColours(false);
   runProgram(menuName);
+}
+
+void Console::recordPass(std::string_view program, const RecordFacts& facts) {
+  if (!record_) return;
+  if (const auto failure = record_->append(program, facts)) {
+    terminal_.showNotice("record not written: " + *failure);
+    noticeShown_ = true;
+  }
 }
 
 }  // namespace lytes

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "record.h"
 #include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
@@ -27,6 +29,9 @@ class Console {
   int titleWidth = 78;
   std::string answerKey;      // the last key read
   ScreenLines screenLines;    // the lines of the last screen text file shown
+  /// The names of the screen text files shown, in order; a program empties
+  /// it where its passes begin.
+  std::vector<std::string> screenFilesShown;
 
   void clearScreen() { screen_.clear(); }
   void locate(int row, int column) { screen_.locate(row, column); }
@@ -73,10 +78,18 @@ class Console {
   /// Cursor to row 21, column 1, normal colours, then runProgram.
   [[noreturn]] void leaveToMenu(std::string_view menuName);
 
+  /// Keeps the record of this run's passes there (no record without it).
+  void useRecord(Record& record) { record_ = &record; }
+  /// Appends the block of a concluded pass to the record, if there is one.
+  /// When it cannot be written, the terminal shows why until the next key.
+  void recordPass(std::string_view program, const RecordFacts& facts);
+
  private:
   Screen& screen_;
   Terminal& terminal_;
   ScreenFileFolders folders_;
+  Record* record_ = nullptr;
+  bool noticeShown_ = false;  // a record notice waits for its key
 };
 
 }  // namespace lytes

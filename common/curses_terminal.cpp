@@ -136,6 +136,7 @@ void CursesTerminal::present(const Screen& screen) {
       // The bottom-right cell reports ERR although it is drawn; that is expected.
       mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
     }
+  drawBottomRow(screen);
   const int cursorRow = screen.cursorRow() <= rows ? screen.cursorRow() : rows;
   move(cursorRow - 1, screen.cursorColumn() - 1);
   for (; bellsSounded_ < screen.bells(); ++bellsSounded_) beep();
@@ -164,7 +165,35 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
       if (after.following != noKey) ungetch(after.following);
       if (!after.escape) continue;
     }
+    notice_.clear();  // the next presentation puts the bottom row back
     return keyText(key);
+  }
+}
+
+void CursesTerminal::showNotice(const std::string& notice) {
+  notice_ = notice.empty() ? " " : notice;
+  beep();
+}
+
+void CursesTerminal::drawBottomRow(const Screen& screen) {
+  if (!largeEnough()) return;
+  const int bottom = LINES;
+  if (!notice_.empty()) {
+    std::string line = notice_.substr(0, COLS);
+    line.resize(COLS, ' ');
+    attrset(A_REVERSE);
+    // The bottom-right cell reports ERR although it is drawn; that is expected.
+    mvaddnstr(bottom - 1, 0, line.c_str(), COLS);
+    attrset(A_NORMAL);
+    return;
+  }
+  // Blank first: the notice may be wider than the model's 80 columns.
+  move(bottom - 1, 0);
+  clrtoeol();
+  if (bottom > screenRows) return;
+  for (int column = 1; column <= screenColumns; ++column) {
+    const chtype attribute = screen.inverse(bottom, column) ? A_REVERSE : A_NORMAL;
+    mvaddch(bottom - 1, column - 1, static_cast<unsigned char>(screen.at(bottom, column)) | attribute);
   }
 }
 

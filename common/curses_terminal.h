@@ -20,12 +20,16 @@ class CursesTerminal : public Terminal {
 
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
+  void showNotice(const std::string& notice) override;
 
  private:
   void present(const Screen& screen);
   void showSizeNotice();
+  /// The record notice over the bottom row, or the row as the model has it.
+  void drawBottomRow(const Screen& screen);
 
   int bellsSounded_ = 0;
+  std::string notice_;  // shown until the next key
 };
 
 }  // namespace lytes

@@ -107,6 +107,11 @@ void LabItems::enterLabValue(int item) {
 }
 
 std::string LabItems::composeValueLine(int item) {
+  valueLine = valueLineOf(item);
+  return valueLine;
+}
+
+std::string LabItems::valueLineOf(int item) const {
   const LabItem& entry = (*this)[item];
   std::string label = entry.name + ": ";
   if (label.size() < labelWidth) label.append(labelWidth - label.size(), ' ');
@@ -116,8 +121,7 @@ std::string LabItems::composeValueLine(int item) {
     while (value.size() < 4) value += '0';
   }
   if (value.size() < 5) value.insert(0, 5 - value.size(), ' ');
-  valueLine = label + value + " " + entry.units;
-  return valueLine;
+  return label + value + " " + entry.units;
 }
 
 void LabItems::showValueLine(int item, int row) {

@@ -59,6 +59,8 @@ class LabItems {
   void enterLabValue(int item);
   /// The aligned value line of an item; also kept in valueLine.
   std::string composeValueLine(int item);
+  /// The same line, as shown, without keeping it.
+  std::string valueLineOf(int item) const;
   /// The value line at column 1 of `row`, line not ended.
   void showValueLine(int item, int row);
   /// The value line of every entered item at its row, then the finding and

@@ -18,6 +18,7 @@
 #include "curses_terminal.h"
 #include "endings.h"
 #include "programs.h"
+#include "record.h"
 #include "screen.h"
 #include "terminal_restore.h"
 
@@ -47,7 +48,8 @@ void makeBlocking(int fd) {
 }
 
 // Starts the named program in place of this one; returns only on failure.
-int startInPlace(const std::string& self, const std::string& name, const std::filesystem::path& ownFolder) {
+int startInPlace(const std::string& self, const std::string& name, const std::filesystem::path& ownFolder,
+                 const std::vector<std::string>& passedOn) {
   const char* searchPath = std::getenv("PATH");
   const auto path = findProgram(name, searchPath ? searchPath : "", ownFolder);
   if (path.empty()) {
@@ -59,8 +61,10 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
   terminal_restore::resetSignalsForExec();
   for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) makeBlocking(fd);
   const std::string programName = path.filename().string();
-  char* arguments[] = {const_cast<char*>(programName.c_str()), nullptr};
-  ::execv(path.c_str(), arguments);
+  std::vector<char*> arguments{const_cast<char*>(programName.c_str())};
+  for (const std::string& argument : passedOn) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  ::execv(path.c_str(), arguments.data());
   report(self, "cannot start " + name + " (" + path.string() + "): " + std::strerror(errno));
   return 127;
 }
@@ -74,6 +78,17 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   const auto executable = ownExecutable(argc > 0 ? argv[0] : nullptr);
   const std::string self = executable.filename().string();
+  // The record is chosen and opened before anything else touches the
+  // terminal; a record that cannot be kept is a usage error.
+  const std::string recordFile = chooseRecord(commandLine.recordFile, std::getenv("LYTES_RECORD"));
+  std::optional<Record> record;
+  try {
+    if (!recordFile.empty()) record.emplace(recordFile);
+  } catch (const RecordRefused& refused) {
+    report(self, refused.what());
+    return 2;
+  }
+
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     report(self, "needs a terminal: standard input and output must be a terminal");
     return 1;
@@ -87,6 +102,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     CursesTerminal terminal;
     Screen screen;
     Console console(screen, terminal, folders);
+    if (record) console.useRecord(*record);
     try {
       program(console);
     } catch (const StartProgram& start) {
@@ -104,7 +120,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     report(self, failure);
     return 1;
   }
-  if (next) return startInPlace(self, next->name, executable.parent_path());
+  if (next) return startInPlace(self, next->name, executable.parent_path(), recordArguments(recordFile));
   return 0;
 }
 

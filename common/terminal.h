@@ -28,6 +28,10 @@ class Terminal {
   virtual std::string waitKey(const Screen& screen) = 0;
   /// Shows the screen and waits, without using the processor, for `length`.
   virtual void pause(const Screen& screen, std::chrono::milliseconds length) = 0;
+  /// Rings the bell and shows a one-line notice over the terminal's bottom
+  /// row until the next key, then puts the row back. The screen model is
+  /// not changed. A terminal that cannot show one drops it.
+  virtual void showNotice(const std::string& notice) { (void)notice; }
 };
 
 }  // namespace lytes

@@ -37,6 +37,8 @@ void Hyperkalemia::assessCauses() {
     console.locate(10, 1);
     console.print(conclusionText);
   }
+  // The findings of rows 8 to 10 are the conclusion.
+  passConclusion = conclusionText.empty() ? findingText : conclusionText;
   offerTrueHyperkalemia();
 }
 

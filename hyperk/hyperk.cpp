@@ -9,8 +9,6 @@ namespace lytes {
 namespace {
 const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
 const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
-// Up to this value (meq/l) a potassium counts as hypokalemia, as in hypok.
-constexpr double highestHypokalemicPotassium = 3.5;
 }  // namespace
 
 Hyperkalemia::Hyperkalemia(Console& programConsole)
@@ -32,6 +30,10 @@ void Hyperkalemia::startPass() {
   console.showTitleBar();
   labItems.initLabItems();
   correctedPotassium = 0;
+  causeCode = 0;
+  passConclusion.clear();
+  recorded_ = false;
+  console.screenFilesShown.clear();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
@@ -42,10 +44,12 @@ void Hyperkalemia::startPass() {
 
   console.clearScreen();
   console.showScreenFile("Highk-rd.scr");
-  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y')
+  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y') {
     assessCauses();
-  else
+  } else {
+    passConclusion = "true hyperkalemia";
     showTrueHyperkalemia();
+  }
 }
 
 void Hyperkalemia::confirmNormalPotassium() {
@@ -54,17 +58,19 @@ void Hyperkalemia::confirmNormalPotassium() {
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
   if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
-  console.locate(15, 1);
   // A low value is no normal one: it is named as hypokalemia.
   if (measuredPotassium <= highestHypokalemicPotassium)
-    console.print("The serum potassium concentration is below the normal range. "
-                  "The patient is hypokalemic, not hyperkalemic.");
+    passConclusion = "The serum potassium concentration is below the normal range. "
+                     "The patient is hypokalemic, not hyperkalemic.";
   else
-    console.print("The serum potassium concentration is within the normal range. The patient is not hyperkalemic.");
+    passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
+  console.locate(15, 1);
+  console.print(passConclusion);
   askShortRepeatOrMenu();
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
+  recordIfConcluded();
   // Whole rows, so nothing of an earlier prompt stays beside this one.
   console.clearRows(17, 23);
   console.locate(20, 11);
@@ -73,6 +79,7 @@ void Hyperkalemia::askRepeatOrMenu() {
 }
 
 void Hyperkalemia::askShortRepeatOrMenu() {
+  recordIfConcluded();
   console.locate(20, 1);
   console.print(repeatPrompt, true);
   if (isKey(console.readKey(), 'M')) startMenu();
@@ -84,6 +91,9 @@ void Hyperkalemia::askContinueOrMenu() {
   if (isKey(console.readKey(), 'M')) startMenu();
 }
 
-void Hyperkalemia::startMenu() { console.runProgram("orla"); }
+void Hyperkalemia::startMenu() {
+  recordIfConcluded();
+  console.runProgram("orla");
+}
 
 }  // namespace lytes

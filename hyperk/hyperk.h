@@ -17,6 +17,8 @@ namespace lytes {
 
 /// Strictly above this (meq/l) a potassium is outside the normal range.
 inline constexpr float upperNormalPotassium = 5;
+/// Up to this value (meq/l) a potassium counts as hypokalemia, as in hypok.
+inline constexpr double highestHypokalemicPotassium = 3.5;
 
 class Hyperkalemia {
  public:
@@ -57,8 +59,15 @@ class Hyperkalemia {
   std::string conclusionText;
   double serumPh = 0;
   std::string mechanismWord;
+  /// The words of the pass's conclusion; empty until it is reached.
+  std::string passConclusion;
 
  private:
+  /// Once the pass has its conclusion, its block goes to the record (once)
+  /// before the repeat prompts or the way out to the menu (pass_record.cpp).
+  void recordIfConcluded();
+  bool recorded_ = false;
+
   /// The potassium is 5 or below: confirmed, it is stated to be normal.
   void confirmNormalPotassium();
   /// The pH, the corrected potassium and what it says about the rise.

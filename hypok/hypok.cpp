@@ -24,6 +24,7 @@ void Hypokalemia::runHypokalemia() {
   labItems.enterLabValue(measuredPotassiumItem);
   if (assessRedistribution() == Redistribution::goOn) assessPotassiumLoss();
   // Redistribution diagnoses end here, without the therapy screen.
+  diagnosis = Diagnosis::redistribution;
   askRepeatOrMenu();
 }
 
@@ -39,11 +40,17 @@ std::string Hypokalemia::askContinueOrMenu() {
   console_.locate(22, 1);
   console_.print("Press <M> for Main Menu or <ANY KEY> to continue.", true);
   const std::string key = console_.readKey();
-  if (isKey(key, 'M')) console_.runProgram(menuProgram);
+  if (isKey(key, 'M')) {
+    recordIfConcluded();
+    console_.runProgram(menuProgram);
+  }
   return key;
 }
 
-void Hypokalemia::leaveToMenu() { console_.leaveToMenu(menuProgram); }
+void Hypokalemia::leaveToMenu() {
+  recordIfConcluded();
+  console_.leaveToMenu(menuProgram);
+}
 
 void Hypokalemia::confirmAndShowTherapy() {
   // "X" leaves as well, although the prompt does not offer it.
@@ -53,6 +60,7 @@ void Hypokalemia::confirmAndShowTherapy() {
 }
 
 void Hypokalemia::askRepeatOrMenu() {
+  recordIfConcluded();
   console_.locate(23, 1);
   console_.print("Press <M> for Main Menu or <ANY KEY> to repeat. ", true);
   const std::string& key = console_.readKey();

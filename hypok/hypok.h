@@ -15,6 +15,18 @@ enum class Redistribution {
   goOn,       // a potassium loss is looked for next
 };
 
+/// Where the decision sequence ended; none until a diagnosis is reached.
+enum class Diagnosis {
+  none,
+  redistribution,
+  nonDiagnostic,
+  extrarenalLoss,
+  renalLossWithHypertension,
+  tubularAcidosis,
+  gastricChlorideLoss,
+  renalLossChlorideNotLow,
+};
+
 class Hypokalemia {
  public:
   explicit Hypokalemia(Console& console);
@@ -54,8 +66,14 @@ class Hypokalemia {
   std::string conclusionText;
   int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
   LabItems labItems;
+  Diagnosis diagnosis = Diagnosis::none;
 
  private:
+  /// Once a diagnosis is reached, the run's block goes to the record (once)
+  /// before the final prompt or a way out to the menu (pass_record.cpp).
+  void recordIfConcluded();
+  bool recorded_ = false;
+
   void setTitle(const std::string& title) { console_.moduleTitle = title; }
   Redistribution assessAlkalosis();
   Redistribution askWhetherToContinue();

@@ -39,12 +39,14 @@ void Hypokalemia::assessPotassiumLoss() {
   labItems.enterLabValue(urineSodiumItem);
   labItems.showValueLine(urineSodiumItem, 9);
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
+    diagnosis = Diagnosis::extrarenalLoss;
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
     confirmAndShowTherapy();
   }
   // A low urine sodium may hold back renal potassium secretion, so a low
   // urine potassium proves nothing.
+  diagnosis = Diagnosis::nonDiagnostic;
   setTitle("Hypokalemia - Non-diagnostic 'Lytes");
   console_.showTitleBar();
   console_.showScreenFile("LowK-NDL.SCR");
@@ -59,6 +61,7 @@ void Hypokalemia::assessRenalLoss() {
   console_.print("Is hypertension present, or is there a history of hypertension? (Y/N)         ", true);
   // Every key other than "Y" counts as no.
   if (isKey(console_.readKey(), 'Y')) {
+    diagnosis = Diagnosis::renalLossWithHypertension;
     console_.showScreenFile("LowK-HTN.SCR");
     confirmAndShowTherapy();
   }
@@ -68,6 +71,7 @@ void Hypokalemia::assessRenalLoss() {
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
+    diagnosis = Diagnosis::tubularAcidosis;
     setTitle("Hypokalemia - RTA");
     console_.showTitleBar();
     console_.showScreenFile(tubularAcidosisFirstPage);
@@ -79,9 +83,11 @@ void Hypokalemia::assessRenalLoss() {
   labItems.enterLabValue(urineChlorideItem);
   labItems.showValueLine(urineChlorideItem, 11);
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
+    diagnosis = Diagnosis::renalLossChlorideNotLow;
     console_.showScreenFile("LowK-CHL.SCR");
     confirmAndShowTherapy();
   }
+  diagnosis = Diagnosis::gastricChlorideLoss;
   setTitle("Hypokalemia - Gastric Chloride loss");
   console_.showTitleBar();
   conclusionText =

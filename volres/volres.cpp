@@ -42,11 +42,13 @@ void Volres::startVolumeModule() {
     computeVolumeLoss();
     showVolumeSummary();
     if (isKey(console_.answerKey, 'N')) {
+      recordPass(false);
       askRepeatOrLeave();
     } else {
       askHemorrhage();
       buildReplacementProtocol();
       showReplacementProtocol();
+      recordPass(true);
       askRepeatOrMenu();
     }
   }

@@ -47,6 +47,10 @@ class Volres {
   void buildReplacementProtocol();
   void showReplacementProtocol();
 
+  // The record of a concluded pass (pass_record.cpp): the measurements,
+  // the estimates and, when it was shown, the suggested replacement.
+  void recordPass(bool protocolShown);
+
   Console& console_;
 
   std::string heightField;

@@ -39,6 +39,11 @@ TEST(CommandLine, EachArgumentListGivesItsStatusAndStream) {
       {{"--version", "extra"}, 0, ""},
       {{"--help"}, 0, ""},
       {{"--version"}, 0, ""},
+      {{"--record", "notes.txt"}, std::nullopt, ""},
+      {{"--record=notes.txt", "--record", "-x"}, std::nullopt, ""},
+      {{"--record"}, 2, "volres: option '--record' needs a value (FILE)\n" + hint},
+      {{"--record="}, 2, "volres: option '--record' needs a file name\n" + hint},
+      {{"--record", "notes.txt", "--bogus"}, 2, "volres: unknown option '--bogus'\n" + hint},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -54,11 +59,22 @@ TEST(CommandLine, EachArgumentListGivesItsStatusAndStream) {
 
 TEST(CommandLine, HelpShowsUsageDescriptionAndOptions) {
   const auto outcome = readCommandLine(volres, {"--help"});
-  EXPECT_EQ(outcome.standardOutput.rfind("Usage: volres [--help] [--version]\n\nvolres plans a volume resuscitation.\n", 0), 0u)
+  EXPECT_EQ(outcome.standardOutput.rfind(
+                "Usage: volres [--help] [--version] [--record FILE]\n\nvolres plans a volume resuscitation.\n", 0),
+            0u)
       << outcome.standardOutput;
-  EXPECT_NE(outcome.standardOutput.find("\n  --help     show this help and exit\n"), std::string::npos);
-  EXPECT_NE(outcome.standardOutput.find("\n  --version  show the package name and version and exit\n"), std::string::npos);
+  EXPECT_NE(outcome.standardOutput.find("\n  --help         show this help and exit\n"), std::string::npos);
+  EXPECT_NE(outcome.standardOutput.find("\n  --version      show the package name and version and exit\n"), std::string::npos);
+  EXPECT_NE(outcome.standardOutput.find("\n  --record FILE  append a record of each concluded assessment to FILE\n"),
+            std::string::npos);
   EXPECT_NE(outcome.standardOutput.find("volres(1)"), std::string::npos);
+}
+
+TEST(CommandLine, TheRecordFileIsKeptForTheRun) {
+  EXPECT_EQ(readCommandLine(volres, {}).recordFile, std::nullopt);
+  EXPECT_EQ(readCommandLine(volres, {"--record", "notes.txt"}).recordFile, "notes.txt");
+  // Given twice, the last one counts.
+  EXPECT_EQ(readCommandLine(volres, {"--record=a.txt", "--record", "-b"}).recordFile, "-b");
 }
 
 TEST(CommandLine, HelpWrapsTheDescriptionWithinTheTerminal) {

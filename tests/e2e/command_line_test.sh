@@ -22,7 +22,7 @@ for program in orla volres hypok hyperk; do
   run "$program" --help
   [ "$status" = 0 ] || fail "$program --help: status $status"
   [ -z "$err" ] || fail "$program --help wrote to standard error: $err"
-  [ "$(head -n 1 "$scratch/out")" = "Usage: $program [--help] [--version]" ] || fail "$program --help: $out"
+  [ "$(head -n 1 "$scratch/out")" = "Usage: $program [--help] [--version] [--record FILE]" ] || fail "$program --help: $out"
   grep -q "judgement" "$scratch/out" || fail "$program --help has no description: $out"
 
   run "$program" --version

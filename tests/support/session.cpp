@@ -30,13 +30,16 @@ void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds len
   pauseLengths.push_back(length);
 }
 
+void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back({notice, atKeys.size()}); }
+
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
 SessionResult runSession(const Program& program, const Script& script,
-                         const ScreenFileFolders& folders) {
+                         const ScreenFileFolders& folders, Record* record) {
   Screen screen;
   ScriptedTerminal terminal(script);
   Console console(screen, terminal, folders);
+  if (record) console.useRecord(*record);
   SessionResult result;
   try {
     program(console);
@@ -54,6 +57,7 @@ SessionResult runSession(const Program& program, const Script& script,
   result.atKeys = std::move(terminal.atKeys);
   result.atPauses = std::move(terminal.atPauses);
   result.pauseLengths = std::move(terminal.pauseLengths);
+  result.notices = std::move(terminal.notices);
   return result;
 }
 

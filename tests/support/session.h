@@ -37,17 +37,26 @@ class Script {
 /// Ends a scripted run when its keys are used up.
 struct ScriptRanOut {};
 
+/// A notice the terminal showed over its bottom row, with the number of the
+/// key wait (index into atKeys) that it stood over.
+struct TerminalNotice {
+  std::string text;
+  std::size_t atKey;
+};
+
 class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(Script script) : script_(std::move(script)) {}
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
+  void showNotice(const std::string& notice) override;
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
+  std::vector<TerminalNotice> notices;
 
  private:
   Script script_;
@@ -63,6 +72,7 @@ struct SessionResult {
   std::vector<Screen> atKeys;
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
+  std::vector<TerminalNotice> notices;
 
   bool handedOverTo(std::string_view name) const {
     return ending == Ending::HandedOver && startedProgram == name;
@@ -76,8 +86,10 @@ using Program = std::function<void(Console&)>;
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 
+/// Runs a program on the screen model; with a `record`, its passes are
+/// recorded there.
 SessionResult runSession(const Program& program, const Script& script,
-                         const ScreenFileFolders& folders = packageScreens());
+                         const ScreenFileFolders& folders = packageScreens(), Record* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25
 /// untouched, colours normal, the cursor on rows 1 to 24.

@@ -1,0 +1,85 @@
+// The facts of a hypok run for the record: the values entered and computed,
+// the answers that steered the decision sequence, the diagnosis, and the
+// screens shown.
+#include <string>
+#include <vector>
+
+#include "hypok.h"
+#include "record.h"
+
+namespace lytes {
+
+namespace {
+constexpr const char* therapyScreen = "LowK-RX.SCR";
+
+std::string diagnosisText(Diagnosis diagnosis) {
+  switch (diagnosis) {
+    case Diagnosis::none:
+      break;
+    case Diagnosis::redistribution:
+      return "transcellular redistribution";
+    case Diagnosis::nonDiagnostic:
+      return "non-diagnostic urine electrolytes";
+    case Diagnosis::extrarenalLoss:
+      return "extrarenal potassium loss";
+    case Diagnosis::renalLossWithHypertension:
+      return "renal potassium loss with hypertension";
+    case Diagnosis::tubularAcidosis:
+      return "renal tubular acidosis";
+    case Diagnosis::gastricChlorideLoss:
+      return "gastric chloride loss";
+    case Diagnosis::renalLossChlorideNotLow:
+      return "renal potassium loss, bicarbonate and urine chloride not low";
+  }
+  return "";
+}
+
+bool isRenalLoss(Diagnosis diagnosis) {
+  return diagnosis == Diagnosis::renalLossWithHypertension || diagnosis == Diagnosis::tubularAcidosis ||
+         diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+}  // namespace
+
+void Hypokalemia::recordIfConcluded() {
+  if (diagnosis == Diagnosis::none || recorded_) return;
+  recorded_ = true;
+
+  RecordFacts facts;
+  // A value as its value line shows it: the number and the unit.
+  const auto addValue = [&](int item) {
+    if (labItems.storedValue(item) == -9.0) return;
+    const std::string line = labItems.valueLineOf(item);
+    facts.push_back({labItems[item].name, line.substr(line.find(':') + 1)});
+  };
+  addValue(measuredPotassiumItem);
+  facts.push_back({"redistribution", redistributionCause == 0 ? "no" : "yes"});
+  if (!findingText.empty()) facts.push_back({"finding", findingText});
+  addValue(phItem);
+  addValue(correctedPotassiumItem);
+  addValue(urinePotassiumItem);
+  addValue(urineSodiumItem);
+  // The hypertension question is asked for every renal loss; only yes ends at it.
+  if (isRenalLoss(diagnosis))
+    facts.push_back({"hypertension", diagnosis == Diagnosis::renalLossWithHypertension ? "yes" : "no"});
+  addValue(bicarbonateItem);
+  addValue(urineChlorideItem);
+
+  facts.push_back({"diagnosis", diagnosisText(diagnosis)});
+  if (diagnosis == Diagnosis::redistribution || diagnosis == Diagnosis::gastricChlorideLoss)
+    facts.push_back({"conclusion", conclusionText});
+  facts.push_back({"screens shown", joined(console_.screenFilesShown)});
+  if (diagnosis != Diagnosis::redistribution) {
+    bool therapyShown = false;
+    for (const std::string& name : console_.screenFilesShown) therapyShown = therapyShown || name == therapyScreen;
+    facts.push_back({"therapy screen", therapyShown ? "shown" : "not shown"});
+  }
+  console_.recordPass("hypok", facts);
+}
+
+}  // namespace lytes

@@ -1,0 +1,326 @@
+// Whole passes of the three programs with a record: the block each concluded
+// pass appends, nothing for a pass cut short, and the notice when a block
+// cannot be written. The screens are the same as without a record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "../volres/volres_session.h"
+#include "hyperk.h"
+#include "hypok.h"
+#include "record.h"
+#include "replacement.h"
+#include "session.h"
+#include "temporary_folder.h"
+
+namespace lytes {
+namespace {
+
+using testing::fileText;
+using testing::packageScreens;
+using testing::Program;
+using testing::runSession;
+using testing::Script;
+using testing::SessionResult;
+using testing::TemporaryFolder;
+
+const Program hypok = [](Console& console) { Hypokalemia(console).runHypokalemia(); };
+const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
+
+std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
+
+// A run with a record in a fresh folder, and the same run without one.
+struct RecordedRun {
+  TemporaryFolder folder;
+  std::filesystem::path path = folder / "record.txt";
+  SessionResult withRecord;
+  SessionResult without;
+
+  RecordedRun(const Program& program, const Script& script, bool removeFileFirst = false) {
+    Record record(path.string(), fixedTime);
+    if (removeFileFirst) std::filesystem::remove(path);
+    withRecord = runSession(program, script, packageScreens(), &record);
+    without = runSession(program, script);
+  }
+  std::string text() const { return fileText(path); }
+};
+
+// Nothing the user sees in the model differs: every screen waited at, the
+// bells, and how the run ended.
+::testing::AssertionResult sameScreens(const RecordedRun& run) {
+  const SessionResult& a = run.withRecord;
+  const SessionResult& b = run.without;
+  if (a.ending != b.ending || a.startedProgram != b.startedProgram)
+    return ::testing::AssertionFailure() << "the run ended differently";
+  if (a.atKeys != b.atKeys || !(a.screen == b.screen)) return ::testing::AssertionFailure() << "a screen differs";
+  return ::testing::AssertionSuccess();
+}
+
+std::string block(const std::string& program, const RecordFacts& facts) {
+  return recordBlock(fixedTime(), program, facts);
+}
+
+struct Pass {
+  const char* label;
+  const Program* program;
+  Script script;
+  std::string expected;
+};
+
+// The suggested replacement as the screen has it; the fluids and the colloid
+// sentence in the protocol's own words.
+const std::string bleedingClass3Replacement =
+    "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   "
+    "Administer  50% of the volume deficit as Crystalloid or Colloid: " +
+    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(3);
+
+const Pass passes[] = {
+    {"volres, protocol after a hemorrhage, class 3", &testing::volres,
+     toClosingPrompt(testing::womanInMetricUnits(), "3", 'y'),
+     block("volres", {{"height", "175 cm"},
+                      {"weight", "88 Kg"},
+                      {"sex", "Female"},
+                      {"obese", "no"},
+                      {"estimated normal blood volume", "5000 mls"},
+                      {"volume loss class", "3"},
+                      {"estimated volume loss", "1500 mls"},
+                      {"estimated volume replacement", "1500 mls"},
+                      {"hemorrhage", "yes"},
+                      {"whole blood", "2 units"},
+                      {"crystalloid", "3750 ml"},
+                      {"colloid", "1250 ml"},
+                      {"suggested replacement", bleedingClass3Replacement}})},
+    {"volres, class 5 without hemorrhage", &testing::volres,
+     toClosingPrompt(testing::womanInMetricUnits(), "5", 'n'),
+     block("volres", {{"height", "175 cm"},
+                      {"weight", "88 Kg"},
+                      {"sex", "Female"},
+                      {"obese", "no"},
+                      {"estimated normal blood volume", "5000 mls"},
+                      {"volume loss class", "5"},
+                      {"estimated volume loss", "> 1750 mls"},
+                      {"estimated volume replacement", "2500 mls"},
+                      {"hemorrhage", "no"},
+                      {"crystalloid", "12500 ml"},
+                      {"colloid", "4180 ml"},
+                      {"suggested replacement", "Administer Crystalloid or Colloid: " +
+                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(5)}})},
+    {"volres, help declined", &testing::volres,
+     toHelpQuestion(testing::manInInchesAndPounds(), "1").type("n"),
+     block("volres", {{"height", "177.8 cm"},
+                      {"weight", "68 Kg"},
+                      {"sex", "Male"},
+                      {"obese", "no"},
+                      {"estimated normal blood volume", "4850 mls"},
+                      {"volume loss class", "1"},
+                      {"estimated volume loss", "970 mls"},
+                      {"estimated volume replacement", "970 mls"}})},
+    {"hypok, alkalosis explains it", &hypok, Script("3.4\rY17.45\r"),
+     block("hypok", {{"measured serum potassium", "3.4 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Alkalemia (pH > 7.44) is present."},
+                     {"serum pH", "7.45"},
+                     {"corrected serum potassium", "3.5 meq/l"},
+                     {"diagnosis", "transcellular redistribution"},
+                     {"conclusion", "The observed hypokalemia is due to transcellular redistribution."},
+                     {"screens shown", "LowK-red.SCR"}})},
+    {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
+     block("hypok", {{"measured serum potassium", "3.1 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "B12 therapy is present."},
+                     {"diagnosis", "transcellular redistribution"},
+                     {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
+                     {"screens shown", "LowK-red.SCR"}})},
+    {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
+     block("hypok", {{"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Familial periodic paralysis is present."},
+                     {"urine potassium", "15 meq/l"},
+                     {"urine sodium", "41 meq/l"},
+                     {"diagnosis", "extrarenal potassium loss"},
+                     {"screens shown", "LowK-red.SCR, LowK-eXR.SCR, LowK-RX.SCR"},
+                     {"therapy screen", "shown"}})},
+    {"hypok, non-diagnostic electrolytes", &hypok, Script("2.5\rN 20\r40\r "),
+     block("hypok", {{"measured serum potassium", "2.5 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "20 meq/l"},
+                     {"urine sodium", "40 meq/l"},
+                     {"diagnosis", "non-diagnostic urine electrolytes"},
+                     {"screens shown", "LowK-red.SCR, LowK-NDL.SCR, LowK-RX.SCR"},
+                     {"therapy screen", "shown"}})},
+    {"hypok, renal loss with hypertension", &hypok, Script("3\rN 20.1\ry "),
+     block("hypok", {{"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "20.1 meq/l"},
+                     {"hypertension", "yes"},
+                     {"diagnosis", "renal potassium loss with hypertension"},
+                     {"screens shown", "LowK-red.SCR, LowK-HTN.SCR, LowK-RX.SCR"},
+                     {"therapy screen", "shown"}})},
+    {"hypok, gastric chloride loss", &hypok, Script("3\rN 25\rN21\r9.9\r "),
+     block("hypok", {{"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "21 meq/l"},
+                     {"urine chloride", "9.9 meq/l"},
+                     {"diagnosis", "gastric chloride loss"},
+                     {"conclusion",
+                      "The observed hypokalemia is probably the result of renal compensation for gastric chloride "
+                      "losses. It may also have been caused by magnesium depletion."},
+                     {"screens shown", "LowK-red.SCR, LowK-RX.SCR"},
+                     {"therapy screen", "shown"}})},
+    {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
+     block("hypok", {{"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "35 meq/l"},
+                     {"urine chloride", "10 meq/l"},
+                     {"diagnosis", "renal potassium loss, bicarbonate and urine chloride not low"},
+                     {"screens shown", "LowK-red.SCR, LowK-CHL.SCR, LowK-RX.SCR"},
+                     {"therapy screen", "shown"}})},
+    // The diagnosis was shown; the user leaves before the second page.
+    {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN 25\rN20.9\rM"),
+     block("hypok", {{"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "20.9 meq/l"},
+                     {"diagnosis", "renal tubular acidosis"},
+                     {"screens shown", "LowK-red.SCR, LowK-RT1.SCR"},
+                     {"therapy screen", "not shown"}})},
+    {"hyperk, within the normal range", &hyperk, Script("4.5\ry"),
+     block("hyperk", {{"measured serum potassium", "4.5 meq/l"},
+                      {"potassium", "within the normal range"},
+                      {"conclusion",
+                       "The serum potassium concentration is within the normal range. The patient is not "
+                       "hyperkalemic."},
+                      {"screens shown", "none"}})},
+    {"hyperk, a low potassium", &hyperk, Script("3.5\ry"),
+     block("hyperk", {{"measured serum potassium", "3.5 meq/l"},
+                      {"potassium", "below the normal range"},
+                      {"conclusion",
+                       "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
+                       "not hyperkalemic."},
+                      {"screens shown", "none"}})},
+    {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
+     block("hyperk", {{"measured serum potassium", "6.5 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"cause present", "yes"},
+                      {"cause", "Acidemia (pH < 7.38) is present."},
+                      {"serum pH", "7.2"},
+                      {"corrected serum potassium", "5.4 meq/l"},
+                      {"conclusion",
+                       "The patient is acidemic. The corrected potassium is not within the normal range. The "
+                       "hyperkalemia cannot totally be accounted for by redistribution."},
+                      {"screens shown", "Highk-rd.scr"}})},
+    {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
+     block("hyperk", {{"measured serum potassium", "6 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"cause present", "yes"},
+                      {"cause", "Acidemia (pH < 7.38) is present."},
+                      {"serum pH", "7.2"},
+                      {"corrected serum potassium", "4.9 meq/l"},
+                      {"finding", "The patient is acidemic."},
+                      {"conclusion", "The observed hyperkalemia may be due to redistribution."},
+                      {"screens shown", "Highk-rd.scr, Highk-dx.scr, Highkrx1.scr, Highkrx2.scr"}})},
+    {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
+     block("hyperk", {{"measured serum potassium", "5.01 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"cause present", "yes"},
+                      {"cause", "Thrombocytosis is present."},
+                      {"conclusion", "The observed hyperkalemia may be due to pseudohyperkalemia."},
+                      {"screens shown", "Highk-rd.scr"}})},
+    // No cause: true hyperkalemia; the user leaves after its diagnosis screen.
+    {"hyperk, true hyperkalemia, left after the diagnosis screen", &hyperk, Script("7\rnm"),
+     block("hyperk", {{"measured serum potassium", "7 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"cause present", "no"},
+                      {"conclusion", "true hyperkalemia"},
+                      {"screens shown", "Highk-rd.scr, Highk-dx.scr"}})},
+};
+
+const std::string& expectedBlock(std::string_view label) {
+  for (const Pass& pass : passes)
+    if (label == pass.label) return pass.expected;
+  throw std::logic_error("no pass " + std::string(label));
+}
+
+TEST(RecordedPasses, EachConcludedPassAppendsItsBlockAndNoScreenChanges) {
+  for (const Pass& pass : passes) {
+    const RecordedRun run(*pass.program, pass.script);
+    EXPECT_EQ(run.text(), pass.expected) << pass.label;
+    EXPECT_TRUE(sameScreens(run)) << pass.label;
+    EXPECT_TRUE(run.withRecord.notices.empty()) << pass.label;
+  }
+}
+
+TEST(RecordedPasses, APassCutShortWritesNothing) {
+  const struct {
+    const char* label;
+    const Program* program;
+    Script script;
+  } cutShort[] = {
+      {"volres, the terminal goes at the class entry", &testing::volres,
+       Script(" ").then(testing::manInInchesAndPounds()).type("y 3")},
+      {"volres, the terminal goes at the help question", &testing::volres,
+       toHelpQuestion(testing::manInInchesAndPounds(), "3")},
+      {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
+      {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
+      {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
+      {"hyperk, the potassium not confirmed", &hyperk, Script("4\rn")},
+      {"hyperk, the terminal goes at the cause choice", &hyperk, Script("6.5\ry")},
+  };
+  for (const auto& c : cutShort) {
+    const RecordedRun run(*c.program, c.script);
+    EXPECT_EQ(run.text(), "") << c.label;
+    EXPECT_TRUE(sameScreens(run)) << c.label;
+  }
+}
+
+TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
+  // volres: "R" at the closing prompt starts a second pass.
+  const Script volresPasses = toClosingPrompt(testing::womanInMetricUnits(), "3", 'y')
+                                  .type("R")
+                                  .then(toHelpQuestion(testing::manInInchesAndPounds(), "1"))
+                                  .type("n");
+  const RecordedRun twoVolres(testing::volres, volresPasses);
+  EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
+                                  expectedBlock("volres, help declined"));
+
+  // hyperk: a pass not confirmed writes nothing, the next concluded one
+  // does, once, though its repeat prompt then leaves for the menu.
+  const RecordedRun hyperkPasses(hyperk, Script("4\rn6.5\ry5\r7.2\rnm"));
+  EXPECT_EQ(hyperkPasses.text(), expectedBlock("hyperk, acidemia that does not account for the rise"));
+  EXPECT_TRUE(hyperkPasses.withRecord.handedOverTo("orla"));
+}
+
+TEST(RecordedPasses, ABlockNotWrittenIsShownUntilTheNextKeyWithoutChangingTheScreen) {
+  // The file is removed after the start: the block cannot be kept.
+  const Script toClosingPrompt = testing::toClosingPrompt(testing::womanInMetricUnits(), "3", 'y');
+  const RecordedRun run(testing::volres, Script(toClosingPrompt).type("x"), true);
+  ASSERT_EQ(run.withRecord.notices.size(), 1u);
+  EXPECT_EQ(run.withRecord.notices[0].text, "record not written: the record file has been removed");
+  // Shown over the closing prompt, the first wait after the conclusion.
+  EXPECT_EQ(run.withRecord.notices[0].atKey, toClosingPrompt.keys().size());
+  EXPECT_TRUE(sameScreens(run));
+  EXPECT_FALSE(std::filesystem::exists(run.path));
+}
+
+TEST(RecordedPasses, ANoticeJustBeforeLeavingWaitsForItsKey) {
+  // "m" at the continue prompt ends hyperk at once; the notice is seen first.
+  const RecordedRun cutShort(hyperk, Script("7\rnm"), true);
+  ASSERT_EQ(cutShort.withRecord.notices.size(), 1u);
+  EXPECT_TRUE(cutShort.withRecord.ranOut());
+  EXPECT_TRUE(cutShort.without.handedOverTo("orla"));
+
+  const RecordedRun answered(hyperk, Script("7\rnm "), true);
+  EXPECT_TRUE(answered.withRecord.handedOverTo("orla"));
+  EXPECT_EQ(answered.withRecord.notices[0].atKey, Script("7\rnm").keys().size());
+}
+
+}  // namespace
+}  // namespace lytes

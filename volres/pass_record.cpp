@@ -1,0 +1,44 @@
+// The facts of a volres pass for the record, in the units and words of its
+// screens.
+#include "numbers.h"
+#include "record.h"
+#include "volres.h"
+
+namespace lytes {
+
+namespace {
+// A number as the screen shows it, without the blank kept for a sign.
+std::string shown(float x) {
+  std::string text = numberText(x);
+  if (text.starts_with(' ')) text.erase(0, 1);
+  return text;
+}
+
+std::string yesOrNo(const std::string& answer) { return answer == "Y" || answer == "y" ? "yes" : "no"; }
+}  // namespace
+
+void Volres::recordPass(bool protocolShown) {
+  RecordFacts facts{
+      {"height", shown(heightCm) + " cm"},
+      {"weight", shown(weightKg) + " Kg"},
+      {"sex", sex == "F" || sex == "f" ? "Female" : "Male"},
+      {"obese", yesOrNo(obese)},
+      {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " mls"},
+      {"volume loss class", volumeLossClass},
+      // The ">" of class 5 on the screen: the loss is at least this.
+      {"estimated volume loss", (volumeLossClass == "5" ? "> " : "") + shown(estimatedVolumeLoss) + " mls"},
+      {"estimated volume replacement", shown(estimatedVolumeReplacement) + " mls"},
+  };
+  if (protocolShown) {
+    facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
+    // Whole blood is suggested exactly when its sentence opens the advice.
+    if (replacementAdvice.find("whole blood") != std::string::npos)
+      facts.push_back({"whole blood", shown(wholeBloodUnits) + (wholeBloodUnits == 1 ? " unit" : " units")});
+    facts.push_back({"crystalloid", shown(crystalloidVolume) + " ml"});
+    facts.push_back({"colloid", shown(colloidVolume) + " ml"});
+    facts.push_back({"suggested replacement", replacementAdvice + " " + colloidAdvice});
+  }
+  console_.recordPass("volres", facts);
+}
+
+}  // namespace lytes
