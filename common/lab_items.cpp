@@ -111,6 +111,12 @@ std::string LabItems::composeValueLine(int item) {
   return valueLine;
 }
 
+void LabItems::addToFacts(RecordFacts& facts, int item) const {
+  if (storedValue(item) == -9.0) return;
+  const std::string line = valueLineOf(item);
+  facts.push_back({(*this)[item].name, line.substr(line.find(':') + 1)});
+}
+
 std::string LabItems::valueLineOf(int item) const {
   const LabItem& entry = (*this)[item];
   std::string label = entry.name + ": ";

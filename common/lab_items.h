@@ -61,6 +61,9 @@ class LabItems {
   std::string composeValueLine(int item);
   /// The same line, as shown, without keeping it.
   std::string valueLineOf(int item) const;
+  /// Adds the item's value to `facts` as its value line shows it (the
+  /// number and the unit); nothing when the value was not entered.
+  void addToFacts(RecordFacts& facts, int item) const;
   /// The value line at column 1 of `row`, line not ended.
   void showValueLine(int item, int row);
   /// The value line of every entered item at its row, then the finding and

@@ -51,6 +51,12 @@ std::string recordBlock(std::string_view time, std::string_view program, const R
   return block + "\n";
 }
 
+std::string namesOrNone(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+
 std::string chooseRecord(const std::optional<std::string>& option, const char* environmentValue) {
   if (option) return *option;
   return environmentValue ? environmentValue : "";

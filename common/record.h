@@ -31,6 +31,9 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when);
 /// every fact stays on its line.
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts);
 
+/// Names joined by ", ", or "none" when there are none.
+std::string namesOrNone(const std::vector<std::string>& names);
+
 /// The record file of a run: the one given with --record (read with the
 /// command line), else the one LYTES_RECORD names; empty for no record. An
 /// empty variable is no choice.

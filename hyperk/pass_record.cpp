@@ -10,26 +10,12 @@
 
 namespace lytes {
 
-namespace {
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text.empty() ? "none" : text;
-}
-}  // namespace
-
 void Hyperkalemia::recordIfConcluded() {
   if (passConclusion.empty() || recorded_) return;
   recorded_ = true;
 
   RecordFacts facts;
-  // A value as its value line shows it: the number and the unit.
-  const auto addValue = [&](int item) {
-    if (labItems.storedValue(item) == -9.0) return;
-    const std::string line = labItems.valueLineOf(item);
-    facts.push_back({labItems[item].name, line.substr(line.find(':') + 1)});
-  };
-  addValue(measuredPotassiumItem);
+  labItems.addToFacts(facts, measuredPotassiumItem);
   const bool high = measuredPotassium > upperNormalPotassium;
   const bool low = measuredPotassium <= highestHypokalemicPotassium;
   facts.push_back({"potassium", high  ? "above the normal range"
@@ -41,13 +27,13 @@ void Hyperkalemia::recordIfConcluded() {
     facts.push_back({"cause present", cause ? "yes" : "no"});
     if (cause) facts.push_back({"cause", causeFinding = cause->finding});
   }
-  addValue(phItem);
-  addValue(correctedPotassiumItem);
+  labItems.addToFacts(facts, phItem);
+  labItems.addToFacts(facts, correctedPotassiumItem);
   // The finding of acidemia replaces that of the cause; others repeat it.
   if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
     facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
-  facts.push_back({"screens shown", joined(console.screenFilesShown)});
+  facts.push_back({"screens shown", namesOrNone(console.screenFilesShown)});
   console.recordPass("hyperk", facts);
 }
 

@@ -39,11 +39,6 @@ bool isRenalLoss(Diagnosis diagnosis) {
          diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text.empty() ? "none" : text;
-}
 }  // namespace
 
 void Hypokalemia::recordIfConcluded() {
@@ -51,29 +46,23 @@ void Hypokalemia::recordIfConcluded() {
   recorded_ = true;
 
   RecordFacts facts;
-  // A value as its value line shows it: the number and the unit.
-  const auto addValue = [&](int item) {
-    if (labItems.storedValue(item) == -9.0) return;
-    const std::string line = labItems.valueLineOf(item);
-    facts.push_back({labItems[item].name, line.substr(line.find(':') + 1)});
-  };
-  addValue(measuredPotassiumItem);
+  labItems.addToFacts(facts, measuredPotassiumItem);
   facts.push_back({"redistribution", redistributionCause == 0 ? "no" : "yes"});
   if (!findingText.empty()) facts.push_back({"finding", findingText});
-  addValue(phItem);
-  addValue(correctedPotassiumItem);
-  addValue(urinePotassiumItem);
-  addValue(urineSodiumItem);
+  labItems.addToFacts(facts, phItem);
+  labItems.addToFacts(facts, correctedPotassiumItem);
+  labItems.addToFacts(facts, urinePotassiumItem);
+  labItems.addToFacts(facts, urineSodiumItem);
   // The hypertension question is asked for every renal loss; only yes ends at it.
   if (isRenalLoss(diagnosis))
     facts.push_back({"hypertension", diagnosis == Diagnosis::renalLossWithHypertension ? "yes" : "no"});
-  addValue(bicarbonateItem);
-  addValue(urineChlorideItem);
+  labItems.addToFacts(facts, bicarbonateItem);
+  labItems.addToFacts(facts, urineChlorideItem);
 
   facts.push_back({"diagnosis", diagnosisText(diagnosis)});
   if (diagnosis == Diagnosis::redistribution || diagnosis == Diagnosis::gastricChlorideLoss)
     facts.push_back({"conclusion", conclusionText});
-  facts.push_back({"screens shown", joined(console_.screenFilesShown)});
+  facts.push_back({"screens shown", namesOrNone(console_.screenFilesShown)});
   if (diagnosis != Diagnosis::redistribution) {
     bool therapyShown = false;
     for (const std::string& name : console_.screenFilesShown) therapyShown = therapyShown || name == therapyScreen;
