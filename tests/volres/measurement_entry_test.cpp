@@ -124,7 +124,7 @@ TEST(TypedFields, ShowPromptUnitAndFieldInInverse) {
 TEST(MeasurementScreen, ShowsTheFourSummaryLines) {
   const auto result = runSession(volres, Script(" ").then(manInInchesAndPounds()));
   const char* const expected[25] = {
-      "                             " " Volume Resuscitation",
+      "                              Volume Resuscitation",
       "", "", "", "",
       "To determine the estimated blood volume, enter the following :",
       "",
