@@ -16,6 +16,7 @@ namespace lytes {
 namespace {
 
 using namespace hyperk_testing;
+using testing::everyWaitInItsLayout;
 using testing::Layout;
 
 bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
@@ -81,15 +82,10 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
 
     if (result.handedOverTo("orla")) ++leftForMenu;
     ASSERT_TRUE(result.handedOverTo("orla") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
-    for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
-      const Screen& screen = result.atKeys[k];
-      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
-      const std::optional<Layout> layout = layoutOf(screen);
-      ASSERT_TRUE(layout) << "run " << runs << " key " << k << ", a wait the test does not know:\n" << screen.dump();
-      ASSERT_TRUE(layout->check(screen)) << "run " << runs << " key " << k;
-      reached.insert(layout->wait());
+    ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
+      reached.insert(layout.wait());
       if (screen.cursorColumn() == 80) ++fullLines;
-    }
+    })) << "run " << runs;
   }
   // The streams must reach every prompt and the exits, not only run out.
   for (const char* wait : {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",

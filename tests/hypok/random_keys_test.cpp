@@ -19,7 +19,7 @@ namespace {
 using testing::Layout;
 using testing::runSession;
 using testing::Script;
-using testing::screenIsSound;
+using testing::everyWaitInItsLayout;
 
 bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
   return screen.text(row, column, static_cast<int>(text.size())) == text;
@@ -104,15 +104,10 @@ TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
     const bool byName = result.handedOverTo("orla") || result.handedOverTo("hypok");
     if (byName) ++endedByName;
     ASSERT_TRUE(byName || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
-    for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
-      const Screen& screen = result.atKeys[k];
-      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
-      const std::optional<Layout> layout = layoutOf(screen);
-      ASSERT_TRUE(layout) << "run " << runs << " key " << k << ", a wait the test does not know:\n" << screen.dump();
-      ASSERT_TRUE(layout->check(screen)) << "run " << runs << " key " << k;
-      reached.insert(layout->wait());
+    ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
+      reached.insert(layout.wait());
       if (screen.cursorColumn() == 80) ++fullLines;
-    }
+    })) << "run " << runs;
   }
   // The streams must reach every prompt and the ends of the tree, not only
   // run out.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session.h"
+
 namespace lytes::testing {
 
 Layout& Layout::text(int first, int last, int lastColumn) {
@@ -28,6 +30,19 @@ Layout& Layout::upToCursor(int row) {
         return ::testing::AssertionFailure() << "at the " << wait_ << " wait row " << row << " holds '" << screen.at(row, column)
                                              << "' at column " << column << ", outside the layout:\n"
                                              << screen.dump();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult everyWaitInItsLayout(const std::vector<Screen>& waits, const LayoutOf& layoutOf,
+                                                const std::function<void(const Screen&, const Layout&)>& seen) {
+  for (std::size_t k = 0; k < waits.size(); ++k) {
+    const Screen& screen = waits[k];
+    if (auto sound = screenIsSound(screen); !sound) return sound << " (key " << k << ")";
+    const std::optional<Layout> layout = layoutOf(screen);
+    if (!layout) return ::testing::AssertionFailure() << "key " << k << ", a wait the test does not know:\n" << screen.dump();
+    if (auto inLayout = layout->check(screen); !inLayout) return inLayout << " (key " << k << ")";
+    seen(screen, *layout);
+  }
   return ::testing::AssertionSuccess();
 }
 

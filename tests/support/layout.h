@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
@@ -36,5 +39,15 @@ class Layout {
   std::array<int, screenRows + 1> lastColumn_{};  // by row; 0 keeps a row blank
   int cursorRow_ = 0;                             // 0 when the cursor may be anywhere
 };
+
+/// The layout of the screen at a wait, or none for a wait the test does not
+/// know.
+using LayoutOf = std::function<std::optional<Layout>(const Screen&)>;
+
+/// Checks the screen at every wait of a run, in order: sound, at a wait that
+/// `layoutOf` knows, and blank outside that wait's layout. `seen` is called
+/// for each wait that passes, for the test's own tallies.
+::testing::AssertionResult everyWaitInItsLayout(const std::vector<Screen>& waits, const LayoutOf& layoutOf,
+                                                const std::function<void(const Screen&, const Layout&)>& seen);
 
 }  // namespace lytes::testing

@@ -21,7 +21,7 @@ namespace {
 using testing::Layout;
 using testing::runSession;
 using testing::Script;
-using testing::screenIsSound;
+using testing::everyWaitInItsLayout;
 using testing::volres;
 
 bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
@@ -153,15 +153,11 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
     if (result.handedOverTo("ORLA")) ++leftForMenu;
     ASSERT_TRUE(result.handedOverTo("ORLA") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
     VolresWaits waits;
-    for (std::size_t k = 0; k < result.atKeys.size(); ++k) {
-      const Screen& screen = result.atKeys[k];
-      ASSERT_TRUE(screenIsSound(screen)) << "run " << runs << " key " << k;
-      const std::optional<Layout> layout = waits.layoutOf(screen);
-      ASSERT_TRUE(layout) << "run " << runs << " key " << k << ", a wait the test does not know:\n" << screen.dump();
-      ASSERT_TRUE(layout->check(screen)) << "run " << runs << " key " << k;
-      reached.insert(layout->wait());
-      if (layout->wait() == "class" && screen.cursorColumn() == 80) ++fullLines;
-    }
+    const auto layoutOf = [&](const Screen& screen) { return waits.layoutOf(screen); };
+    ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
+      reached.insert(layout.wait());
+      if (layout.wait() == "class" && screen.cursorColumn() == 80) ++fullLines;
+    })) << "run " << runs;
   }
   // The streams must reach every prompt and the exits, not only run out.
   for (const char* wait : {"introduction", "inches", "centimetres", "pounds", "kilograms", "sex", "obesity",
