@@ -146,3 +146,24 @@ bell_count() { tr -cd '\007' <"$E2E_DIR/pane.log" | wc -c; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 pass() { echo "PASS: $1"; }
+
+# From the introduction of volres to its class entry, for a man of 70 inches
+# and 150 pounds who is not obese.
+volres_to_class_entry() {
+  send Space
+  wait_for "Enter the patient's height in inches and press RETURN:"
+  send_text 70
+  send Enter
+  wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
+  send_text 150
+  send Enter
+  wait_for "Is the patient male or female"
+  send m
+  wait_for "Is the patient obese? (Y/N)"
+  send n
+  wait_for "Are these data correct? (Y/N)"
+  send y
+  wait_for "Press ANY KEY to continue."
+  send Space
+  wait_for "(1 to 5)"
+}

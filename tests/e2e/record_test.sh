@@ -39,22 +39,7 @@ wait_for "Press the key of your choice:"
 send 1
 wait_for "Press any key to continue."
 volres_pid=$(pgrep -n -f "volres --record notes.txt") || fail "volres was not given the record"
-send Space
-wait_for "Enter the patient's height in inches and press RETURN:"
-send_text 70
-send Enter
-wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
-send_text 150
-send Enter
-wait_for "Is the patient male or female"
-send m
-wait_for "Is the patient obese? (Y/N)"
-send n
-wait_for "Are these data correct? (Y/N)"
-send y
-wait_for "Press ANY KEY to continue."
-send Space
-wait_for "(1 to 5)"
+volres_to_class_entry
 [ ! -s notes.txt ] || fail "a block was written before the pass concluded"
 send_text 3
 send Enter
@@ -91,13 +76,18 @@ sed -n 13p notes.txt | grep -q "^suggested replacement: Administer Crystalloid o
 [ "$(wc -l <notes.txt)" = 14 ] && [ -z "$(sed -n 14p notes.txt)" ] || fail "not one block ended by an empty line"
 pass "orla --record passes the choice through volres and back; the block is kept with mode 0600"
 
+# hyperk's potassium prompt: a value of 4.5, confirmed.
+enter_normal_potassium() {
+  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+  send_text 4.5
+  send Enter
+  wait_for "Is this correct? (Y/N)"
+  send y
+}
+
 # --- LYTES_RECORD: a hyperk pass appended to the same file.
 run_in_pane "LYTES_RECORD=notes.txt $BIN/hyperk"
-wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-send_text 4.5
-send Enter
-wait_for "Is this correct? (Y/N)"
-send y
+enter_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
 send M
 wait_for "Press the key of your choice:"
@@ -144,11 +134,7 @@ mkdir "$E2E_DIR/empty"
 run_in_pane "cd $E2E_DIR/empty && HOME=$E2E_DIR/empty $BIN/orla"
 wait_for "Press the key of your choice:"
 send 3
-wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-send_text 4.5
-send Enter
-wait_for "Is this correct? (Y/N)"
-send y
+enter_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
 send M
 wait_for "Press the key of your choice:"

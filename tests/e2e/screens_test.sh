@@ -35,20 +35,7 @@ mkdir -p "$E2E_DIR/house"
 run_in_pane "LYTES_SCREENS=$E2E_DIR/house $BIN/volres"
 wait_for "house intro 22"
 expect_row 1 "Kalium ? ? ? ? 3,5 mmol/l"
-send Space
-wait_for "Enter the patient's height in inches and press RETURN:"
-send_text 70; send Enter
-wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
-send_text 150; send Enter
-wait_for "Is the patient male or female"
-send m
-wait_for "Is the patient obese? (Y/N)"
-send n
-wait_for "Are these data correct? (Y/N)"
-send y
-wait_for "Press ANY KEY to continue."
-send Space
-wait_for "(1 to 5)"
+volres_to_class_entry
 expect_row 1 "$(first_line BVDEF.SCR)"
 send C-c
 wait_for_exit
