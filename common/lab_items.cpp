@@ -16,7 +16,7 @@ const LabForm hypokalemiaForm{
     .urineNames = {"urine potassium", "urine sodium", "urine chloride"},
     .phUnits = " ",
     .entryBelowPrompt = true,
-    .measuredPotassiumCeiling = 3.5f,
+    .measuredPotassiumCeiling = highestHypokalemicPotassium,
     .phBound = 7.44f,
     .phMustBeAbove = true,
     .findingRow = 12,

@@ -27,6 +27,10 @@ inline constexpr int urineChlorideItem = 5;
 inline constexpr int bicarbonateItem = 6;
 inline constexpr int phItem = 7;
 
+/// Up to this measured potassium (meq/l) the patient is hypokalemic: the
+/// highest value hypok takes, and below the range hyperk calls normal.
+inline constexpr float highestHypokalemicPotassium = 3.5f;
+
 /// How one program asks for and shows its laboratory values.
 struct LabForm {
   std::array<const char*, 3> urineNames;  // items 3, 4, 5

@@ -77,8 +77,6 @@ std::optional<double> typedNumber(std::string_view text) {
   return numericValue(text);
 }
 
-bool isNumber(std::string_view text) { return typedNumber(text).has_value(); }
-
 float roundAt495(float x) {
   // The next whole number is floor(x) + 1, not floor(x + 1): x + 1 itself
   // can round up in single precision (7.9999995 + 1 is 9).

@@ -27,9 +27,6 @@ double numericValue(std::string_view text);
 /// shorter number.
 std::optional<double> typedNumber(std::string_view text);
 
-/// True when the whole text, blanks around it aside, is one number.
-bool isNumber(std::string_view text);
-
 /// A fractional part above 0.495 rounds up, 0.495 and below round down.
 float roundAt495(float x);
 

@@ -17,8 +17,6 @@ namespace lytes {
 
 /// Strictly above this (meq/l) a potassium is outside the normal range.
 inline constexpr float upperNormalPotassium = 5;
-/// Up to this value (meq/l) a potassium counts as hypokalemia, as in hypok.
-inline constexpr double highestHypokalemicPotassium = 3.5;
 
 class Hyperkalemia {
  public:

@@ -52,15 +52,15 @@ TEST(NumericValue, IsTakenAtDoublePrecision) {
   EXPECT_EQ(static_cast<float>(numericValue("5.0000001")), 5.0f);
 }
 
-TEST(IsNumber, WholeTextMustBeANumber) {
-  EXPECT_TRUE(isNumber("5"));
-  EXPECT_TRUE(isNumber(" 7.37 "));
-  EXPECT_TRUE(isNumber("-.5"));
-  EXPECT_FALSE(isNumber(""));
-  EXPECT_FALSE(isNumber("abc"));
-  EXPECT_FALSE(isNumber("5abc"));
-  EXPECT_FALSE(isNumber("."));
-  EXPECT_FALSE(isNumber("-"));
+TEST(TypedNumber, WholeTextMustBeANumber) {
+  EXPECT_TRUE(typedNumber("5").has_value());
+  EXPECT_TRUE(typedNumber(" 7.37 ").has_value());
+  EXPECT_TRUE(typedNumber("-.5").has_value());
+  EXPECT_FALSE(typedNumber("").has_value());
+  EXPECT_FALSE(typedNumber("abc").has_value());
+  EXPECT_FALSE(typedNumber("5abc").has_value());
+  EXPECT_FALSE(typedNumber(".").has_value());
+  EXPECT_FALSE(typedNumber("-").has_value());
 }
 
 TEST(TypedNumber, OnlyALineThatIsOneNumberHasAValue) {
