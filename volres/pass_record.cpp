@@ -31,8 +31,9 @@ void Volres::recordPass(bool protocolShown) {
   };
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
-    // Whole blood is suggested exactly when its sentence opens the advice.
-    if (replacementAdvice.find("whole blood") != std::string::npos)
+    // Whole blood is suggested exactly when it has a share (a hemorrhage of
+    // class 3 or more), as the advice says.
+    if (wholeBloodPercent > 0)
       facts.push_back({"whole blood", shown(wholeBloodUnits) + (wholeBloodUnits == 1 ? " unit" : " units")});
     facts.push_back({"crystalloid", shown(crystalloidVolume) + " ml"});
     facts.push_back({"colloid", shown(colloidVolume) + " ml"});
