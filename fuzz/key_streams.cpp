@@ -12,6 +12,9 @@
 
 namespace lytes::fuzzing {
 
+using checks::echoProblem;
+using checks::soundnessProblem;
+
 namespace {
 
 struct KeysRanOut {};

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "endings.h"
+#include "screen_checks.h"
 
 namespace lytes::testing {
 
@@ -62,11 +63,8 @@ SessionResult runSession(const Program& program, const Script& script,
 }
 
 ::testing::AssertionResult screenIsSound(const Screen& screen) {
-  if (!trimmedRow(screen, 25).empty()) return ::testing::AssertionFailure() << "row 25 was written:\n" << screen.dump();
-  if (screen.inverseColours()) return ::testing::AssertionFailure() << "colours left inverse";
-  if (screen.cursorRow() < 1 || screen.cursorRow() > 24 || screen.cursorColumn() < 1 || screen.cursorColumn() > 80)
-    return ::testing::AssertionFailure() << "cursor at row " << screen.cursorRow() << ", column "
-                                         << screen.cursorColumn() << ":\n" << screen.dump();
+  const std::string problem = checks::soundnessProblem(screen);
+  if (!problem.empty()) return ::testing::AssertionFailure() << problem << ":\n" << screen.dump();
   return ::testing::AssertionSuccess();
 }
 

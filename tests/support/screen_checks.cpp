@@ -1,6 +1,6 @@
 #include "screen_checks.h"
 
-namespace lytes::fuzzing {
+namespace lytes::checks {
 
 namespace {
 constexpr int lastTypedColumn = screenColumns - 1;
@@ -29,4 +29,4 @@ std::string echoProblem(const Screen& before, const std::string& key, const Scre
   return {};
 }
 
-}  // namespace lytes::fuzzing
+}  // namespace lytes::checks

@@ -5,7 +5,7 @@
 
 #include "screen.h"
 
-namespace lytes::fuzzing {
+namespace lytes::checks {
 
 /// What is wrong with the screen at a wait for a key, or empty when it is
 /// sound: row 25 untouched, colours normal, the cursor on rows 1 to 24.
@@ -17,4 +17,4 @@ std::string soundnessProblem(const Screen& screen);
 /// column 79 or before.
 std::string echoProblem(const Screen& before, const std::string& key, const Screen& after);
 
-}  // namespace lytes::fuzzing
+}  // namespace lytes::checks
