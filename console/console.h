@@ -79,7 +79,7 @@ class Console {
   [[noreturn]] void leaveToMenu(std::string_view menuName);
 
   /// Keeps the record of this run's passes there (no record without it).
-  void useRecord(Record& record) { record_ = &record; }
+  void useRecord(RecordSink& record) { record_ = &record; }
   /// Appends the block of a concluded pass to the record, if there is one.
   /// When it cannot be written, the terminal shows why until the next key.
   void recordPass(std::string_view program, const RecordFacts& facts);
@@ -88,7 +88,7 @@ class Console {
   Screen& screen_;
   Terminal& terminal_;
   ScreenFileFolders folders_;
-  Record* record_ = nullptr;
+  RecordSink* record_ = nullptr;
   bool noticeShown_ = false;  // a record notice waits for its key
 };
 

@@ -48,7 +48,17 @@ struct RecordRefused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Record {
+/// Where the blocks of concluded passes go: a file in a terminal, memory in
+/// a browser page.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  /// Appends the block of one concluded pass. Returns why it was not kept,
+  /// or nothing when it was.
+  virtual std::optional<std::string> append(std::string_view program, const RecordFacts& facts) = 0;
+};
+
+class Record : public RecordSink {
  public:
   /// The date and time of the first line of each block.
   using Clock = std::function<std::string()>;
@@ -58,7 +68,7 @@ class Record {
   /// symbolic link or anything but a regular file is refused, as is a file
   /// that cannot be opened: throws RecordRefused.
   explicit Record(const std::string& path, Clock clock = localNow);
-  ~Record();
+  ~Record() override;
   Record(const Record&) = delete;
   Record& operator=(const Record&) = delete;
 
@@ -66,7 +76,7 @@ class Record {
 
   /// Appends one block with a single write and flushes it to disk before
   /// returning. Returns why it was not written, or nothing when it was.
-  std::optional<std::string> append(std::string_view program, const RecordFacts& facts);
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
 
  private:
   std::string path_;
