@@ -9,13 +9,13 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::toClosingPrompt;
-using testing::toHelpQuestion;
-using testing::trimmedRow;
-using testing::volres;
-using testing::womanInMetricUnits;
+using test::runSession;
+using test::Script;
+using test::toClosingPrompt;
+using test::toHelpQuestion;
+using test::trimmedRow;
+using test::volres;
+using test::womanInMetricUnits;
 
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -28,7 +28,7 @@ Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "
 TEST(ClassEntry, IsTypedBelowTheClassScreen) {
   const Script keys = toClassScreen();
   const auto result = runSession(volres, keys);
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
   for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
   EXPECT_EQ(result.screen.cursorRow(), 23);
   EXPECT_EQ(result.screen.cursorColumn(), 1);
@@ -37,7 +37,7 @@ TEST(ClassEntry, IsTypedBelowTheClassScreen) {
 TEST(ClassEntry, RefusesEmptyZeroSixAndTextThenAccepts) {
   const Script keys = toClassScreen().type("\r0\r6\rabc\r5");
   const auto result = runSession(volres, Script(keys).enter());
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
   // Waiting with "5" typed: each refused line ended on row 24 scrolled the screen up.
   const Screen& typing = result.atKeys[keys.keys().size()];
   EXPECT_EQ(typing.bells(), 4);

@@ -10,13 +10,13 @@
 namespace lytes {
 namespace {
 
-using testing::manInInchesAndPounds;
-using testing::runSession;
-using testing::Script;
-using testing::toClosingPrompt;
-using testing::toHelpQuestion;
-using testing::trimmedRow;
-using testing::volres;
+using test::manInInchesAndPounds;
+using test::runSession;
+using test::Script;
+using test::toClosingPrompt;
+using test::toHelpQuestion;
+using test::trimmedRow;
+using test::volres;
 
 TEST(LossClass, EveryTextOfAClassIsCostedAsThatClass) {
   struct Case {
