@@ -16,14 +16,14 @@ struct Reached {
 
 }  // namespace
 
-void runRandomKeys(const RandomKeysTest& test) {
-  const KeyStreams& streams = test.streams;
+void runRandomKeys(const RandomKeysTest& randomKeys) {
+  const KeyStreams& streams = randomKeys.streams;
   std::mt19937 random(streams.seed);
   std::uniform_int_distribution<std::size_t> pick(0, streams.keys.size() - 1);
   std::uniform_int_distribution<int> length(streams.shortest, streams.longest);
-  std::mt19937 stretch(77);
+  std::mt19937 stretch(77);  // the engine of nowAndThen
 
-  Reached runs;
+  Reached tally;
   int keysUsed = 0;
   while (keysUsed < streams.keysInAll) {
     Script script;
@@ -31,25 +31,26 @@ void runRandomKeys(const RandomKeysTest& test) {
       script.key(streams.keys[pick(random)]);
       streams.nowAndThen(script, stretch);
     }
-    const auto result = runSession(test.program, script);
-    ++runs.runs;
+    const auto result = runSession(randomKeys.program, script);
+    ++tally.runs;
     keysUsed += static_cast<int>(script.keys().size());
 
-    const bool started = std::ranges::any_of(test.mayStart, [&](const std::string& name) {
+    const bool started = std::ranges::any_of(randomKeys.mayStart, [&](const std::string& name) {
       return result.handedOverTo(name);
     });
-    if (started) ++runs.startedAProgram;
-    ASSERT_TRUE(started || result.ranOut()) << "run " << runs.runs << ":\n" << result.screen.dump();
-    const LayoutOf layoutOf = test.layoutsOfARun();
+    if (started) ++tally.startedAProgram;
+    ASSERT_TRUE(started || result.ranOut()) << "run " << tally.runs << ":\n" << result.screen.dump();
+    const LayoutOf layoutOf = randomKeys.layoutsOfARun();
     ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
-      runs.waits.insert(layout.wait());
-      const bool counted = test.fullLinesAt.empty() || layout.wait() == test.fullLinesAt;
-      if (counted && screen.cursorColumn() == 80) ++runs.fullLines;
-    })) << "run " << runs.runs;
+      tally.waits.insert(layout.wait());
+      const bool counted = randomKeys.fullLinesAt.empty() || layout.wait() == randomKeys.fullLinesAt;
+      if (counted && screen.cursorColumn() == 80) ++tally.fullLines;
+    })) << "run " << tally.runs;
   }
-  for (const std::string& wait : test.mustReach) EXPECT_TRUE(runs.waits.contains(wait)) << wait;
-  EXPECT_GT(runs.startedAProgram, runs.runs / 4);
-  EXPECT_GT(runs.fullLines, 0);
+  // The streams must reach every wait named and the exits, not only run out.
+  for (const std::string& wait : randomKeys.mustReach) EXPECT_TRUE(tally.waits.contains(wait)) << wait;
+  EXPECT_GT(tally.startedAProgram, tally.runs / 4);
+  EXPECT_GT(tally.fullLines, 0);
 }
 
 std::function<void(Script&, std::mt19937&)> nowAndThenALongNumber(int oneIn, int shortest, int longest) {

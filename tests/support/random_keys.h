@@ -50,7 +50,7 @@ struct RandomKeysTest {
 /// with a fatal failure. The runs must also have reached every wait of
 /// `mustReach`, a typed line that reaches column 79, and in more than a
 /// quarter of them the start of a program.
-void runRandomKeys(const RandomKeysTest& test);
+void runRandomKeys(const RandomKeysTest& randomKeys);
 
 /// Now and then, after about one key in `oneIn`, a number such as
 /// "3.33333333333" of `shortest` to `longest` characters: accepted ones stay
