@@ -7,9 +7,9 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::trimmedRow;
+using test::runSession;
+using test::Script;
+using test::trimmedRow;
 
 struct TitleCase {
   const char* title;
@@ -76,7 +76,7 @@ TEST(AskChoice, CanRefuseSilently) {
   const auto result = runSession(
       [](Console& console) { console.askChoice(12, 1, "Q", false, "YN", false); }, Script("abY"));
   EXPECT_EQ(result.screen.bells(), 0);
-  EXPECT_EQ(result.ending, testing::SessionResult::Ending::Returned);
+  EXPECT_EQ(result.ending, test::SessionResult::Ending::Returned);
 }
 
 TEST(ReadLine, EchoesEditsAndEndsTheLine) {

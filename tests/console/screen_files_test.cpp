@@ -15,9 +15,9 @@ namespace lytes {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runSession;
-using testing::SessionResult;
-using testing::trimmedRow;
+using test::runSession;
+using test::SessionResult;
+using test::trimmedRow;
 
 // Two folders standing for a folder of local screens and the package's screens.
 class ScreenFileFolder : public ::testing::Test {
@@ -234,7 +234,7 @@ TEST_F(ScreenFileFolder, IsReadAnewEveryTime) {
         write(root / "package" / "a.scr", numberedLines(22, "new "));
         console.showScreenFile("a.scr");
       },
-      testing::Script("x"), folders);
+      test::Script("x"), folders);
   EXPECT_EQ(trimmedRow(result.atKeys[0], 1), "old 1");
   EXPECT_EQ(trimmedRow(result.screen, 1), "new 1");
 }

@@ -41,7 +41,7 @@ TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveLeadsToTheCausesScreen) 
       EXPECT_EQ(screen.cursorRow(), 21) << c.typed;
       EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;
     } else {
-      const ScreenLines lines = loadScreenFile("Highk-rd.scr", testing::packageScreens());
+      const ScreenLines lines = loadScreenFile("Highk-rd.scr", test::packageScreens());
       EXPECT_EQ(screen.row(3), rowWith(lines[2], 16, "(Y/N)")) << c.typed;
       EXPECT_EQ(screen.cursorRow(), 4) << c.typed;
       EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;

@@ -5,23 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
-#include <set>
 #include <string>
 
 #include "hyperk_session.h"
-#include "layout.h"
+#include "random_keys.h"
 
 namespace lytes {
 namespace {
 
 using namespace hyperk_testing;
-using testing::everyWaitInItsLayout;
-using testing::Layout;
-
-bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
-  return screen.text(row, column, static_cast<int>(text.size())) == text;
-}
+using test::Layout;
+using test::startsWith;
 
 // The prompt a screen waits at, with what the screen may hold there.
 std::optional<Layout> layoutOf(const Screen& screen) {
@@ -42,57 +36,27 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   return std::nullopt;
 }
 
-// A number of `length` characters: a digit, a point, then one digit repeated.
-Script longNumber(int first, int repeated, int length) {
-  return Script(std::to_string(first) + "." + std::string(length - 2, static_cast<char>('0' + repeated)));
-}
-
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
+  test::RandomKeysTest randomKeys;
+  randomKeys.program = [](Console& console) { Hyperkalemia(console).run(); };
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
-  const std::string keys[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
-                              "5",  "6",  "7",  "8",  "9",  ".",  "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
-                              "\r", "\r", "\r", "\r", "\b", "Y",  "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "};
-  std::mt19937 random(4242);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(keys) - 1);
-  std::uniform_int_distribution<int> length(20, 300);
-  // Now and then a long number such as "3.33333333333": accepted ones stay
-  // on the screen, and lines that reach column 79. They come from an engine
-  // of their own, so the streams are otherwise those of plain random keys.
-  std::mt19937 stretch(77);
-  std::uniform_int_distribution<int> oneIn(0, 60);
-  std::uniform_int_distribution<int> digit(0, 9);
-  std::uniform_int_distribution<int> longRun(10, 50);
-
-  int keysUsed = 0;
-  int runs = 0;
-  int leftForMenu = 0;
-  int fullLines = 0;  // waits at a typed line that reaches column 79
-  std::set<std::string> reached;
-  while (keysUsed < 6000) {
-    Script script;
-    for (int n = length(random); n > 0; --n) {
-      script.key(keys[pick(random)]);
-      if (oneIn(stretch) == 0) script.then(longNumber(digit(stretch), digit(stretch), longRun(stretch)));
-    }
-    const auto result = runHyperk(script);
-    ++runs;
-    keysUsed += static_cast<int>(script.keys().size());
-
-    if (result.handedOverTo("orla")) ++leftForMenu;
-    ASSERT_TRUE(result.handedOverTo("orla") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
-    ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
-      reached.insert(layout.wait());
-      if (screen.cursorColumn() == 80) ++fullLines;
-    })) << "run " << runs;
-  }
+  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
+                                 "5",  "6",  "7",  "8",  "9",  ".",  "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+                                 "\r", "\r", "\r", "\r", "\b", "Y",  "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
+                        .seed = 4242,
+                        .shortest = 20,
+                        .longest = 300,
+                        .keysInAll = 6000,
+                        .nowAndThen = test::nowAndThenALongNumber(61, 10, 50)};
+  randomKeys.mayStart = {"orla"};
+  randomKeys.layoutsOfARun = [] { return test::LayoutOf(layoutOf); };
   // The streams must reach every prompt and the exits, not only run out.
-  for (const char* wait : {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
-                           "question", "causes screen"})
-    EXPECT_TRUE(reached.contains(wait)) << wait;
-  EXPECT_GT(leftForMenu, runs / 4);
-  EXPECT_GT(fullLines, 0);
+  randomKeys.mustReach = {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
+                          "question", "causes screen"};
+
+  test::runRandomKeys(randomKeys);
 }
 
 }  // namespace

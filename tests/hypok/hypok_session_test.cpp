@@ -11,10 +11,10 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::SessionResult;
-using testing::trimmedRow;
+using test::runSession;
+using test::Script;
+using test::SessionResult;
+using test::trimmedRow;
 
 const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
 const std::string finalPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.";
@@ -50,7 +50,7 @@ std::string trimmed(std::string text) {
 
 // Rows 1 to `lastRow` show the screen text file as the package supplies it.
 ::testing::AssertionResult shows(const Screen& screen, const std::string& name, int lastRow) {
-  const ScreenLines lines = loadScreenFile(name, testing::packageScreens());
+  const ScreenLines lines = loadScreenFile(name, test::packageScreens());
   for (int row = 1; row <= lastRow; ++row)
     if (trimmedRow(screen, row) != trimmed(lines[row - 1]))
       return ::testing::AssertionFailure() << name << " row " << row << ":\n" << screen.dump();

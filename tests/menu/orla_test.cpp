@@ -7,12 +7,12 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::SessionResult;
-using testing::trimmedRow;
+using test::runSession;
+using test::Script;
+using test::SessionResult;
+using test::trimmedRow;
 
-const testing::Program menu = [](Console& console) { Menu(console).run(); };
+const test::Program menu = [](Console& console) { Menu(console).run(); };
 
 TEST(Menu, ShowsTheThreeProgramsAndQuit) {
   const auto result = runSession(menu, {});

@@ -9,10 +9,10 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::SessionResult;
-using testing::trimmedRow;
+using test::runSession;
+using test::Script;
+using test::SessionResult;
+using test::trimmedRow;
 
 struct EntryCase {
   const LabForm* form;

@@ -19,13 +19,13 @@
 namespace lytes {
 namespace {
 
-using testing::fileText;
-using testing::packageScreens;
-using testing::Program;
-using testing::runSession;
-using testing::Script;
-using testing::SessionResult;
-using testing::TemporaryFolder;
+using test::fileText;
+using test::packageScreens;
+using test::Program;
+using test::runSession;
+using test::Script;
+using test::SessionResult;
+using test::TemporaryFolder;
 
 const Program hypok = [](Console& console) { Hypokalemia(console).runHypokalemia(); };
 const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
@@ -78,8 +78,8 @@ const std::string bleedingClass3Replacement =
     fluidVolumesText(3750, 1250) + " " + colloidAdviceText(3);
 
 const Pass passes[] = {
-    {"volres, protocol after a hemorrhage, class 3", &testing::volres,
-     toClosingPrompt(testing::womanInMetricUnits(), "3", 'y'),
+    {"volres, protocol after a hemorrhage, class 3", &test::volres,
+     toClosingPrompt(test::womanInMetricUnits(), "3", 'y'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 Kg"},
                       {"sex", "Female"},
@@ -93,8 +93,8 @@ const Pass passes[] = {
                       {"crystalloid", "3750 ml"},
                       {"colloid", "1250 ml"},
                       {"suggested replacement", bleedingClass3Replacement}})},
-    {"volres, class 5 without hemorrhage", &testing::volres,
-     toClosingPrompt(testing::womanInMetricUnits(), "5", 'n'),
+    {"volres, class 5 without hemorrhage", &test::volres,
+     toClosingPrompt(test::womanInMetricUnits(), "5", 'n'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 Kg"},
                       {"sex", "Female"},
@@ -108,8 +108,8 @@ const Pass passes[] = {
                       {"colloid", "4180 ml"},
                       {"suggested replacement", "Administer Crystalloid or Colloid: " +
                                                     fluidVolumesText(12500, 4180) + " " + colloidAdviceText(5)}})},
-    {"volres, help declined", &testing::volres,
-     toHelpQuestion(testing::manInInchesAndPounds(), "1").type("n"),
+    {"volres, help declined", &test::volres,
+     toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
                       {"weight", "68 Kg"},
                       {"sex", "Male"},
@@ -264,10 +264,10 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
     const Program* program;
     Script script;
   } cutShort[] = {
-      {"volres, the terminal goes at the class entry", &testing::volres,
-       Script(" ").then(testing::manInInchesAndPounds()).type("y 3")},
-      {"volres, the terminal goes at the help question", &testing::volres,
-       toHelpQuestion(testing::manInInchesAndPounds(), "3")},
+      {"volres, the terminal goes at the class entry", &test::volres,
+       Script(" ").then(test::manInInchesAndPounds()).type("y 3")},
+      {"volres, the terminal goes at the help question", &test::volres,
+       toHelpQuestion(test::manInInchesAndPounds(), "3")},
       {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
       {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
@@ -283,11 +283,11 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
 
 TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
   // volres: "R" at the closing prompt starts a second pass.
-  const Script volresPasses = toClosingPrompt(testing::womanInMetricUnits(), "3", 'y')
+  const Script volresPasses = toClosingPrompt(test::womanInMetricUnits(), "3", 'y')
                                   .type("R")
-                                  .then(toHelpQuestion(testing::manInInchesAndPounds(), "1"))
+                                  .then(toHelpQuestion(test::manInInchesAndPounds(), "1"))
                                   .type("n");
-  const RecordedRun twoVolres(testing::volres, volresPasses);
+  const RecordedRun twoVolres(test::volres, volresPasses);
   EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
                                   expectedBlock("volres, help declined"));
 
@@ -300,8 +300,8 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
 
 TEST(RecordedPasses, ABlockNotWrittenIsShownUntilTheNextKeyWithoutChangingTheScreen) {
   // The file is removed after the start: the block cannot be kept.
-  const Script toClosingPrompt = testing::toClosingPrompt(testing::womanInMetricUnits(), "3", 'y');
-  const RecordedRun run(testing::volres, Script(toClosingPrompt).type("x"), true);
+  const Script toClosingPrompt = test::toClosingPrompt(test::womanInMetricUnits(), "3", 'y');
+  const RecordedRun run(test::volres, Script(toClosingPrompt).type("x"), true);
   ASSERT_EQ(run.withRecord.notices.size(), 1u);
   EXPECT_EQ(run.withRecord.notices[0].text, "record not written: the record file has been removed");
   // Shown over the closing prompt, the first wait after the conclusion.

@@ -4,7 +4,7 @@
 
 #include "session.h"
 
-namespace lytes::testing {
+namespace lytes::test {
 
 Layout& Layout::text(int first, int last, int lastColumn) {
   for (int row = first; row <= last; ++row) lastColumn_.at(row) = std::max(lastColumn_.at(row), lastColumn);
@@ -46,4 +46,4 @@ Layout& Layout::upToCursor(int row) {
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace lytes::testing
+}  // namespace lytes::test

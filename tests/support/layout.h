@@ -12,7 +12,7 @@
 
 #include "screen.h"
 
-namespace lytes::testing {
+namespace lytes::test {
 
 /// Screen text files and typed lines keep to column 79; column 80 stays free.
 inline constexpr int lastTextColumn = screenColumns - 1;
@@ -50,4 +50,4 @@ using LayoutOf = std::function<std::optional<Layout>(const Screen&)>;
 ::testing::AssertionResult everyWaitInItsLayout(const std::vector<Screen>& waits, const LayoutOf& layoutOf,
                                                 const std::function<void(const Screen&, const Layout&)>& seen);
 
-}  // namespace lytes::testing
+}  // namespace lytes::test

@@ -3,7 +3,7 @@
 #include "endings.h"
 #include "screen_checks.h"
 
-namespace lytes::testing {
+namespace lytes::test {
 
 Script& Script::type(std::string_view typed) {
   for (char ch : typed) keys_.emplace_back(1, ch);
@@ -68,10 +68,11 @@ SessionResult runSession(const Program& program, const Script& script,
   return ::testing::AssertionSuccess();
 }
 
-std::string trimmedRow(const Screen& screen, int row) {
-  std::string text = screen.row(row);
+std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
-}  // namespace lytes::testing
+std::string trimmedRow(const Screen& screen, int row) { return trimmed(screen.row(row)); }
+
+}  // namespace lytes::test

@@ -14,7 +14,7 @@
 #include "screen.h"
 #include "terminal.h"
 
-namespace lytes::testing {
+namespace lytes::test {
 
 /// The keys of a session, in order. `type` adds one key per character, so
 /// type("70\r") is "7", "0" and Enter.
@@ -95,7 +95,10 @@ SessionResult runSession(const Program& program, const Script& script,
 /// untouched, colours normal, the cursor on rows 1 to 24.
 ::testing::AssertionResult screenIsSound(const Screen& screen);
 
+/// The text without its trailing blanks.
+std::string trimmed(std::string text);
+
 /// Right-trimmed row text, for readable assertions.
 std::string trimmedRow(const Screen& screen, int row);
 
-}  // namespace lytes::testing
+}  // namespace lytes::test

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-namespace lytes::testing {
+namespace lytes::test {
 
 class TemporaryFolder {
  public:
@@ -34,4 +34,4 @@ inline std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace lytes::testing
+}  // namespace lytes::test

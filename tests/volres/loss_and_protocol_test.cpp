@@ -9,18 +9,14 @@
 namespace lytes {
 namespace {
 
-using testing::runSession;
-using testing::Script;
-using testing::toClosingPrompt;
-using testing::toHelpQuestion;
-using testing::trimmedRow;
-using testing::volres;
-using testing::womanInMetricUnits;
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+using test::runSession;
+using test::Script;
+using test::toClosingPrompt;
+using test::toHelpQuestion;
+using test::trimmed;
+using test::trimmedRow;
+using test::volres;
+using test::womanInMetricUnits;
 
 // Keys up to the class screen: its first wait is the wait for the class.
 Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "); }
@@ -28,7 +24,7 @@ Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "
 TEST(ClassEntry, IsTypedBelowTheClassScreen) {
   const Script keys = toClassScreen();
   const auto result = runSession(volres, keys);
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
   for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
   EXPECT_EQ(result.screen.cursorRow(), 23);
   EXPECT_EQ(result.screen.cursorColumn(), 1);
@@ -37,7 +33,7 @@ TEST(ClassEntry, IsTypedBelowTheClassScreen) {
 TEST(ClassEntry, RefusesEmptyZeroSixAndTextThenAccepts) {
   const Script keys = toClassScreen().type("\r0\r6\rabc\r5");
   const auto result = runSession(volres, Script(keys).enter());
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
   // Waiting with "5" typed: each refused line ended on row 24 scrolled the screen up.
   const Screen& typing = result.atKeys[keys.keys().size()];
   EXPECT_EQ(typing.bells(), 4);
@@ -83,26 +79,6 @@ TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(result.screen, row), expected[row - 1]) << "row " << row;
   EXPECT_EQ(result.screen.bells(), 0);
   EXPECT_EQ(result.screen.cursorRow(), 14);
-}
-
-TEST(ResultsScreen, MarksOnlyClassFive) {
-  struct Case {
-    const char* typed;
-    const char* loss;
-    const char* replacement;
-  };
-  const Case cases[] = {
-      {"5", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {"05", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {"03", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
-      {"4", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
-      {"1", "Estimated Volume Loss :         1000 mls", "Estimated Volume Replacement :  1000 mls"},
-  };
-  for (const Case& c : cases) {
-    const auto result = runSession(volres, toHelpQuestion(womanInMetricUnits(), c.typed));
-    EXPECT_EQ(trimmedRow(result.screen, 5), c.loss) << c.typed;
-    EXPECT_EQ(trimmedRow(result.screen, 6), c.replacement) << c.typed;
-  }
 }
 
 TEST(HemorrhageQuestion, IgnoresOtherKeysWithoutTheBell) {

@@ -1,6 +1,8 @@
 // The class of volume loss is read by its value: texts of one class give the
 // same results and protocol as its digit, and texts that are no whole class
-// from 1 to 5 are refused. The man typed in inches and pounds has 4850 ml.
+// from 1 to 5 are refused. Only class 5 shows its loss as a lower bound
+// ("> "). The man typed in inches and pounds has 4850 ml, the woman typed in
+// metric units 5000 ml.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,36 +12,46 @@
 namespace lytes {
 namespace {
 
-using testing::manInInchesAndPounds;
-using testing::runSession;
-using testing::Script;
-using testing::toClosingPrompt;
-using testing::toHelpQuestion;
-using testing::trimmedRow;
-using testing::volres;
+using test::manInInchesAndPounds;
+using test::runSession;
+using test::Script;
+using test::toClosingPrompt;
+using test::toHelpQuestion;
+using test::trimmedRow;
+using test::volres;
+using test::womanInMetricUnits;
 
-TEST(LossClass, EveryTextOfAClassIsCostedAsThatClass) {
+TEST(LossClass, EveryTextOfAClassIsCostedAsThatClassAndOnlyClassFiveIsMarked) {
+  const Script man = manInInchesAndPounds();
+  const Script woman = womanInMetricUnits();
   struct Case {
+    const Script& patient;
     const char* typed;
     const char* loss;
     const char* replacement;
   };
   const Case cases[] = {
-      {"3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {" 3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {"3 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {"03", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {"3.0", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {" 4 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {"5", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
-      {"5.0", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
-      {"02", "Estimated Volume Loss :          970 mls", "Estimated Volume Replacement :   970 mls"},
+      {man, "3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, " 3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, "3 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, "03", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, "3.0", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, " 4 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
+      {man, "5", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
+      {man, "5.0", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
+      {man, "02", "Estimated Volume Loss :          970 mls", "Estimated Volume Replacement :   970 mls"},
+      {woman, "5", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
+      {woman, "05", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
+      {woman, "03", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
+      {woman, "4", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
+      {woman, "1", "Estimated Volume Loss :         1000 mls", "Estimated Volume Replacement :  1000 mls"},
   };
   for (const Case& c : cases) {
-    const auto result = runSession(volres, toHelpQuestion(manInInchesAndPounds(), c.typed));
-    EXPECT_EQ(result.screen.bells(), 0) << "«" << c.typed << "»";
-    EXPECT_EQ(trimmedRow(result.screen, 5), c.loss) << "«" << c.typed << "»";
-    EXPECT_EQ(trimmedRow(result.screen, 6), c.replacement) << "«" << c.typed << "»";
+    const auto result = runSession(volres, toHelpQuestion(c.patient, c.typed));
+    const std::string label = std::string(&c.patient == &man ? "man" : "woman") + " «" + c.typed + "»";
+    EXPECT_EQ(result.screen.bells(), 0) << label;
+    EXPECT_EQ(trimmedRow(result.screen, 5), c.loss) << label;
+    EXPECT_EQ(trimmedRow(result.screen, 6), c.replacement) << label;
   }
 }
 
@@ -63,9 +75,7 @@ TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheNextRow) {
     const std::string label = std::string("«") + refused + "»";
     EXPECT_EQ(again.bells(), 1) << label;
     // The refused line stays on row 23; the next one is typed on row 24.
-    std::string shown = refused;
-    shown.erase(shown.find_last_not_of(' ') + 1);
-    EXPECT_EQ(trimmedRow(again, 23), shown) << label;
+    EXPECT_EQ(trimmedRow(again, 23), test::trimmed(refused)) << label;
     EXPECT_EQ(again.cursorRow(), 24) << label;
     EXPECT_EQ(again.cursorColumn(), 1) << label;
     // The class typed after it is taken.

@@ -7,11 +7,11 @@
 namespace lytes {
 namespace {
 
-using testing::manInInchesAndPounds;
-using testing::runSession;
-using testing::Script;
-using testing::trimmedRow;
-using testing::volres;
+using test::manInInchesAndPounds;
+using test::runSession;
+using test::Script;
+using test::trimmedRow;
+using test::volres;
 
 std::string expectedHeightRow(const std::string& paddedHeight) {
   return "Height :" + std::string(23, ' ') + paddedHeight + " cm";

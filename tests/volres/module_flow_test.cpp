@@ -13,19 +13,19 @@
 namespace lytes {
 namespace {
 
-using testing::firstWaitShowing;
-using testing::manInInchesAndPounds;
-using testing::runSession;
-using testing::Script;
-using testing::SessionResult;
-using testing::toClosingPrompt;
-using testing::toHelpQuestion;
-using testing::trimmedRow;
-using testing::volres;
-using testing::womanInMetricUnits;
+using test::firstWaitShowing;
+using test::manInInchesAndPounds;
+using test::runSession;
+using test::Script;
+using test::SessionResult;
+using test::toClosingPrompt;
+using test::toHelpQuestion;
+using test::trimmedRow;
+using test::volres;
+using test::womanInMetricUnits;
 
 const ScreenLines& introduction() {
-  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", testing::packageScreens());
+  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
   return lines;
 }
 
@@ -172,7 +172,7 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     const Script pass = toClosingPrompt(manInInchesAndPounds(), "2", 'n');
     Screen screen;
     RepeatingTerminal terminal(pass, 3000);
-    Console console(screen, terminal, testing::packageScreens());
+    Console console(screen, terminal, test::packageScreens());
     try {
       Volres(console).run();
     } catch (const StartProgram& start) {

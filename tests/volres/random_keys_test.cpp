@@ -7,42 +7,26 @@
 
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "layout.h"
+#include "random_keys.h"
 #include "screen_files.h"
 #include "volres_session.h"
 
 namespace lytes {
 namespace {
 
-using testing::Layout;
-using testing::runSession;
-using testing::Script;
-using testing::everyWaitInItsLayout;
-using testing::volres;
-
-bool startsWith(const Screen& screen, int row, int column, const std::string& text) {
-  return screen.text(row, column, static_cast<int>(text.size())) == text;
-}
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-bool hasTitleBar(const Screen& screen) {
-  for (int column = 1; column <= 80; ++column)
-    if (screen.inverse(1, column)) return true;
-  return false;
-}
+using test::hasTitleBar;
+using test::Layout;
+using test::Script;
+using test::startsWith;
+using test::trimmed;
 
 // Rows 1 to `rows` show the file's lines from `firstLine` (counted from 0).
 bool showsLines(const Screen& screen, const ScreenLines& lines, int firstLine, int rows) {
   for (int row = 1; row <= rows; ++row)
-    if (testing::trimmedRow(screen, row) != trimmed(lines[firstLine + row - 1])) return false;
+    if (test::trimmedRow(screen, row) != trimmed(lines[firstLine + row - 1])) return false;
   return true;
 }
 
@@ -105,12 +89,14 @@ class VolresWaits {
     return std::nullopt;
   }
 
-  const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", testing::packageScreens());
-  const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", testing::packageScreens());
+  const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
+  const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", test::packageScreens());
   bool atClassEntry_ = false;
 };
 
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
+  test::RandomKeysTest randomKeys;
+  randomKeys.program = test::volres;
   // Enter, digits and the letters the prompts take are frequent so that the
   // runs reach every prompt; blanks and leading zeros make class texts such
   // as " 3" and "03".
@@ -119,53 +105,32 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
                                    keys::backspace, " ",         ".",              "0"};
   for (char ch = '1'; ch <= '9'; ++ch) keys.emplace_back(1, ch);
   for (char ch : std::string("123yYnNmMfFhHwWsSoOrRx")) keys.emplace_back(1, ch);
-  std::mt19937 random(1995);
-  std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
-  std::uniform_int_distribution<int> length(50, 600);
   // Now and then a long run of one digit, so that typed lines reach column
   // 79, and a value that a field or the class entry takes, so that runs get
-  // past the fields, which empty themselves at most random keys. They come
-  // from an engine of their own.
-  const std::string values[] = {"70\r", "180\r", "150\r", "88\r", "3\r", " 3\r", "03\r", "5\r", "1\r"};
-  std::mt19937 stretch(77);
-  std::uniform_int_distribution<int> oneIn(0, 60);
-  std::uniform_int_distribution<int> oneInEight(0, 7);
-  std::uniform_int_distribution<std::size_t> pickValue(0, std::size(values) - 1);
-  std::uniform_int_distribution<int> digit(0, 9);
-  std::uniform_int_distribution<int> longRun(20, 90);
-
-  int keysUsed = 0;
-  int runs = 0;
-  int leftForMenu = 0;
-  int fullLines = 0;  // waits at a typed line that reaches column 79
-  std::set<std::string> reached;
-  while (keysUsed < 30000) {
-    Script script;
-    for (int n = length(random); n > 0; --n) {
-      script.key(keys[pick(random)]);
-      if (oneIn(stretch) == 0) script.type(std::string(longRun(stretch), static_cast<char>('0' + digit(stretch))));
-      if (oneInEight(stretch) == 0) script.type(values[pickValue(stretch)]);
-    }
-    const auto result = runSession(volres, script);
-    ++runs;
-    keysUsed += static_cast<int>(script.keys().size());
-
-    if (result.handedOverTo("ORLA")) ++leftForMenu;
-    ASSERT_TRUE(result.handedOverTo("ORLA") || result.ranOut()) << "run " << runs << ":\n" << result.screen.dump();
-    VolresWaits waits;
-    const auto layoutOf = [&](const Screen& screen) { return waits.layoutOf(screen); };
-    ASSERT_TRUE(everyWaitInItsLayout(result.atKeys, layoutOf, [&](const Screen& screen, const Layout& layout) {
-      reached.insert(layout.wait());
-      if (layout.wait() == "class" && screen.cursorColumn() == 80) ++fullLines;
-    })) << "run " << runs;
-  }
+  // past the fields, which empty themselves at most random keys.
+  const std::vector<std::string> values = {"70\r", "180\r", "150\r", "88\r", "3\r", " 3\r", "03\r", "5\r", "1\r"};
+  const auto nowAndThen = [values, oneIn = std::uniform_int_distribution<int>(0, 60),
+                           oneInEight = std::uniform_int_distribution<int>(0, 7),
+                           pickValue = std::uniform_int_distribution<std::size_t>(0, values.size() - 1),
+                           digit = std::uniform_int_distribution<int>(0, 9),
+                           longRun = std::uniform_int_distribution<int>(20, 90)](Script& script,
+                                                                                std::mt19937& stretch) mutable {
+    if (oneIn(stretch) == 0) script.type(std::string(longRun(stretch), static_cast<char>('0' + digit(stretch))));
+    if (oneInEight(stretch) == 0) script.type(values[pickValue(stretch)]);
+  };
+  randomKeys.streams = {
+      .keys = keys, .seed = 1995, .shortest = 50, .longest = 600, .keysInAll = 30000, .nowAndThen = nowAndThen};
+  randomKeys.mayStart = {"ORLA"};
+  randomKeys.layoutsOfARun = [] {
+    return test::LayoutOf([waits = VolresWaits()](const Screen& screen) mutable { return waits.layoutOf(screen); });
+  };
+  randomKeys.fullLinesAt = "class";
   // The streams must reach every prompt and the exits, not only run out.
-  for (const char* wait : {"introduction", "inches", "centimetres", "pounds", "kilograms", "sex", "obesity",
-                           "confirmation", "correction", "blood volume", "class", "help", "declined", "hemorrhage",
-                           "closing"})
-    EXPECT_TRUE(reached.contains(wait)) << wait;
-  EXPECT_GT(leftForMenu, runs / 4);
-  EXPECT_GT(fullLines, 0);
+  randomKeys.mustReach = {"introduction", "inches", "centimetres", "pounds", "kilograms", "sex", "obesity",
+                          "confirmation", "correction", "blood volume", "class", "help", "declined", "hemorrhage",
+                          "closing"};
+
+  test::runRandomKeys(randomKeys);
 }
 
 }  // namespace

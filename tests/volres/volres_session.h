@@ -6,7 +6,7 @@
 #include "session.h"
 #include "volres.h"
 
-namespace lytes::testing {
+namespace lytes::test {
 
 inline const Program volres = [](Console& console) { Volres(console).run(); };
 
@@ -36,4 +36,4 @@ inline int firstWaitShowing(const SessionResult& result, int row, std::string_vi
   return -1;
 }
 
-}  // namespace lytes::testing
+}  // namespace lytes::test

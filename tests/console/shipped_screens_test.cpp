@@ -89,9 +89,9 @@ const ScreenForm screenForms[] = {
     {"Highkrx2.scr", {{17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}}},
 };
 
-class ScreenFile : public testing::TestWithParam<ScreenForm> {};
+class ShippedScreen : public testing::TestWithParam<ScreenForm> {};
 
-TEST_P(ScreenFile, Has22AsciiLinesOfAtMost79Columns) {
+TEST_P(ShippedScreen, Has22AsciiLinesOfAtMost79Columns) {
   const std::string text = readFile(GetParam().name);
   ASSERT_FALSE(text.empty()) << "not installed";
   EXPECT_EQ(std::ranges::count(text, '\n'), 22);
@@ -104,7 +104,7 @@ TEST_P(ScreenFile, Has22AsciiLinesOfAtMost79Columns) {
   }
 }
 
-TEST_P(ScreenFile, LeavesFreeWhatTheProgramPrintsOver) {
+TEST_P(ShippedScreen, LeavesFreeWhatTheProgramPrintsOver) {
   const auto lines = readLines(GetParam().name);
   ASSERT_EQ(lines.size(), 22u);
   for (const FreeSpan& span : GetParam().free) {
@@ -114,7 +114,7 @@ TEST_P(ScreenFile, LeavesFreeWhatTheProgramPrintsOver) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, ScreenFile, testing::ValuesIn(screenForms),
+INSTANTIATE_TEST_SUITE_P(Installed, ShippedScreen, testing::ValuesIn(screenForms),
                          [](const testing::TestParamInfo<ScreenForm>& paramInfo) {
                            std::string name = paramInfo.param.name;
                            std::ranges::replace_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
@@ -126,7 +126,7 @@ struct Statement {
   const char* says;  // in lower case; blanks and line ends count as one blank
 };
 
-TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
+TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
   const Statement statements[] = {
       // Colloids: albumin alone, never hydroxyethyl starch, not in brain injury.
       {"VOLINTRO.SCR", "colloid: albumin only. do not use hydroxyethyl starch"},
@@ -182,7 +182,7 @@ TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
         << statement.name << " does not say «" << statement.says << "»";
 }
 
-TEST(ScreenTexts, SayNothingThatMisleads) {
+TEST(ShippedScreens, SayNothingThatMisleads) {
   const Statement misleading[] = {
       // Total body potassium is depleted in diabetic ketoacidosis.
       {"LowK-red.SCR", "stays normal"},
@@ -195,7 +195,7 @@ TEST(ScreenTexts, SayNothingThatMisleads) {
         << statement.name << " says «" << statement.says << "»";
 }
 
-TEST(ScreenTexts, TellTheUserWhatToPress) {
+TEST(ShippedScreens, TellTheUserWhatToPress) {
   const auto intro = readLines("VOLINTRO.SCR");
   ASSERT_EQ(intro.size(), 22u);
   EXPECT_NE(lower(intro[21]).find("any key"), std::string::npos);
@@ -205,7 +205,7 @@ TEST(ScreenTexts, TellTheUserWhatToPress) {
   EXPECT_NE(classes[21].find("1 to 5"), std::string::npos);
 }
 
-TEST(ScreenTexts, ListTheCausesWithTheProgramsNumbers) {
+TEST(ShippedScreens, ListTheCausesWithTheProgramsNumbers) {
   const auto listsInOrder = [](const std::vector<std::string>& lines, const std::vector<std::string>& causes) {
     std::string text;
     for (const auto& line : lines) text += lower(line) + "\n";
