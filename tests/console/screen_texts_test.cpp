@@ -142,7 +142,7 @@ TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
   const Statement statements[] = {
       // Colloids: albumin alone, never hydroxyethyl starch, not in brain injury.
       {"VOLINTRO.SCR", "colloid: albumin only. do not use hydroxyethyl starch"},
-      {"VOLINTRO.SCR", "(fda 2021; eu suspended it 2022)"},
+      {"VOLINTRO.SCR", "(fda 2021; eu 2022)"},
       {"VOLINTRO.SCR", "no albumin in brain injury: higher mortality (safe-tbi 2007)"},
       {"BVDEF.SCR", "no hydroxyethyl starch (fda 2021, eu 2022); no albumin in tbi (safe-tbi 2007)"},
       // Bleeding: what a current protocol does first.
@@ -162,7 +162,7 @@ TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
       // Severe hypokalemia is treated whatever its cause.
       {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
       {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.3: give k+ and hold insulin"},
-      {"LowK-red.SCR", "k+ >= 3.3 (2024 ada/easd/jbds consensus report)"},
+      {"LowK-red.SCR", "k+ >= 3.3 (ada/easd/jbds 2024 consensus report)"},
       {"LowK-red.SCR", "answer n if a real loss is likely: the alkalosis of vomiting or diuretics usually comes with a true k+ deficit"},
       {"LowK-red.SCR", "small oral kcl doses"},
       {"LowK-red.SCR", "no glucose-containing iv fluid"},
@@ -174,7 +174,7 @@ TEST(ScreenTexts, SayWhatKeepsThePatientSafe) {
       {"Highk-rd.scr", "drawn above a k+ drip"},
       {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
       // The other gaps.
-      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (2024 ada/easd/jbds consensus report)"},
+      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (ada/easd/jbds 2024 consensus report)"},
       {"LowK-NDL.SCR", "heart failure, cirrhosis or edema: the low urine na+ reflects the disease, not a salt deficit - give no saline"},
       {"LowK-HTN.SCR", "check the drug list first: the commonest cause is the diuretic given for the hypertension"},
       {"LowK-HTN.SCR", "aldosterone/renin ratio before spironolactone or amiloride is started"},
