@@ -24,9 +24,6 @@ constexpr std::array<CauseRow, 9> causeRows{{
     {"Hyper K+ periodic paralysis", present},
 }};
 
-// The highest cause that a high value on the sample alone can explain.
-constexpr int lastPseudohyperkalemiaCause = 4;
-
 std::string_view trimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -44,7 +41,7 @@ std::optional<Cause> causeForChoice(std::string_view typed) {
 }
 
 std::string mechanismWordFor(int causeCode) {
-  return causeCode <= lastPseudohyperkalemiaCause ? "pseudohyperkalemia." : "redistribution.    ";
+  return isRedistributionCause(causeCode) ? "redistribution.    " : "pseudohyperkalemia.";
 }
 
 }  // namespace lytes

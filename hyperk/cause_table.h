@@ -9,6 +9,10 @@ namespace lytes {
 
 inline constexpr int acidemiaCause = 5;
 
+/// Causes 1 to 4 are a high value on the sample alone (pseudohyperkalemia);
+/// 5 to 9 move the patient's own potassium out of the cells.
+inline constexpr bool isRedistributionCause(int causeCode) { return causeCode > 4; }
+
 struct Cause {
   int code;             // 1 to 9
   std::string finding;  // the sentence shown on row 8

@@ -10,6 +10,15 @@ namespace lytes {
 
 namespace {
 const std::string choicePrompt = "Enter the number of your choice and press RETURN ";
+
+// From this measured potassium (meq/l) on, the rise is an emergency whatever
+// its cause (UK Kidney Association bands, 2023).
+constexpr double emergencyPotassium = 6.5;
+// Below this pH the correction for acidemia, drawn from a handful of
+// patients, is not valid; organic acidoses shift little potassium anyway.
+constexpr double lowestCorrectablePh = 7.0;
+// Free rows between the findings and the question of row 17.
+constexpr int urgencyRow = 12;
 }  // namespace
 
 void Hyperkalemia::assessCauses() {
@@ -32,13 +41,14 @@ void Hyperkalemia::assessCauses() {
   if (causeCode == acidemiaCause) assessAcidemia();
 
   mechanismWord = mechanismWordFor(causeCode);
-  if (correctedPotassium <= upperNormalPotassium) {
+  if (correctedPotassiumEstimated && correctedPotassium <= upperNormalPotassium) {
     conclusionText = "The observed hyperkalemia may be due to " + mechanismWord + std::string(21, ' ');
     console.locate(10, 1);
     console.print(conclusionText);
   }
   // The findings of rows 8 to 10 are the conclusion.
   passConclusion = conclusionText.empty() ? findingText : conclusionText;
+  showUrgency();
   offerTrueHyperkalemia();
 }
 
@@ -47,6 +57,17 @@ void Hyperkalemia::assessAcidemia() {
   serumPh = labItems.storedValue(phItem);
   // The blanks erase the longer finding it is printed over.
   findingText = "The patient is acidemic." + std::string(16, ' ');
+  if (serumPh < lowestCorrectablePh) {
+    // No number at all, so none can be taken for the patient's potassium;
+    // the rise is then treated as not explained by the shift.
+    findingText += "\rThe correction for acidemia is not valid below pH 7.0."
+                   "\rThe hyperkalemia cannot be accounted for by redistribution.";
+    correctedPotassiumEstimated = false;
+    labItems.showEnteredValues(findingText, conclusionText);
+    console.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console.print("corrected serum potassium:  not estimated below pH 7.0");
+    return;
+  }
   correctedPotassium = potassiumCorrectedForAcidemia(measuredPotassium, serumPh);
   if (correctedPotassium > upperNormalPotassium) {
     // Each carriage return starts the next sentence on the row below.
@@ -55,6 +76,14 @@ void Hyperkalemia::assessAcidemia() {
   }
   labItems[correctedPotassiumItem].valueText = numberText(correctedPotassium);
   labItems.showEnteredValues(findingText, conclusionText);
+}
+
+void Hyperkalemia::showUrgency() {
+  console.locate(urgencyRow, 1);
+  if (measuredPotassium >= emergencyPotassium)
+    console.print("K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).");
+  else if (isRedistributionCause(causeCode))
+    console.print("A shift is still the patient's own high K+: treat it (answer Y).");
 }
 
 void Hyperkalemia::offerTrueHyperkalemia() {

@@ -1,6 +1,7 @@
 #include "hyperk.h"
 
 #include <string>
+#include <vector>
 
 #include "terminal.h"
 
@@ -30,6 +31,7 @@ void Hyperkalemia::startPass() {
   console.showTitleBar();
   labItems.initLabItems();
   correctedPotassium = 0;
+  correctedPotassiumEstimated = true;
   causeCode = 0;
   passConclusion.clear();
   recorded_ = false;
@@ -58,15 +60,31 @@ void Hyperkalemia::confirmNormalPotassium() {
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
   if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
-  // A low value is no normal one: it is named as hypokalemia.
-  if (measuredPotassium <= highestHypokalemicPotassium)
-    passConclusion = "The serum potassium concentration is below the normal range. "
-                     "The patient is hypokalemic, not hyperkalemic.";
-  else
+  if (measuredPotassium <= highestHypokalemicPotassium) {
+    stateHypokalemia();
+  } else {
     passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
-  console.locate(15, 1);
-  console.print(passConclusion);
+    console.locate(15, 1);
+    console.print(passConclusion);
+  }
   askShortRepeatOrMenu();
+}
+
+void Hyperkalemia::stateHypokalemia() {
+  // A low value is no normal one: it is named as hypokalemia, one sentence
+  // a row, and a severe one is sent to its treatment.
+  std::vector<std::string> sentences = {
+      "The serum potassium concentration is below the normal range.",
+      "The patient is hypokalemic, not hyperkalemic.",
+  };
+  if (measuredPotassium < severeHypokalemicPotassium)
+    sentences.push_back("Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).");
+  passConclusion.clear();
+  for (std::size_t k = 0; k < sentences.size(); ++k) {
+    console.locate(15 + static_cast<int>(k), 1);
+    console.print(sentences[k]);
+    passConclusion += (k == 0 ? "" : " ") + sentences[k];
+  }
 }
 
 void Hyperkalemia::askRepeatOrMenu() {

@@ -52,6 +52,8 @@ class Hyperkalemia {
   LabItems labItems;
   double measuredPotassium = 0;
   float correctedPotassium = 0;
+  /// False when the pH lies below the range the correction holds for.
+  bool correctedPotassiumEstimated = true;
   int causeCode = 0;
   std::string findingText;
   std::string conclusionText;
@@ -68,8 +70,13 @@ class Hyperkalemia {
 
   /// The potassium is 5 or below: confirmed, it is stated to be normal.
   void confirmNormalPotassium();
+  /// The potassium is 3.5 or below: rows 15 to 17 say it is low.
+  void stateHypokalemia();
   /// The pH, the corrected potassium and what it says about the rise.
   void assessAcidemia();
+  /// Under the findings: a measured potassium of 6.5 or more is an
+  /// emergency, and a shift (causes 5-9) still needs treating.
+  void showUrgency();
   [[noreturn]] void startMenu();
 };
 

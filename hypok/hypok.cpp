@@ -23,8 +23,10 @@ void Hypokalemia::runHypokalemia() {
   // Only 0.1 to 3.5 is accepted here, so there is no path for a normal value.
   labItems.enterLabValue(measuredPotassiumItem);
   if (assessRedistribution() == Redistribution::goOn) assessPotassiumLoss();
-  // Redistribution diagnoses end here, without the therapy screen.
   diagnosis = Diagnosis::redistribution;
+  // A shift explains no danger away: a severe hypokalemia reaches its
+  // therapy screen whatever its cause.
+  if (labItems.storedValue(measuredPotassiumItem) < severeHypokalemicPotassium) confirmAndShowTherapy();
   askRepeatOrMenu();
 }
 

@@ -65,7 +65,9 @@ Redistribution Hypokalemia::assessAlkalosis() {
   if (labItems.storedValue(correctedPotassiumItem) < explainedFromPotassium) return Redistribution::goOn;
   clearLowerScreen();
   console_.locate(16, 1);
-  conclusionText = "The observed hypokalemia is due to transcellular redistribution.";
+  // The correction is a rough estimate: it can suggest, never prove, that
+  // the shift explains the whole fall.
+  conclusionText = "The observed hypokalemia may be largely due to transcellular redistribution.";
   console_.print(conclusionText);
   return Redistribution::explained;
 }

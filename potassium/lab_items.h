@@ -30,6 +30,9 @@ inline constexpr int phItem = 7;
 /// Up to this measured potassium (meq/l) the patient is hypokalemic: the
 /// highest value hypok takes, and below the range hyperk calls normal.
 inline constexpr float highestHypokalemicPotassium = 3.5f;
+/// Below this (meq/l) a hypokalemia is severe: potassium goes in by vein
+/// with ECG monitoring, whatever the cause.
+inline constexpr double severeHypokalemicPotassium = 2.5;
 
 /// How one program asks for and shows its laboratory values.
 struct LabForm {

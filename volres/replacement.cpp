@@ -83,10 +83,14 @@ std::string fluidVolumesText(float crystalloidVolume, float colloidVolume) {
          paddedNumberText(colloidVolume) + " ml of 5% Albumin.";
 }
 
-std::string colloidAdviceText(double classValue) {
-  if (classValue <= 2) return "";
-  return "Colloid is a more effective volume expander than crystalloid and may be         "
-         "preferred in this case.";
+std::string colloidAdviceText(bool hemorrhage) {
+  // Two rows, each broken at a word and padded to the full row, so that the
+  // second starts at column 1 of row 20.
+  if (hemorrhage)
+    return padRight("Bleeding: blood components by the major hemorrhage protocol first, little", 80) +
+           "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).";
+  return padRight("Totals are a ceiling, not a prescription: 500 ml boluses, reassess each, expert", 80) +
+         "help > 2000 ml (NICE CG174). Albumin only after large volumes, never in TBI.";
 }
 
 std::string normalBloodVolumeLine(float normalBloodVolume) {
@@ -182,14 +186,14 @@ void Volres::buildReplacementProtocol() {
   replacementAdvice += fluidSentenceHead(bleeding, fluidPercent);
   replacementAdvice = padToAdviceBlock(replacementAdvice);
   replacementAdvice += fluidVolumesText(crystalloidVolume, colloidVolume);
-  colloidAdvice = colloidAdviceText(classValue);
+  colloidAdvice = colloidAdviceText(bleeding);
 }
 
 void Volres::showReplacementProtocol() {
   console_.locate(9, 1);
   console_.printInverse("RULES OF VOLUME REPLACEMENT ", true);
-  console_.print("1) 20% of infused crystalloid and 50% of infused colloid solutions stay in the   "
-                 "intravascular space",
+  console_.print("1) 20% of infused crystalloid and about 60% of infused colloid solutions stay   "
+                 "in the intravascular space",
                  true);
   console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
                  "achieved without administering blood.",
@@ -198,7 +202,7 @@ void Volres::showReplacementProtocol() {
   console_.printInverse("SUGGESTED REPLACEMENT ", true);
   console_.locate(16, 1);
   console_.print(replacementAdvice);
-  // The colloid sentence covers whatever of the advice spilled onto row 19.
+  // The advice on the fluids covers whatever of the advice spilled onto row 19.
   console_.locate(19, 1);
   console_.print(colloidAdvice);
 }

@@ -52,8 +52,9 @@ std::string fluidSentenceHead(bool hemorrhage, float fluidPercent);
 std::string padToAdviceBlock(std::string text);
 /// The crystalloid and colloid volumes that end the suggested replacement.
 std::string fluidVolumesText(float crystalloidVolume, float colloidVolume);
-/// The colloid sentence above class 2 by value, otherwise empty.
-std::string colloidAdviceText(double classValue);
+/// How to give the fluids, for every class: rows 19 and 20, one form with a
+/// hemorrhage and one without.
+std::string colloidAdviceText(bool hemorrhage);
 
 /// The lines of the results screen.
 std::string normalBloodVolumeLine(float normalBloodVolume);

@@ -104,6 +104,18 @@ TEST_P(ShippedScreen, Has22AsciiLinesOfAtMost79Columns) {
   }
 }
 
+TEST_P(ShippedScreen, BreaksNoWordAcrossRows) {
+  // A word broken with a hyphen at the end of a row reads as two words.
+  const auto lines = readLines(GetParam().name);
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    const std::size_t end = line.find_last_not_of(' ');
+    if (end == std::string::npos || end == 0) continue;
+    EXPECT_FALSE(line[end] == '-' && std::isalpha(static_cast<unsigned char>(line[end - 1])))
+        << "line " << k + 1 << " ends in a broken word: «" << line << "»";
+  }
+}
+
 TEST_P(ShippedScreen, LeavesFreeWhatTheProgramPrintsOver) {
   const auto lines = readLines(GetParam().name);
   ASSERT_EQ(lines.size(), 22u);
@@ -130,23 +142,27 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
   const Statement statements[] = {
       // Colloids: albumin alone, never hydroxyethyl starch, not in brain injury.
       {"VOLINTRO.SCR", "colloid: albumin only. do not use hydroxyethyl starch"},
-      {"VOLINTRO.SCR", "(fda 2021; eu suspended it 2022)"},
-      {"VOLINTRO.SCR", "no albumin in traumatic brain injury: higher mortality (safe 2004)"},
-      {"BVDEF.SCR", "no hydroxyethyl starch (fda 2021, eu 2022); no albumin in brain injury (safe)"},
+      {"VOLINTRO.SCR", "(fda 2021; eu 2022)"},
+      {"VOLINTRO.SCR", "no albumin in brain injury: higher mortality (safe-tbi 2007)"},
+      {"BVDEF.SCR", "no hydroxyethyl starch (fda 2021, eu 2022); no albumin in tbi (safe-tbi 2007)"},
       // Bleeding: what a current protocol does first.
-      {"VOLINTRO.SCR", "call the major hemorrhage protocol: red cells and plasma early (ratio by local protocol)"},
-      {"VOLINTRO.SCR", "tranexamic acid 1 g iv within 3 h of injury"},
-      {"VOLINTRO.SCR", "(crash-2)"},
+      {"VOLINTRO.SCR", "call the major hemorrhage protocol: red cells and plasma early, little crystalloid"},
       {"VOLINTRO.SCR",
-       "permissive hypotension: systolic 80-90 mmhg until bleeding is controlled, not in brain injury"},
+       "tranexamic acid 1 g iv over 10 min as early as possible, never started after 3 h, then 1 g over 8 h (crash-2)"},
+      {"VOLINTRO.SCR", "permissive hypotension (systolic 80-90 mmhg) only without brain injury"},
+      {"VOLINTRO.SCR",
+       "in severe brain injury keep map >= 80 mmhg and give no ringer's lactate or other hypotonic fluid (european trauma guideline 2023)"},
+      {"VOLINTRO.SCR", "about 20% and 60% stay in the vessels"},
       {"VOLINTRO.SCR", "500 ml boluses over < 15 min and reassess after each one"},
       {"VOLINTRO.SCR", "(nice cg174)"},
       {"BVDEF.SCR", "class 5 replaces 50% of bv, more than its > 35% loss, on purpose"},
-      {"BVDEF.SCR", "no response to fluid means bleeding goes on: class 5"},
+      {"BVDEF.SCR", "(4) still bleeding: major hemorrhage protocol"},
+      {"BVDEF.SCR", "shock index = heart rate / systolic bp: above 1 means shock (mutschler 2013)"},
+      {"BVDEF.SCR", "lactate and base deficit show hypoperfusion (european trauma guideline 2023)"},
       // Severe hypokalemia is treated whatever its cause.
       {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
       {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.3: give k+ and hold insulin"},
-      {"LowK-red.SCR", "(ada/easd/jbds 2024)"},
+      {"LowK-red.SCR", "k+ >= 3.3 (ada/easd/jbds 2024 consensus report)"},
       {"LowK-red.SCR", "answer n if a real loss is likely: the alkalosis of vomiting or diuretics usually comes with a true k+ deficit"},
       {"LowK-red.SCR", "small oral kcl doses"},
       {"LowK-red.SCR", "no glucose-containing iv fluid"},
@@ -158,24 +174,31 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highk-rd.scr", "drawn above a k+ drip"},
       {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
       // The other gaps.
-      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (ada/easd/jbds 2024)"},
+      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (ada/easd/jbds 2024 consensus report)"},
       {"LowK-NDL.SCR", "heart failure, cirrhosis or edema: the low urine na+ reflects the disease, not a salt deficit - give no saline"},
       {"LowK-HTN.SCR", "check the drug list first: the commonest cause is the diuretic given for the hypertension"},
       {"LowK-HTN.SCR", "aldosterone/renin ratio before spironolactone or amiloride is started"},
       {"LowK-HTN.SCR", "spironolactone (check k+ and creatinine on it)"},
-      {"LowK-CHL.SCR", "aim for k+ ~3.0 and mg ~0.6 mmol/l, not above 3.5 (kdigo 2017)"},
-      {"LowK-RX.SCR", "aim for k+ about 3.0 and mg about 0.6 mmol/l, not above 3.5 (kdigo 2017)"},
-      {"LowK-RX.SCR", "over 10 meq/h: senior decision, ecg monitoring"},
-      {"LowK-RX.SCR", "up to 40 meq/h (k+ < 2.0 with ecg change or paralysis) only by central line in hdu/icu"},
+      {"LowK-HTN.SCR", "(endocrine society 2025)"},
+      {"LowK-CHL.SCR", "aim for k+ ~3.0, mg ~0.6 mmol/l; normal is rare (kdigo 2017)"},
+      {"LowK-RX.SCR", "the normal range is rarely reached: aim for k+ about 3.0 and mg about 0.6 mmol/l (kdigo 2017)"},
+      {"LowK-RX.SCR", "over 10 meq/h: senior decision; continuous ecg over 20 meq/h (nhs scotland)"},
+      {"LowK-RX.SCR",
+       "k+ < 2.0 with ecg change or paralysis: up to 40 meq/h, central line, ecg (us fda kcl label)"},
       {"LowK-RX.SCR", "premixed bags only"},
       {"LowK-RX.SCR", "never concentrated kcl on a ward"},
       {"LowK-RX.SCR", "after a gastric chloride loss: 0.9% saline with kcl; stop the loss"},
-      {"Highk-dx.scr", "adrenal crisis - hydrocortisone 100 mg iv now"},
-      {"Highk-dx.scr", "do not wait for the cortisol result (society for endocrinology 2016)"},
+      {"Highk-dx.scr",
+       "adrenal crisis: hydrocortisone 100 mg iv now, then 200 mg/24 h, 1 l 0.9% saline in the first hour"},
+      {"Highk-dx.scr", "don't wait for cortisol (society for endocrinology 2016)"},
       {"Highk-dx.scr", "tumour lysis: urate, phosphate, ldh"},
       {"Highkrx1.scr", "50 ml 50% only into a large vein"},
+      {"Highkrx1.scr", ">= 20 mmol/l: give the insulin, leave out only the glucose"},
+      {"Highkrx1.scr", "treat < 4.0 mmol/l (ukka 2023)"},
+      {"Highkrx1.scr",
+       "cardiac arrest (erc 2021): calcium chloride 10% 10 ml rapid iv, then insulin-glucose, sodium bicarbonate if severely acidotic; consider dialysis"},
       {"Highkrx1.scr", "hypoglycemia is common, most of all without diabetes, with a low glucose before, a low egfr or a low weight"},
-      {"Highkrx2.scr", "k+ >= 6.0: sodium zirconium cyclosilicate 10 g orally three times daily alongside insulin-glucose (ukka 2023, nice ta599)"},
+      {"Highkrx2.scr", "k+ >= 6.0: sodium zirconium cyclosilicate 10 g orally three times daily alongside insulin-glucose (ukka 2023, nice ta599), for 72 h at most (uk label)"},
   };
   for (const Statement& statement : statements)
     EXPECT_NE(flowingText(statement.name).find(statement.says), std::string::npos)
@@ -189,6 +212,13 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       // Hydroxyethyl starch is no alternative to albumin.
       {"BVDEF.SCR", "albumin where"},
       {"VOLINTRO.SCR", "use albumin instead"},
+      // A sentence that can be read as leaving out the insulin.
+      {"Highkrx1.scr", "omit the bolus"},
+      // No source gives a ceiling for potassium in Gitelman syndrome.
+      {"LowK-RX.SCR", "not above 3.5"},
+      {"LowK-CHL.SCR", "not above 3.5"},
+      // The brain-injury harm of albumin was shown by SAFE-TBI, not SAFE.
+      {"VOLINTRO.SCR", "safe 2004"},
   };
   for (const Statement& statement : misleading)
     EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)

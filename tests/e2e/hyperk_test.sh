@@ -67,6 +67,7 @@ expect_row 6 "serum pH:                      7.2"
 expect_row 8 "The patient is acidemic."
 expect_row 9 "The corrected potassium is not within the normal range."
 expect_row 10 "The hyperkalemia cannot totally be accounted for by redistribution."
+expect_row 12 "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."
 pass "acidemia with the corrected potassium"
 
 # The three screens of true hyperkalemia; Enter goes on at a continue prompt.

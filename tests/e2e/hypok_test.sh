@@ -120,7 +120,7 @@ wait_for "Press <1-5> to enter your choice :"
 send 1
 wait_for "Enter the serum pH and press RETURN"
 enter_value 7.45
-wait_for "The observed hypokalemia is due to transcellular redistribution."
+wait_for "The observed hypokalemia may be largely due to transcellular redistribution."
 expect_row 4 "corrected serum potassium:     3.5 meq/l"
 expect_row 23 "$final_prompt"
 send Enter

@@ -52,14 +52,15 @@ send y
 wait_for "Press <M> for main menu or <R> to repeat this section."
 expect_row 7 "Volume loss is due to hemorrhage."
 expect_row 9 "RULES OF VOLUME REPLACEMENT"
-expect_row 10 "1) 20% of infused crystalloid and 50% of infused colloid solutions stay in the"
+expect_row 10 "1) 20% of infused crystalloid and about 60% of infused colloid solutions stay"
+expect_row 11 "in the intravascular space"
 expect_row 13 " achieved without administering blood."
 expect_row 15 "SUGGESTED REPLACEMENT"
 expect_row 16 "Administer  50% of the volume deficit as whole blood :  2 units of whole blood."
 expect_row 17 "  Administer  50% of the volume deficit as Crystalloid or Colloid:"
 expect_row 18 " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."
-expect_row 19 "Colloid is a more effective volume expander than crystalloid and may be"
-expect_row 20 "preferred in this case."
+expect_row 19 "Bleeding: blood components by the major hemorrhage protocol first, little"
+expect_row 20 "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2)."
 expect_row 23 "Press <M> for main menu or <R> to repeat this section."
 # The two headings are in reverse video.
 for heading in "RULES OF VOLUME REPLACEMENT" "SUGGESTED REPLACEMENT"; do

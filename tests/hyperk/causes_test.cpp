@@ -97,16 +97,21 @@ TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
   struct Case {
     const char* measured;
     const char* ph;
-    const char* correctedLine;  // row 4 from column 30
+    const char* correctedLine;  // row 4 from column 30; none below pH 7.0
     const char* phShown;        // row 6 from column 30
-    bool aboveNormal;
+    bool explained;             // the shift may account for the rise
   };
   const Case cases[] = {
-      {"6.5", "7.2", "  5.4 meq/l", "  7.2", true},
-      {"5.11", "7.37", "  5.1 meq/l", " 7.37", true},
-      {"5.5", "7.2", "  4.4 meq/l", "  7.2", false},
-      {"5.1", "7.37", "    5 meq/l", " 7.37", false},
-      {"6", "5.5", " -5.3 meq/l", "  5.5", false},
+      {"6.5", "7.2", "  5.4 meq/l", "  7.2", false},
+      {"5.11", "7.37", "  5.1 meq/l", " 7.37", false},
+      {"5.5", "7.2", "  4.4 meq/l", "  7.2", true},
+      {"5.1", "7.37", "    5 meq/l", " 7.37", true},
+      // The correction holds from pH 7.00 up; below it no number is given.
+      {"8.0", "7.2", "  6.9 meq/l", "  7.2", false},
+      {"8.0", "7.00", "  5.7 meq/l", "  7.0", false},
+      {"8.0", "6.99", nullptr, " 6.99", false},
+      {"8.0", "6.8", nullptr, "  6.8", false},
+      {"6", "5.5", nullptr, "  5.5", false},
   };
   for (const Case& c : cases) {
     const Script toPh = Script(c.measured).type("\ry5\r");
@@ -115,23 +120,55 @@ TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
     const auto result = runHyperk(script);
     const Screen& screen = result.screen;
     const Screen& asked = screenAfter(result, toPh);
-    EXPECT_EQ(trimmedRow(asked, 8), "Acidemia (pH < 7.38) is present.") << c.measured;
-    EXPECT_EQ(asked.row(20), rowWith("", 1, phPrompt)) << c.measured;
-    EXPECT_EQ(screen.bells(), 1) << c.measured;
+    EXPECT_EQ(trimmedRow(asked, 8), "Acidemia (pH < 7.38) is present.") << c.ph;
+    EXPECT_EQ(asked.row(20), rowWith("", 1, phPrompt)) << c.ph;
+    EXPECT_EQ(screen.bells(), 1) << c.ph;
 
-    EXPECT_EQ(screen.row(4), rowWith("corrected serum potassium:", 30, c.correctedLine)) << c.measured;
-    EXPECT_EQ(trimmedRow(screen, 6), "serum pH:" + std::string(20, ' ') + c.phShown) << c.measured;
-    if (c.aboveNormal) {
-      EXPECT_EQ(screen.row(8), rowWith("The patient is acidemic.", 1, "")) << c.measured;
-      EXPECT_EQ(trimmedRow(screen, 9), notNormal) << c.measured;
-      EXPECT_EQ(trimmedRow(screen, 10), notAccountedFor) << c.measured;
+    if (c.correctedLine)
+      EXPECT_EQ(screen.row(4), rowWith("corrected serum potassium:", 30, c.correctedLine)) << c.ph;
+    else
+      EXPECT_EQ(trimmedRow(screen, 4), "corrected serum potassium:  not estimated below pH 7.0") << c.ph;
+    EXPECT_EQ(trimmedRow(screen, 6), "serum pH:" + std::string(20, ' ') + c.phShown) << c.ph;
+    if (c.explained) {
+      EXPECT_EQ(trimmedRow(screen, 8), "The patient is acidemic.") << c.ph;
+      EXPECT_EQ(trimmedRow(screen, 9), "") << c.ph;
+      EXPECT_EQ(screen.row(10), mayBeDueTo + "redistribution." + std::string(25, ' ')) << c.ph;
     } else {
-      EXPECT_EQ(trimmedRow(screen, 8), "The patient is acidemic.") << c.measured;
-      EXPECT_EQ(trimmedRow(screen, 9), "") << c.measured;
-      EXPECT_EQ(screen.row(10), mayBeDueTo + "redistribution." + std::string(25, ' ')) << c.measured;
+      EXPECT_EQ(screen.row(8), rowWith("The patient is acidemic.", 1, "")) << c.ph;
+      EXPECT_EQ(trimmedRow(screen, 9), c.correctedLine ? notNormal : "The correction for acidemia is not valid below pH 7.0.")
+          << c.ph;
+      EXPECT_EQ(trimmedRow(screen, 10), c.correctedLine ? notAccountedFor
+                                                         : "The hyperkalemia cannot be accounted for by redistribution.")
+          << c.ph;
     }
-    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.measured;
-    for (int row = 18; row <= 24; ++row) EXPECT_EQ(trimmedRow(screen, row), "") << c.measured << " row " << row;
+    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.ph;
+    for (int row = 18; row <= 24; ++row) EXPECT_EQ(trimmedRow(screen, row), "") << c.ph << " row " << row;
+  }
+}
+
+TEST(Urgency, AnEmergencyFrom65AndAShiftStillToTreatAreSaidAboveTheQuestion) {
+  const std::string emergency = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
+  const std::string shift = "A shift is still the patient's own high K+: treat it (answer Y).";
+  struct Case {
+    const char* measured;
+    const char* cause;  // with the pH for acidemia
+    std::string row12;
+  };
+  const Case cases[] = {
+      {"6.4", "1\r", ""},         {"6.5", "1\r", emergency},
+      {"6.4", "5\r7.3\r", shift}, {"6.5", "5\r7.3\r", emergency},
+      {"6.4", "7\r", shift},      {"6.5", "7\r", emergency},
+      {"10", "9\r", emergency},   {"5.01", "4\r", ""},
+      // The measured potassium decides, not the corrected one.
+      {"6.5", "5\r6.0\r", emergency},
+  };
+  for (const Case& c : cases) {
+    const auto result = runHyperk(Script(c.measured).type("\ry").type(c.cause));
+    const Screen& screen = result.screen;
+    ASSERT_TRUE(result.ranOut()) << c.measured << " " << c.cause;
+    EXPECT_EQ(trimmedRow(screen, 12), c.row12) << c.measured << " " << c.cause;
+    for (int row : {11, 13, 14, 15, 16}) EXPECT_EQ(trimmedRow(screen, row), "") << c.measured << " row " << row;
+    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.measured << " " << c.cause;
   }
 }
 

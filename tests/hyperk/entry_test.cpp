@@ -16,16 +16,23 @@ using namespace hyperk_testing;
 const std::string repeatShown = repeatPrompt.substr(0, repeatPrompt.size() - 1);
 
 TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
-  const std::string low =
-      "The serum potassium concentration is below the normal range. The patient is hypokalemic, not hyperkalemic.";
   const std::string normal =
       "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
-  for (const auto& [typed, statement] :
-       {std::pair{"2.0", low}, {"3.5", low}, {"0.1", low}, {"3.6", normal}, {"5", normal}, {"3.51", normal}}) {
+  for (const char* typed : {"3.6", "5", "3.51"}) {
     const auto result = runHyperk(Script(typed).type("\ry"));
     // Row 15 from column 1, the line not ended: it runs on into row 16.
-    EXPECT_EQ(result.screen.row(15), statement.substr(0, 80)) << typed;
-    EXPECT_EQ(trimmedRow(result.screen, 16), statement.substr(80)) << typed;
+    EXPECT_EQ(result.screen.row(15), normal.substr(0, 80)) << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 16), normal.substr(80)) << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 17), "") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
+  }
+  // A low one: a sentence a row, and below 2.5 where its treatment is.
+  const std::string severe = "Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).";
+  for (const auto& [typed, row17] : {std::pair{"3.5", ""}, {"2.5", ""}, {"2.4", severe.c_str()}, {"0.1", severe.c_str()}}) {
+    const auto result = runHyperk(Script(typed).type("\ry"));
+    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is hypokalemic, not hyperkalemic.") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 17), row17) << typed;
     EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
   }
 }

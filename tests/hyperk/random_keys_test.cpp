@@ -24,14 +24,16 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   if (startsWith(screen, 20, 1, phPrompt)) return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20);
   if (startsWith(screen, 20, 1, "Is this correct? (Y/N)"))
     return Layout("confirmation").text(1, 1).text(3, 3).text(20, 20, 22);
-  // The normal-range statement fills row 15 and runs on into row 16.
+  // The normal-range statement fills row 15 and runs on into row 16; a low
+  // potassium is stated on rows 15 to 17.
   if (startsWith(screen, 20, 1, repeatPrompt))
-    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 16).text(20, 20, 48);
+    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 17).text(20, 20, 48);
   // Of a screen text file only the first 16 rows stay above this prompt.
   if (startsWith(screen, 20, 11, repeatPrompt)) return Layout("repeat").text(1, 16).upToCursor(20);
   if (startsWith(screen, 22, 7, choicePrompt)) return Layout("cause").text(1, 21).upToCursor(22);
   if (startsWith(screen, 23, 7, continuePrompt)) return Layout("continue").text(1, 22).upToCursor(23);
-  if (startsWith(screen, 17, 1, trueHyperkalemiaQuestion)) return Layout("question").text(1, 10).upToCursor(17);
+  // The findings on rows 3 to 10, what makes them urgent on row 12.
+  if (startsWith(screen, 17, 1, trueHyperkalemiaQuestion)) return Layout("question").text(1, 12).upToCursor(17);
   if (startsWith(screen, 3, 16, "(Y/N)")) return Layout("causes screen").text(1, 22);
   return std::nullopt;
 }

@@ -142,6 +142,9 @@ TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
   }
 }
 
+const std::string largelyRedistribution =
+    "The observed hypokalemia may be largely due to transcellular redistribution.";
+
 TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
   struct Case {
     const char* potassium;
@@ -154,7 +157,7 @@ TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
       {"3.0", "7.5", "  7.5", "  3.4", false},
       {"3.4", "7.45", " 7.45", "  3.5", true},
       {"3.2", "7.49", " 7.49", "  3.5", true},
-      {"1", "8", "  8.0", "  4.4", true},
+      {"2.5", "7.8", "  7.8", "  4.7", true},
       {"2.9894", "7.45", " 7.45", "    3", false},
   };
   for (const auto& c : cases) {
@@ -167,13 +170,43 @@ TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
     EXPECT_EQ(trimmedRow(screen, 12), "Alkalemia (pH > 7.44) is present.") << label;
     if (c.explained) {
       EXPECT_EQ(trimmedRow(screen, 15), "") << label;
-      EXPECT_EQ(trimmedRow(screen, 16), "The observed hypokalemia is due to transcellular redistribution.") << label;
+      EXPECT_EQ(trimmedRow(screen, 16), largelyRedistribution) << label;
+      EXPECT_EQ(trimmedRow(screen, 22), "") << label;
       EXPECT_EQ(trimmedRow(screen, 23), finalPrompt) << label;
     } else {
       EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
       EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
     }
   }
+}
+
+TEST(Redistribution, BelowTwoPointFiveAShiftStillLeadsToTheTherapyScreen) {
+  struct Case {
+    const char* label;
+    Script keys;  // up to the diagnosis, put down to a shift
+    int conclusionRow;
+    std::string conclusion;
+  };
+  const Case cases[] = {
+      {"2.4 with alkalosis", Script("2.4\rY17.8\r"), 16, largelyRedistribution},
+      {"2.0 at pH 7.9", Script("2.0\rY17.9\r"), 16, largelyRedistribution},
+      {"0.1 with barium", Script("0.1\rY5N"), 15,
+       "The observed hypokalemia may be due to transcellular redistribution."},
+  };
+  for (const Case& c : cases) {
+    const Script toTherapy = Script(c.keys).type(" ");
+    const auto session = run(Script(toTherapy).type("R"));
+    const Screen& diagnosis = session.at(c.keys);
+    EXPECT_EQ(trimmedRow(diagnosis, c.conclusionRow), c.conclusion) << c.label;
+    EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << c.label;
+    EXPECT_EQ(trimmedRow(diagnosis, 23), "") << c.label;
+    const Screen& therapy = session.at(toTherapy);
+    EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << c.label;
+    EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << c.label;
+    EXPECT_TRUE(session.result.handedOverTo("hypok")) << c.label;
+  }
+  // "M" at the continue prompt still leaves for the menu.
+  EXPECT_TRUE(run(Script("2.4\rY17.8\rM")).result.handedOverTo("orla"));
 }
 
 TEST(PotassiumLoss, UrinePotassiumAbove20IsARenalLossThatAsksAboutHypertension) {

@@ -70,12 +70,12 @@ struct Pass {
   std::string expected;
 };
 
-// The suggested replacement as the screen has it; the fluids and the colloid
-// sentence in the protocol's own words.
+// The suggested replacement as the screen has it; the fluids and the advice
+// on giving them in the protocol's own words.
 const std::string bleedingClass3Replacement =
     "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   "
     "Administer  50% of the volume deficit as Crystalloid or Colloid: " +
-    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(3);
+    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(true);
 
 const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &test::volres,
@@ -107,7 +107,7 @@ const Pass passes[] = {
                       {"crystalloid", "12500 ml"},
                       {"colloid", "4180 ml"},
                       {"suggested replacement", "Administer Crystalloid or Colloid: " +
-                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(5)}})},
+                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(false)}})},
     {"volres, help declined", &test::volres,
      toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
@@ -125,7 +125,7 @@ const Pass passes[] = {
                      {"serum pH", "7.45"},
                      {"corrected serum potassium", "3.5 meq/l"},
                      {"diagnosis", "transcellular redistribution"},
-                     {"conclusion", "The observed hypokalemia is due to transcellular redistribution."},
+                     {"conclusion", "The observed hypokalemia may be largely due to transcellular redistribution."},
                      {"screens shown", "LowK-red.SCR"}})},
     {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
      block("hypok", {{"measured serum potassium", "3.1 meq/l"},

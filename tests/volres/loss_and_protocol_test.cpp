@@ -102,8 +102,8 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
       "Volume loss is due to hemorrhage.",
       "",
       "RULES OF VOLUME REPLACEMENT",
-      "1) 20% of infused crystalloid and 50% of infused colloid solutions stay in the",
-      " intravascular space",
+      "1) 20% of infused crystalloid and about 60% of infused colloid solutions stay",
+      "in the intravascular space",
       "2) When blood loss is < 20% of normal blood volume, volume replacement can be",
       " achieved without administering blood.",
       "",
@@ -111,8 +111,8 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
       "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
       "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
       " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin.",
-      "Colloid is a more effective volume expander than crystalloid and may be",
-      "preferred in this case.",
+      "Bleeding: blood components by the major hemorrhage protocol first, little",
+      "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).",
       "",
       "",
       "Press <M> for main menu or <R> to repeat this section.",
@@ -137,7 +137,15 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
     char hemorrhage;
     const char* rows[7];  // rows 4 to 7 and 16 to 18
   };
-  const char* const colloid = "Colloid is a more effective volume expander than crystalloid and may be";
+  // How to give the fluids, for every class: one form in bleeding, one without.
+  const char* const bleeding[2] = {
+      "Bleeding: blood components by the major hemorrhage protocol first, little",
+      "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).",
+  };
+  const char* const notBleeding[2] = {
+      "Totals are a ceiling, not a prescription: 500 ml boluses, reassess each, expert",
+      "help > 2000 ml (NICE CG174). Albumin only after large volumes, never in TBI.",
+  };
   const Case cases[] = {
       {"5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :       > 1750 mls",
                   "Estimated Volume Replacement :  2500 mls", "Volume loss is due to hemorrhage.",
@@ -148,6 +156,11 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
                   "Estimated Volume Replacement :  2500 mls", "Volume loss is not due to hemorrhage.",
                   "Administer  Crystalloid or Colloid:      12500 ml NL Saline or Lactated Ringer's",
                   "  OR 4180 ml of 5% Albumin.", ""}},
+      {"3", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
+                  "Estimated Volume Replacement :  1500 mls", "Volume loss is due to hemorrhage.",
+                  "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
+                  "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
+                  " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
       {"3", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
                   "Estimated Volume Replacement :  1500 mls", "Volume loss is not due to hemorrhage.",
                   "Administer  Crystalloid or Colloid:      7500 ml NL Saline or Lactated Ringer's",
@@ -167,16 +180,19 @@ TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
                   "Administer  100% of the volume deficit as Crystalloid or Colloid:",
                   " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin.",
                   ""}},
+      {"1", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
+                  "Estimated Volume Replacement :  1000 mls", "Volume loss is not due to hemorrhage.",
+                  "Administer  Crystalloid or Colloid:      5000 ml NL Saline or Lactated Ringer's",
+                  " OR 1670 ml of 5% Albumin.", ""}},
   };
   for (const Case& c : cases) {
     const auto result = runSession(volres, toClosingPrompt(womanInMetricUnits(), c.typed, c.hemorrhage));
     const std::string label = std::string("class «") + c.typed + "» hemorrhage " + c.hemorrhage;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(trimmedRow(result.screen, 4 + k), c.rows[k]) << label << " row " << 4 + k;
     for (int k = 4; k < 7; ++k) EXPECT_EQ(trimmedRow(result.screen, 12 + k), c.rows[k]) << label << " row " << 12 + k;
-    // Above class 2 by value.
-    const bool colloidShown = numericValue(c.typed) > 2;
-    EXPECT_EQ(trimmedRow(result.screen, 19), colloidShown ? colloid : "") << label;
-    EXPECT_EQ(trimmedRow(result.screen, 20), colloidShown ? "preferred in this case." : "") << label;
+    const char* const* advice = c.hemorrhage == 'y' ? bleeding : notBleeding;
+    EXPECT_EQ(trimmedRow(result.screen, 19), advice[0]) << label;
+    EXPECT_EQ(trimmedRow(result.screen, 20), advice[1]) << label;
     EXPECT_EQ(trimmedRow(result.screen, 23), "Press <M> for main menu or <R> to repeat this section.") << label;
     // Albumin is the only colloid offered, and the advice ends on its own rows.
     for (int row = 1; row <= 25; ++row)

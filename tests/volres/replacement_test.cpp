@@ -123,14 +123,6 @@ TEST(AdviceTexts, FluidVolumesArePaddedToFiveCharacters) {
             " 12500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin.");
 }
 
-TEST(AdviceTexts, ColloidSentenceAboveClassTwo) {
-  EXPECT_EQ(colloidAdviceText(2), "");
-  EXPECT_EQ(colloidAdviceText(2.5),
-            "Colloid is a more effective volume expander than crystalloid and may be         "
-            "preferred in this case.");
-  EXPECT_EQ(colloidAdviceText(3).size(), 103u);
-}
-
 TEST(ResultLines, MarkOnlyTheExactClassFive) {
   EXPECT_EQ(normalBloodVolumeLine(5000), "Estimated Normal Blood Volume:  5000 mls");
   EXPECT_EQ(volumeLossLine(1500, "3"), "Estimated Volume Loss :         1500 mls");
