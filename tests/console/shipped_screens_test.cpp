@@ -161,8 +161,8 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"BVDEF.SCR", "lactate and base deficit show hypoperfusion (european trauma guideline 2023)"},
       // Severe hypokalemia is treated whatever its cause.
       {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
-      {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.3: give k+ and hold insulin"},
-      {"LowK-red.SCR", "k+ >= 3.3 (ada/easd/jbds 2024 consensus report)"},
+      {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.5: give k+ and hold insulin"},
+      {"LowK-red.SCR", "k+ >= 3.5 (ada/easd/jbds 2024 consensus report)"},
       {"LowK-red.SCR", "answer n if a real loss is likely: the alkalosis of vomiting or diuretics usually comes with a true k+ deficit"},
       {"LowK-red.SCR", "small oral kcl doses"},
       {"LowK-red.SCR", "no glucose-containing iv fluid"},
@@ -174,7 +174,7 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highk-rd.scr", "drawn above a k+ drip"},
       {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
       // The other gaps.
-      {"LowK-RT1.SCR", "with k+ < 3.3 give k+ first and hold insulin (ada/easd/jbds 2024 consensus report)"},
+      {"LowK-RT1.SCR", "with k+ < 3.5 give k+ first and hold insulin (ada/easd/jbds 2024 consensus report)"},
       {"LowK-NDL.SCR", "heart failure, cirrhosis or edema: the low urine na+ reflects the disease, not a salt deficit - give no saline"},
       {"LowK-HTN.SCR", "check the drug list first: the commonest cause is the diuretic given for the hypertension"},
       {"LowK-HTN.SCR", "aldosterone/renin ratio before spironolactone or amiloride is started"},
@@ -219,6 +219,11 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       {"LowK-CHL.SCR", "not above 3.5"},
       // The brain-injury harm of albumin was shown by SAFE-TBI, not SAFE.
       {"VOLINTRO.SCR", "safe 2004"},
+      // 3.3 is the 2009 statement's threshold for holding insulin in
+      // diabetic ketoacidosis; the 2024 consensus report named beside it
+      // holds insulin below 3.5.
+      {"LowK-red.SCR", "3.3"},
+      {"LowK-RT1.SCR", "3.3"},
   };
   for (const Statement& statement : misleading)
     EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)
