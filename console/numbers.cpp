@@ -1,7 +1,8 @@
 #include "numbers.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace lytes {
 
@@ -39,9 +40,15 @@ NumberSpan scanNumber(std::string_view text) {
 
 std::string numberText(float x) {
   if (x == 0.0f) return " 0";  // also for -0
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 7);
-  std::string text(digits, result.ptr);
+  // Seven significant digits in the shortest of the fixed and exponent
+  // forms (printf's %.7g), in the C locale whatever the program's locale.
+  // A stream rather than std::to_chars, which not every standard library
+  // has for floating point (emscripten's does not).
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(7);
+  out << x;
+  std::string text = out.str();
   const bool negative = text.front() == '-';
   if (negative) text.erase(0, 1);
   if (text.starts_with("0.")) text.erase(0, 1);
@@ -61,11 +68,14 @@ double numericValue(std::string_view text) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   const bool negative = number.front() == '-';
   if (number.front() == '+' || negative) number.remove_prefix(1);
-  // from_chars wants a digit before the point: ".5" is read as "0.5".
+  // Read with a digit before the point (".5" as "0.5"), correctly rounded,
+  // in the C locale.
   std::string digits = number.front() == '.' ? "0" + std::string(number) : std::string(number);
   if (digits.back() == '.') digits.pop_back();
+  std::istringstream in(digits);
+  in.imbue(std::locale::classic());
   double value = 0.0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  in >> value;
   return negative ? -value : value;
 }
 
