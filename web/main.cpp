@@ -31,6 +31,7 @@ int main() {
                                                         terminal.startProgram();
                                                         pageProgram(name.c_str());
                                                       });
+    terminal.present(ending.screen);
     // Waits for "Start again".
     pageEnded(ending.failed ? ending.message.c_str() : "The menu was quit.");
   }

@@ -16,9 +16,10 @@ class PageTerminal : public Terminal {
   void showNotice(const std::string& notice) override;
   /// A new program starts with a new screen model and no bells rung.
   void startProgram() { bellsSounded_ = 0; }
+  /// Shows the screen and sounds its new bells, without waiting.
+  void present(const Screen& screen);
 
  private:
-  void present(const Screen& screen);
 
   int bellsSounded_ = 0;
   std::string notice_;  // shown over the bottom row until the next key

@@ -17,23 +17,23 @@ ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenF
   for (;;) {
     const std::optional<ProgramBody> program = findProgramBody(current);
     // Reported by the program that asked for it, as in a terminal.
-    if (!program) return {true, previous + ": cannot start " + current + ": no such program"};
+    if (!program) return {true, previous + ": cannot start " + current + ": no such program", {}};
     if (starting) starting(current);
     Screen screen;
     Console console(screen, terminal, folders);
     if (record) console.useRecord(*record);
     try {
       (*program)(console);
-      return {};
+      return {false, "", screen};
     } catch (const StartProgram& start) {
       previous = current;
       current = start.name;
     } catch (const FatalError& fatal) {
-      return {true, current + ": " + fatal.message};
+      return {true, current + ": " + fatal.message, screen};
     } catch (const InputEnded&) {
-      return {true, current + ": the keyboard input has ended"};
+      return {true, current + ": the keyboard input has ended", screen};
     } catch (const std::exception& unexpected) {
-      return {true, current + ": " + unexpected.what()};
+      return {true, current + ": " + unexpected.what(), screen};
     }
   }
 }

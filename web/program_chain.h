@@ -6,6 +6,7 @@
 #include <string>
 
 #include "record.h"
+#include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
 
@@ -15,6 +16,8 @@ struct ChainEnding {
   bool failed = false;
   /// The failure as a terminal would report it ("hypok: ..."), or empty.
   std::string message;
+  /// The screen model of the last program as it ended.
+  Screen screen;
 };
 
 /// Runs the program named `first` on `terminal`, then each one it hands over
