@@ -220,16 +220,19 @@ class PageTest(unittest.TestCase):
         self.driver.get(page_url())
         state = self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu")
         self.assertScreen(state, menu, "the menu, offline")
+        site = "file://" + urllib.parse.quote(os.path.abspath(OPTIONS.site)) + "/"
+        # Every request the page's document makes (the browser's own, such as
+        # its new-tab page, are not the page's).
         requested = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
+            if message["method"] == "Network.requestWillBeSent" and \
+                    message["params"].get("documentURL", "").startswith(site):
                 requested.append(message["params"]["request"]["url"])
-        self.assertTrue(requested, "the page's own files are seen as requests")
-        site = "file://" + urllib.parse.quote(os.path.abspath(OPTIONS.site)) + "/"
+        own = {url[len(site):] for url in requested if url.startswith(site)}
+        self.assertEqual(own, {"index.html", "lytes-page.js", "lytes.js", "lytes.css"}, "the page's own files")
         for url in requested:
             self.assertTrue(url.startswith(site) or url.startswith("data:"), "a request beyond the page: " + url[:120])
-
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
