@@ -106,7 +106,9 @@ var lytesPage = (function () {
   });
   screen.focus();
 
-  // The font size that makes 80 columns fill the window's width.
+  // The font size that makes 80 columns fill the window's width, as long as
+  // the 24 rows and the lines under them still fit its height.
+  var lineHeight = 1.2;
   function fit() {
     var probe = document.createElement("span");
     probe.style.font = getComputedStyle(screen).font;
@@ -118,12 +120,20 @@ var lytesPage = (function () {
     document.body.appendChild(probe);
     var width100 = probe.getBoundingClientRect().width;
     probe.remove();
-    var frameExtra = frame.offsetWidth - screen.offsetWidth;
-    var available = document.documentElement.clientWidth - frameExtra - 16;
-    screen.style.fontSize = Math.max(8, Math.floor(100 * available / width100 * 10) / 10) + "px";
+    var main = document.querySelector("main");
+    var mainPadding = main.offsetWidth - main.clientWidth + 16;
+    var frameWidth = frame.offsetWidth - screen.offsetWidth;
+    var frameHeight = frame.offsetHeight - screen.offsetHeight;
+    // The lines under the screen, not the record, which may scroll.
+    var record = document.getElementById("record");
+    var below = main.offsetHeight - frame.offsetHeight - (record.hidden ? 0 : record.offsetHeight);
+    var byWidth = 100 * (document.documentElement.clientWidth - frameWidth - mainPadding) / width100;
+    var byHeight = (window.innerHeight - frameHeight - below - mainPadding) / (rows * lineHeight);
+    screen.style.fontSize = Math.max(8, Math.floor(Math.min(byWidth, byHeight) * 10) / 10) + "px";
   }
   window.addEventListener("resize", fit);
   fit();
+  if (document.fonts) document.fonts.ready.then(fit);
 
   // The record: shown, copied or saved only when asked.
   var recordElement = document.getElementById("record");
