@@ -1,12 +1,21 @@
 #include "numbers.h"
 
-#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace lytes {
 
 namespace {
 constexpr float roundingThreshold = 0.495f;
+
+// printf and strtod write and read the decimal point of the program's locale,
+// which is "C" (a point) unless the program sets another: put right either way.
+std::string localePoint() {
+  const char* point = std::localeconv()->decimal_point;
+  return point && *point ? point : ".";
+}
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
@@ -39,9 +48,14 @@ NumberSpan scanNumber(std::string_view text) {
 
 std::string numberText(float x) {
   if (x == 0.0f) return " 0";  // also for -0
+  // Seven significant digits in the shortest of the fixed and exponent
+  // forms. (printf rather than std::to_chars, which not every standard
+  // library has for floating point: emscripten's has not.)
   char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 7);
-  std::string text(digits, result.ptr);
+  std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(x));
+  std::string text = digits;
+  const std::string point = localePoint();
+  if (const auto at = text.find(point); point != "." && at != std::string::npos) text.replace(at, point.size(), ".");
   const bool negative = text.front() == '-';
   if (negative) text.erase(0, 1);
   if (text.starts_with("0.")) text.erase(0, 1);
@@ -61,11 +75,12 @@ double numericValue(std::string_view text) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   const bool negative = number.front() == '-';
   if (number.front() == '+' || negative) number.remove_prefix(1);
-  // from_chars wants a digit before the point: ".5" is read as "0.5".
+  // Read with a digit before the point (".5" as "0.5"), correctly rounded.
   std::string digits = number.front() == '.' ? "0" + std::string(number) : std::string(number);
   if (digits.back() == '.') digits.pop_back();
-  double value = 0.0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const std::string point = localePoint();
+  if (const auto at = digits.find('.'); point != "." && at != std::string::npos) digits.replace(at, 1, point);
+  const double value = std::strtod(digits.c_str(), nullptr);
   return negative ? -value : value;
 }
 

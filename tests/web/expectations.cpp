@@ -1,0 +1,134 @@
+// Writes, as JSON on standard output, what the programs show for each key
+// script of the browser test: the screen after every key (rows 1-24, their
+// inverse cells, the cursor, whether a bell rang), how the session ended and
+// the record as the terminal's record file holds it. The screens come from
+// the programs themselves, run on the screen model by the session harness,
+// through the same chain of hand-overs as the page.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "program_chain.h"
+#include "record.h"
+#include "session.h"
+#include "temporary_folder.h"
+
+namespace {
+
+using lytes::Screen;
+using lytes::testing::Script;
+
+struct KeyScript {
+  const char* name;
+  Script keys;
+};
+
+// Every script starts at the menu, as the page does.
+std::vector<KeyScript> keyScripts() {
+  return {
+      {"volres pass in metric units with the protocol, then the menu",
+       Script("1 ").left().type("175\r").left().type("88\rfny 3\ryym")},
+      {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
+      {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
+      {"menu round trip", Script("23\rNMq")},
+      {"refused entries ring the bell", Script("x3").type("3,2\r").key(lytes::keys::backspace).type("7\r").key(lytes::keys::escape)},
+  };
+}
+
+// The fixed time of the expected record; the test masks the page's own.
+std::string recordTime() { return "TIME"; }
+
+std::string keyName(const std::string& key) {
+  using namespace lytes::keys;
+  if (key == enter) return "Enter";
+  if (key == backspace) return "Backspace";
+  if (key == escape) return "Escape";
+  if (key == leftArrow) return "ArrowLeft";
+  if (key == rightArrow) return "ArrowRight";
+  if (key == upArrow) return "ArrowUp";
+  if (key == downArrow) return "ArrowDown";
+  return key;
+}
+
+std::string json(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+      out += escaped;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out + "\"";
+}
+
+std::string screenJson(const Screen& screen, bool bell) {
+  std::string rows;
+  std::string inverse;
+  for (int row = 1; row <= lytes::scrollBottomRow; ++row) {
+    std::string mask;
+    for (int column = 1; column <= lytes::screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
+    rows += (row > 1 ? "," : "") + json(screen.row(row));
+    inverse += (row > 1 ? "," : "") + json(mask);
+  }
+  return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
+         std::to_string(std::min(screen.cursorRow(), lytes::scrollBottomRow)) + "," +
+         std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
+}
+
+std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
+  std::filesystem::remove(recordPath);
+  lytes::Record record(recordPath.string(), recordTime);
+  lytes::testing::ScriptedTerminal terminal(script.keys);
+  std::vector<std::size_t> programStarts;
+  bool ended = false;
+  std::string endLine;
+  Screen finalScreen;
+  try {
+    const lytes::ChainEnding ending =
+        lytes::runChain("orla", terminal, lytes::testing::packageScreens(), &record,
+                        [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
+    ended = true;
+    endLine = ending.message;
+    finalScreen = ending.screen;
+  } catch (const lytes::testing::ScriptRanOut&) {
+  }
+  // The screen after key i is the one the next wait shows, or the final one.
+  std::vector<Screen> after(terminal.atKeys.begin() + 1, terminal.atKeys.end());
+  if (ended) after.push_back(finalScreen);
+  const auto startsProgram = [&](std::size_t wait) {
+    return std::find(programStarts.begin(), programStarts.end(), wait) != programStarts.end();
+  };
+  std::string keys;
+  std::string screens;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
+    keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
+    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
+  }
+  return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
+         ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
+         ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::testing::fileText(recordPath)) + "}";
+}
+
+}  // namespace
+
+int main() {
+  const lytes::testing::TemporaryFolder folder;
+  std::string out = "{\"scripts\":[";
+  bool first = true;
+  for (const KeyScript& script : keyScripts()) {
+    out += (first ? "" : ",\n") + scriptJson(script, folder / "record.txt");
+    first = false;
+  }
+  std::cout << out << "]}\n";
+  return 0;
+}

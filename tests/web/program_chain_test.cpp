@@ -1,0 +1,95 @@
+// The browser edition's session of programs on the screen model: hand-overs
+// by name in any letter case, each program on a fresh screen, the endings
+// the page reports, and the record kept in memory in the file's form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../volres/volres_session.h"
+#include "memory_record.h"
+#include "program_chain.h"
+#include "program_table.h"
+#include "record.h"
+#include "session.h"
+#include "temporary_folder.h"
+
+namespace lytes {
+namespace {
+
+using testing::packageScreens;
+using testing::Script;
+using testing::ScriptedTerminal;
+using testing::ScriptRanOut;
+
+// The menu's "1", a volres pass to its closing prompt, and "M" back to the menu.
+Script volresPassAndBack() {
+  return Script("1").then(testing::toClosingPrompt(testing::manInInchesAndPounds(), "3", 'n')).type("m");
+}
+
+struct Chain {
+  ScriptedTerminal terminal;
+  std::vector<std::string> started;
+  ChainEnding ending;
+  bool ranOut = false;
+
+  explicit Chain(const Script& script, const ScreenFileFolders& folders = packageScreens(),
+                 RecordSink* record = nullptr)
+      : terminal(script) {
+    try {
+      ending = runChain("orla", terminal, folders, record, [this](const std::string& name) { started.push_back(name); });
+    } catch (const ScriptRanOut&) {
+      ranOut = true;
+    }
+  }
+};
+
+TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
+  const Chain chain(volresPassAndBack().type("q"));
+  ASSERT_FALSE(chain.ranOut);
+  EXPECT_FALSE(chain.ending.failed);
+  // volres asks for "ORLA": found without regard to case.
+  EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "ORLA"}));
+  // volres starts as a program started on its own does, and so does the menu again.
+  const auto volresAlone = testing::runSession(testing::volres, Script());
+  EXPECT_EQ(chain.terminal.atKeys.at(1), volresAlone.atKeys.at(0));
+  EXPECT_EQ(chain.terminal.atKeys.back(), chain.terminal.atKeys.front());
+  // The menu clears the screen as it ends; the page shows that screen.
+  EXPECT_EQ(chain.ending.screen, Screen());
+}
+
+TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
+  const testing::TemporaryFolder noScreens;
+  const Chain chain(Script("1"), {{}, noScreens.path()});
+  ASSERT_FALSE(chain.ranOut);
+  EXPECT_TRUE(chain.ending.failed);
+  EXPECT_EQ(chain.ending.message, "volres: cannot find the screen text file VOLINTRO.SCR");
+}
+
+TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
+  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK"}) EXPECT_TRUE(findProgramBody(name)) << name;
+  for (const char* name : {"", "orl", "orla ", "volres2", "sh"}) EXPECT_FALSE(findProgramBody(name)) << name;
+}
+
+TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
+  const testing::TemporaryFolder folder;
+  const auto fixedTime = [] { return std::string("2026-12-22T09:14:05+01:00"); };
+  const Script twoPasses = volresPassAndBack().then(volresPassAndBack());
+  Record file((folder / "record.txt").string(), fixedTime);
+  const Chain toFile(twoPasses, packageScreens(), &file);
+
+  std::vector<std::string> told;
+  MemoryRecord memory([&told](const std::string& text) { told.push_back(text); }, fixedTime);
+  const Chain toMemory(twoPasses, packageScreens(), &memory);
+
+  const std::string fileText = testing::fileText(folder / "record.txt");
+  ASSERT_NE(fileText.find(" volres\n"), std::string::npos);
+  EXPECT_EQ(memory.text(), fileText);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told.back(), fileText);
+  EXPECT_TRUE(fileText.starts_with(told.front()));
+}
+
+}  // namespace
+}  // namespace lytes

@@ -1,0 +1,38 @@
+// The browser edition's runner: it starts the menu, runs each program the
+// menu or a program hands over to in the same page, and when the session
+// ends shows a line with a way to start again. The record stays in memory
+// for the page's Record control.
+#include <emscripten.h>
+
+#include <string>
+
+#include "memory_record.h"
+#include "page_terminal.h"
+#include "program_chain.h"
+#include "screen_files.h"
+
+EM_JS(void, pageRecord, (const char* text), { lytesPage.record(UTF8ToString(text)); });
+EM_JS(void, pageProgram, (const char* name), { lytesPage.program(UTF8ToString(name)); });
+EM_ASYNC_JS(void, pageEnded, (const char* line), { await lytesPage.ended(UTF8ToString(line)); });
+
+namespace {
+// Where the build embeds the screen text files: the package's, and a
+// hospital's own when the page was built with them.
+const lytes::ScreenFileFolders folders{"/lytes/local-screens", "/lytes/screens"};
+constexpr const char* menuName = "orla";
+}  // namespace
+
+int main() {
+  lytes::MemoryRecord record([](const std::string& text) { pageRecord(text.c_str()); });
+  lytes::PageTerminal terminal;
+  for (;;) {
+    const lytes::ChainEnding ending = lytes::runChain(menuName, terminal, folders, &record,
+                                                      [&terminal](const std::string& name) {
+                                                        terminal.startProgram();
+                                                        pageProgram(name.c_str());
+                                                      });
+    terminal.present(ending.screen);
+    // Waits for "Start again".
+    pageEnded(ending.failed ? ending.message.c_str() : "The menu was quit.");
+  }
+}

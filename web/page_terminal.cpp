@@ -1,0 +1,90 @@
+#include "page_terminal.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "screen.h"
+
+// The page's side (lytes-page.js) of each call.
+EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn), {
+  lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn);
+});
+EM_JS(void, pageBell, (), { lytesPage.bell(); });
+EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
+EM_ASYNC_JS(void, pagePause, (int milliseconds), { await lytesPage.pause(milliseconds); });
+
+namespace lytes {
+
+namespace {
+// The rows a page shows: 80x24, as the smallest terminal the programs need.
+constexpr int pageRows = 24;
+
+// The page's key codes: a character code for a key that has one, a small
+// negative number for a key that has none.
+std::string keyText(int code) {
+  switch (code) {
+    case 13:
+      return keys::enter;
+    case 8:
+      return keys::backspace;
+    case 27:
+      return keys::escape;
+    case -1:
+      return keys::leftArrow;
+    case -2:
+      return keys::rightArrow;
+    case -3:
+      return keys::upArrow;
+    case -4:
+      return keys::downArrow;
+    default:
+      if (code > 0 && code < 128) return std::string(1, static_cast<char>(code));
+      return keys::otherKey;
+  }
+}
+}  // namespace
+
+void PageTerminal::present(const Screen& screen) {
+  std::string cells;
+  std::string inverse;
+  cells.reserve(pageRows * screenColumns);
+  inverse.reserve(pageRows * screenColumns);
+  for (int row = 1; row <= pageRows; ++row) {
+    const bool noticeRow = row == pageRows && !notice_.empty();
+    for (int column = 1; column <= screenColumns; ++column) {
+      if (noticeRow) {
+        cells += column <= static_cast<int>(notice_.size()) ? notice_[column - 1] : ' ';
+        inverse += '1';
+      } else {
+        cells += screen.at(row, column);
+        inverse += screen.inverse(row, column) ? '1' : '0';
+      }
+    }
+  }
+  pageShow(cells.c_str(), inverse.c_str(), std::min(screen.cursorRow(), pageRows), screen.cursorColumn());
+  for (; bellsSounded_ < screen.bells(); ++bellsSounded_) pageBell();
+}
+
+std::string PageTerminal::waitKey(const Screen& screen) {
+  present(screen);
+  const int code = pageNextKey();
+  if (!notice_.empty()) notice_.clear();  // the next presentation puts the bottom row back
+  return keyText(code);
+}
+
+void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
+  present(screen);
+  // The page drops the keys typed meanwhile: the user retypes at a prompt that is ready.
+  pagePause(static_cast<int>(length.count()));
+}
+
+void PageTerminal::showNotice(const std::string& notice) {
+  // Screen cells are printable ASCII; so is the notice as shown.
+  notice_.clear();
+  for (char ch : notice.substr(0, screenColumns)) notice_ += ch >= ' ' && ch <= '~' ? ch : ' ';
+  if (notice_.empty()) notice_ = " ";
+  pageBell();
+}
+
+}  // namespace lytes
