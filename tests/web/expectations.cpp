@@ -19,7 +19,7 @@
 namespace {
 
 using lytes::Screen;
-using lytes::testing::Script;
+using lytes::test::Script;
 
 struct KeyScript {
   const char* name;
@@ -87,19 +87,19 @@ std::string screenJson(const Screen& screen, bool bell) {
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
   std::filesystem::remove(recordPath);
   lytes::Record record(recordPath.string(), recordTime);
-  lytes::testing::ScriptedTerminal terminal(script.keys);
+  lytes::test::ScriptedTerminal terminal(script.keys);
   std::vector<std::size_t> programStarts;
   bool ended = false;
   std::string endLine;
   Screen finalScreen;
   try {
     const lytes::ChainEnding ending =
-        lytes::runChain("orla", terminal, lytes::testing::packageScreens(), &record,
+        lytes::runChain("orla", terminal, lytes::test::packageScreens(), &record,
                         [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
-  } catch (const lytes::testing::ScriptRanOut&) {
+  } catch (const lytes::test::ScriptRanOut&) {
   }
   // The screen after key i is the one the next wait shows, or the final one.
   std::vector<Screen> after(terminal.atKeys.begin() + 1, terminal.atKeys.end());
@@ -116,13 +116,13 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   }
   return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
-         ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::testing::fileText(recordPath)) + "}";
+         ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::test::fileText(recordPath)) + "}";
 }
 
 }  // namespace
 
 int main() {
-  const lytes::testing::TemporaryFolder folder;
+  const lytes::test::TemporaryFolder folder;
   std::string out = "{\"scripts\":[";
   bool first = true;
   for (const KeyScript& script : keyScripts()) {

@@ -18,14 +18,14 @@
 namespace lytes {
 namespace {
 
-using testing::packageScreens;
-using testing::Script;
-using testing::ScriptedTerminal;
-using testing::ScriptRanOut;
+using test::packageScreens;
+using test::Script;
+using test::ScriptedTerminal;
+using test::ScriptRanOut;
 
 // The menu's "1", a volres pass to its closing prompt, and "M" back to the menu.
 Script volresPassAndBack() {
-  return Script("1").then(testing::toClosingPrompt(testing::manInInchesAndPounds(), "3", 'n')).type("m");
+  return Script("1").then(test::toClosingPrompt(test::manInInchesAndPounds(), "3", 'n')).type("m");
 }
 
 struct Chain {
@@ -52,7 +52,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
   // volres asks for "ORLA": found without regard to case.
   EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "ORLA"}));
   // volres starts as a program started on its own does, and so does the menu again.
-  const auto volresAlone = testing::runSession(testing::volres, Script());
+  const auto volresAlone = test::runSession(test::volres, Script());
   EXPECT_EQ(chain.terminal.atKeys.at(1), volresAlone.atKeys.at(0));
   EXPECT_EQ(chain.terminal.atKeys.back(), chain.terminal.atKeys.front());
   // The menu clears the screen as it ends; the page shows that screen.
@@ -60,7 +60,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
 }
 
 TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
-  const testing::TemporaryFolder noScreens;
+  const test::TemporaryFolder noScreens;
   const Chain chain(Script("1"), {{}, noScreens.path()});
   ASSERT_FALSE(chain.ranOut);
   EXPECT_TRUE(chain.ending.failed);
@@ -73,7 +73,7 @@ TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
 }
 
 TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
-  const testing::TemporaryFolder folder;
+  const test::TemporaryFolder folder;
   const auto fixedTime = [] { return std::string("2026-12-22T09:14:05+01:00"); };
   const Script twoPasses = volresPassAndBack().then(volresPassAndBack());
   Record file((folder / "record.txt").string(), fixedTime);
@@ -83,7 +83,7 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   MemoryRecord memory([&told](const std::string& text) { told.push_back(text); }, fixedTime);
   const Chain toMemory(twoPasses, packageScreens(), &memory);
 
-  const std::string fileText = testing::fileText(folder / "record.txt");
+  const std::string fileText = test::fileText(folder / "record.txt");
   ASSERT_NE(fileText.find(" volres\n"), std::string::npos);
   EXPECT_EQ(memory.text(), fileText);
   ASSERT_EQ(told.size(), 2u);
