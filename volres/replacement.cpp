@@ -118,12 +118,16 @@ void Volres::selectVolumeLossClass() {
   console_.readKey();
   console_.clearScreen();
   console_.showScreenFile("BVDEF.SCR");
-  // Typed below the text from row 23; each refused line is followed by a
-  // new one on the next screen line.
-  std::optional<std::string> accepted = acceptedLossClass(console_.readLine());
-  while (!accepted) {
-    console_.bell();
+  // Typed below the text on row 23. A refused line is blanked and read again
+  // on the same row, so the class table the user chooses from stays in view.
+  constexpr int classEntryRow = 23;
+  std::optional<std::string> accepted;
+  for (;;) {
+    console_.locate(classEntryRow, 1);
+    console_.blankRestOfRow();
     accepted = acceptedLossClass(console_.readLine());
+    if (accepted) break;
+    console_.bell();
   }
   console_.clearScreen();
   // Kept as its one digit, so every later rule reads the class by its value.

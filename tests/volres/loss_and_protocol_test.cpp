@@ -30,35 +30,25 @@ TEST(ClassEntry, IsTypedBelowTheClassScreen) {
   EXPECT_EQ(result.screen.cursorColumn(), 1);
 }
 
-TEST(ClassEntry, RefusesEmptyZeroSixAndTextThenAccepts) {
-  const Script keys = toClassScreen().type("\r0\r6\rabc\r5");
+TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
+  // Six refusals, one of them a line typed to column 79.
+  const std::string fullLine(79, '9');
+  const Script keys = toClassScreen().type("\r0\r6\rabc\r3.5\r" + fullLine + "\r5");
   const auto result = runSession(volres, Script(keys).enter());
   const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  // Waiting with "5" typed: each refused line ended on row 24 scrolled the screen up.
+  // Waiting with "5" typed: the class table is as the file shows it, and
+  // nothing of a refused line is left beside the one being typed.
   const Screen& typing = result.atKeys[keys.keys().size()];
-  EXPECT_EQ(typing.bells(), 4);
-  for (int row = 1; row <= 19; ++row) EXPECT_EQ(trimmedRow(typing, row), trimmed(classes[row + 2])) << row;
-  EXPECT_EQ(trimmedRow(typing, 20), "");
-  EXPECT_EQ(trimmedRow(typing, 21), "0");
-  EXPECT_EQ(trimmedRow(typing, 22), "6");
-  EXPECT_EQ(trimmedRow(typing, 23), "abc");
-  EXPECT_EQ(trimmedRow(typing, 24), "5");
+  EXPECT_EQ(typing.bells(), 6);
+  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(typing, row), trimmed(classes[row - 1])) << row;
+  EXPECT_EQ(trimmedRow(typing, 23), "5");
+  EXPECT_EQ(trimmedRow(typing, 24), "");
   EXPECT_EQ(trimmedRow(typing, 25), "");
+  EXPECT_EQ(typing.cursorRow(), 23);
+  EXPECT_EQ(typing.cursorColumn(), 2);
   // Accepted: the results screen.
   EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls");
-  EXPECT_EQ(result.screen.bells(), 4);
-}
-
-TEST(ClassEntry, ALongRunOfRefusalsScrollsLikeLineEndsOnRow24) {
-  Script keys = toClassScreen();
-  for (int k = 1; k <= 30; ++k) keys.type("refused " + std::to_string(k) + "\r");
-  const auto result = runSession(volres, keys);
-  EXPECT_EQ(result.screen.bells(), 30);
-  for (int row = 1; row <= 23; ++row)
-    EXPECT_EQ(trimmedRow(result.screen, row), "refused " + std::to_string(row + 7)) << "row " << row;
-  EXPECT_EQ(trimmedRow(result.screen, 24), "");
-  EXPECT_EQ(trimmedRow(result.screen, 25), "");
-  EXPECT_EQ(result.screen.cursorRow(), 24);
+  EXPECT_EQ(result.screen.bells(), 6);
 }
 
 TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {

@@ -65,7 +65,7 @@ TEST(LossClass, TheProtocolOfAClassTextIsThatOfItsDigit) {
     }
 }
 
-TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheNextRow) {
+TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheSameRow) {
   const Script toClasses = Script(" ").then(manInInchesAndPounds()).type("y ");
   for (const char* refused : {"3.5", "2.5", "4.9", "0", "6", "3,2", "1e3", "3.2abc", "3.2.1", "0x10", "", "   ",
                               "-3", "3-"}) {
@@ -74,9 +74,10 @@ TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheNextRow) {
     const Screen& again = result.atKeys.at(typed.keys().size());
     const std::string label = std::string("«") + refused + "»";
     EXPECT_EQ(again.bells(), 1) << label;
-    // The refused line stays on row 23; the next one is typed on row 24.
-    EXPECT_EQ(trimmedRow(again, 23), test::trimmed(refused)) << label;
-    EXPECT_EQ(again.cursorRow(), 24) << label;
+    // The refused line is blanked and the next one is typed on row 23 again.
+    EXPECT_EQ(trimmedRow(again, 23), "") << label;
+    EXPECT_EQ(trimmedRow(again, 24), "") << label;
+    EXPECT_EQ(again.cursorRow(), 23) << label;
     EXPECT_EQ(again.cursorColumn(), 1) << label;
     // The class typed after it is taken.
     EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :         1450 mls") << label;

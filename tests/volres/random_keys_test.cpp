@@ -31,19 +31,11 @@ bool showsLines(const Screen& screen, const ScreenLines& lines, int firstLine, i
 }
 
 // Knows the waits of volres. The class is typed below the class screen, and
-// each refused line moves on to the next row, so the screen scrolls: the
-// screen text stands shifted up, or has scrolled away entirely after a
-// wait at the class entry.
+// a refused line is read again on the same row, so the class screen never
+// scrolls.
 class VolresWaits {
  public:
-  std::optional<Layout> layoutOf(const Screen& screen) {
-    std::optional<Layout> layout = knownWait(screen);
-    atClassEntry_ = layout && layout->wait() == "class";
-    return layout;
-  }
-
- private:
-  std::optional<Layout> knownWait(const Screen& screen) const {
+  std::optional<Layout> layoutOf(const Screen& screen) const {
     if (!hasTitleBar(screen)) {
       if (showsLines(screen, introduction_, 0, 22)) return Layout("introduction").text(1, 22);
       return classEntry(screen);
@@ -77,21 +69,15 @@ class VolresWaits {
     return std::nullopt;
   }
 
-  // The class screen from row 1, the refused lines below it, and the line
-  // being typed at the cursor.
+  // The class screen in rows 1-22 and the line being typed on row 23.
   std::optional<Layout> classEntry(const Screen& screen) const {
-    const int cursorRow = screen.cursorRow();
-    if (cursorRow < 23) return std::nullopt;
-    for (int scrolled = 0; scrolled < 22; ++scrolled)
-      if (showsLines(screen, classes_, scrolled, 22 - scrolled))
-        return Layout("class").text(1, 22 - scrolled).text(23 - scrolled, 24).upToCursor(cursorRow);
-    if (atClassEntry_) return Layout("class").text(1, 24).upToCursor(cursorRow);
-    return std::nullopt;
+    if (screen.cursorRow() != classEntryRow || !showsLines(screen, classes_, 0, 22)) return std::nullopt;
+    return Layout("class").text(1, 22).upToCursor(classEntryRow);
   }
 
+  static constexpr int classEntryRow = 23;
   const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
   const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  bool atClassEntry_ = false;
 };
 
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installed to a prefix, the programs run from any folder: they find their
 # screens and each other beside their own bin/ folder.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup "$1"
 
 PREFIX="$E2E_DIR/prefix"

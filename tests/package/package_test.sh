@@ -7,7 +7,7 @@ if ! command -v dpkg-deb >/dev/null; then
   echo "SKIP: dpkg-deb is not installed, so the Debian package cannot be checked"
   exit 77
 fi
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup "$1"
 for tool in dpkg-shlibdeps:dpkg-dev file:file; do
   command -v "${tool%%:*}" >/dev/null ||
