@@ -63,7 +63,7 @@ run_case() {
   for tool in dirname basename grep nproc env cat rm mkdir touch; do
     ln -s "$(command -v "$tool")" "$dir/bin/$tool"
   done
-  local commands=(id cmake cpack ctest)
+  local commands=(id cmake cpack ctest emcmake)
   [ "$sudo" = none ] || commands+=(sudo)
   [ "$system" = debian ] && commands+=(dpkg-query apt-get) || commands+=(dpkg)
   for name in "${commands[@]}"; do ln -s "$standin" "$dir/bin/$name"; done
@@ -94,7 +94,7 @@ apt='env DEBIAN_FRONTEND=noninteractive apt-get'
 get='apt-get install -y -q --no-install-recommends'
 deb='/[^ ]*/tree/build/package/lytes_1\.0_amd64\.deb'
 cpack='cpack --config build/CPackConfig.cmake -G DEB -B build/package'
-usage='usage: \./setup \[test . package\]'
+usage='usage: \./setup \[test . package . web\]'
 
 # name | arguments | uid | sudo | system | missing packages | terminal |
 #   status | standard output | standard error | commands run (EREs; "-": empty)
@@ -117,6 +117,7 @@ package makes the package and installs it again as root|package|0|none|debian|dp
 package installs through sudo|package|1000|allows|debian||no|0|installed|-|^$build ; $cpack ; sudo -v ; sudo $apt install -y -q --reinstall $deb ; apt-get install -y -q --reinstall $deb\$
 package names the file when sudo refuses|package|1000|refuses|debian||no|1|-|^Sorry[^.]*\..setup: sudo refused; an administrator must install $deb\$|^$build ; $cpack ; sudo -v\$
 off Debian it names the packages and builds|   |0|none|other||no|0|built|^setup: not a Debian system; make sure these are installed: g\+\+ cmake make libncurses-dev\$|^$build\$
+web installs what is missing and builds the page only|web|0|none|debian|emscripten chromium|no|0|the page is /.*/tree/build-web/site/index\.html|-|^apt-get update -q ; $get emscripten chromium ; emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS= ; cmake --build build-web -j[0-9]+\$
 off Debian package installs with dpkg|package|0|none|other||no|0|installed|not a Debian system|^$build ; $cpack ; dpkg -i $deb\$
 CASES
 
