@@ -102,19 +102,6 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
   }
   const std::string self = executable.filename().string();
 
-  // Everything that can refuse the start without the record is checked
-  // first, so that a refused start creates no file.
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    report(self, "needs a terminal: standard input and output must be a terminal");
-    return 1;
-  }
-  const char* localScreens = std::getenv("LYTES_SCREENS");
-  if (const auto problem = localScreensProblem(localScreens)) {
-    report(self, *problem);
-    return 1;
-  }
-  const ScreenFileFolders folders = screenFileFolders(localScreens, executable);
-
   // The record is chosen and opened before the terminal is touched; a
   // record that cannot be kept is a usage error.
   const std::string recordFile = chooseRecord(commandLine.recordFile, std::getenv(recordVariable));
@@ -125,6 +112,18 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     report(self, refused.what());
     return 2;
   }
+  // A start refused from here on leaves no record file that it made.
+  const auto refuseStart = [&](const std::string& message) {
+    if (record) record->removeIfUnused();
+    report(self, message);
+    return 1;
+  };
+
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+    return refuseStart("needs a terminal: standard input and output must be a terminal");
+  const char* localScreens = std::getenv("LYTES_SCREENS");
+  if (const auto problem = localScreensProblem(localScreens)) return refuseStart(*problem);
+  const ScreenFileFolders folders = screenFileFolders(localScreens, executable);
 
   terminal_restore::setFirstOnSignal(RecordFile::writePreparedBlock);
   terminal_restore::installSignalHandlers();
@@ -148,11 +147,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     failure = unexpected.what();
   }
   // The terminal is restored here: the CursesTerminal above has ended.
-  if (!failure.empty()) {
-    if (record) record->removeIfUnused();
-    report(self, failure);
-    return 1;
-  }
+  if (!failure.empty()) return refuseStart(failure);
   if (next) return startInPlace(self, next->name, executable.parent_path(), recordFile);
   return 0;
 }

@@ -79,7 +79,8 @@ chmod +x "$STAND_INS/hypok"
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
 menu_pid=$(pane_process "$BIN/orla")
-menu_ignored=$(grep '^SigIgn' "/proc/$menu_pid/status")
+# (SIGXFSZ, bit 24, is ignored by the menu itself while it runs, and put back.)
+menu_ignored=$(printf 'SigIgn:\t%016x' $((0x$(awk '/^SigIgn/ { print $2 }' "/proc/$menu_pid/status") & ~(1 << 24))))
 send 2
 wait_for_exit
 expect_terminal_restored
