@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "message_text.h"
+
 namespace lytes {
 
 namespace {
@@ -97,12 +99,12 @@ CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector
     }
     // The programs take no arguments besides options; "-" and "-x" are not options.
     if (optionsEnded || !argument.starts_with("--"))
-      return refusal(program, "unexpected argument '" + argument + "'");
+      return refusal(program, "unexpected argument '" + shownInMessage(argument) + "'");
 
     const auto equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const Option* option = findOption(known, name);
-    if (!option) return refusal(program, "unknown option '" + name + "'");
+    if (!option) return refusal(program, "unknown option '" + shownInMessage(name) + "'");
     std::string value;
     if (option->valueName.empty()) {
       if (equals != std::string::npos) return refusal(program, "option '" + name + "' takes no value");

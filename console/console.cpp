@@ -54,8 +54,30 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
   }
 }
 
+std::vector<std::string> Console::screenTitlesShown() const {
+  std::vector<std::string> titles;
+  for (const ShownScreen& shown : screensShown) titles.push_back(shown.title);
+  return titles;
+}
+
+bool Console::screenShown(std::string_view name) const {
+  for (const ShownScreen& shown : screensShown)
+    if (shown.name == name) return true;
+  return false;
+}
+
+void Console::prepareConcludedPass() {
+  if (record_ && concludedPass_)
+    if (const auto facts = concludedPass_()) record_->prepare(concludedProgram_, withConsoleFacts(*facts));
+}
+
+std::string Console::waitKey() {
+  prepareConcludedPass();
+  return terminal_.waitKey(screen_);
+}
+
 const std::string& Console::readKey() {
-  answerKey = terminal_.waitKey(screen_);
+  answerKey = waitKey();
   noticeShown_ = false;
   return answerKey;
 }
@@ -77,7 +99,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
-    const std::string key = terminal_.waitKey(screen_);
+    const std::string key = waitKey();
     if (key == keys::enter) {
       screen_.endLine();
       return line;
@@ -102,19 +124,26 @@ void Console::bell() { screen_.print("\a"); }
 
 void Console::printNumber(float x) { print(numberText(x) + " "); }
 
-void Console::pause(std::chrono::milliseconds length) { terminal_.pause(screen_, length); }
+void Console::pause(std::chrono::milliseconds length) {
+  prepareConcludedPass();
+  terminal_.pause(screen_, length);
+}
 
 void Console::showScreenFile(std::string_view name) {
   clearScreen();
   screenLines = loadScreenFile(name, folders_);
-  screenFilesShown.emplace_back(name);
+  std::string title = screenLines.front();
+  title.erase(0, title.find_first_not_of(' '));
+  title.erase(title.find_last_not_of(' ') + 1);
+  const bool local = !findNoCase(folders_.local, name).empty();
+  screensShown.push_back({std::string(name), title.empty() ? std::string(name) : title, local});
   clearScreen();
   for (const auto& line : screenLines) print(line, true);
 }
 
 void Console::runProgram(std::string_view name) {
   // A record notice is seen before the program ends: it waits for its key.
-  if (noticeShown_) terminal_.waitKey(screen_);
+  if (noticeShown_) waitKey();
   throw StartProgram{std::string(name)};
 }
 
@@ -124,9 +153,24 @@ void Console::leaveToMenu(std::string_view menuName) {
   runProgram(menuName);
 }
 
+RecordFacts Console::withConsoleFacts(const RecordFacts& facts) const {
+  RecordFacts all = facts;
+  for (const ShownScreen& shown : screensShown)
+    if (shown.local) {
+      all.push_back({"local screens", folders_.local.string()});
+      break;
+    }
+  return all;
+}
+
+void Console::keepConcludedPassReady(std::string_view program, ConcludedPass concluded) {
+  concludedProgram_ = program;
+  concludedPass_ = std::move(concluded);
+}
+
 void Console::recordPass(std::string_view program, const RecordFacts& facts) {
   if (!record_) return;
-  if (const auto failure = record_->append(program, facts)) {
+  if (const auto failure = record_->append(program, withConsoleFacts(facts))) {
     terminal_.showNotice("record not written: " + *failure);
     noticeShown_ = true;
   }

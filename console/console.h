@@ -3,6 +3,8 @@
 // title bar, row blanking, single keys, typed lines, the bell, printed
 // numbers, screen text files and the start of another program by name.
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,13 @@ namespace lytes {
 /// True when `key` is the one-character key `letter`, in either case.
 bool isKey(const std::string& key, char letter);
 
+/// A screen text file shown in a pass.
+struct ShownScreen {
+  std::string name;   // the file name asked for
+  std::string title;  // its first line, trimmed (the name when that is blank)
+  bool local = false; // found in the LYTES_SCREENS folder
+};
+
 class Console {
  public:
   Console(Screen& screen, Terminal& terminal, ScreenFileFolders folders);
@@ -29,9 +38,13 @@ class Console {
   int titleWidth = 78;
   std::string answerKey;      // the last key read
   ScreenLines screenLines;    // the lines of the last screen text file shown
-  /// The names of the screen text files shown, in order; a program empties
-  /// it where its passes begin.
-  std::vector<std::string> screenFilesShown;
+  /// The screen text files shown, in order; a program empties it where its
+  /// passes begin.
+  std::vector<ShownScreen> screensShown;
+  /// Their titles, in order, as the record lists them.
+  std::vector<std::string> screenTitlesShown() const;
+  /// True when a screen of that file name was shown.
+  bool screenShown(std::string_view name) const;
 
   void clearScreen() { screen_.clear(); }
   void locate(int row, int column) { screen_.locate(row, column); }
@@ -82,14 +95,33 @@ class Console {
   void useRecord(RecordSink& record) { record_ = &record; }
   /// Appends the block of a concluded pass to the record, if there is one.
   /// When it cannot be written, the terminal shows why until the next key.
+  /// The block also names the LYTES_SCREENS folder when a screen shown in
+  /// the pass came from it.
   void recordPass(std::string_view program, const RecordFacts& facts);
+
+  /// The facts of the pass in progress from the moment it has shown its
+  /// conclusion until its block is appended; nothing before and after.
+  using ConcludedPass = std::function<std::optional<RecordFacts>()>;
+  /// Before each wait for the user, the console asks `concluded` for the
+  /// facts and, when there are some, hands the record the block as it
+  /// stands, so that a run cut short there still records the pass.
+  void keepConcludedPassReady(std::string_view program, ConcludedPass concluded);
 
  private:
   Screen& screen_;
   Terminal& terminal_;
   ScreenFileFolders folders_;
+  /// The pass's facts with those the console adds.
+  RecordFacts withConsoleFacts(const RecordFacts& facts) const;
+  /// Hands the record the block of a concluded pass as it stands.
+  void prepareConcludedPass();
+  /// Prepares a concluded pass, then waits for a key.
+  std::string waitKey();
+
   RecordSink* record_ = nullptr;
   bool noticeShown_ = false;  // a record notice waits for its key
+  std::string concludedProgram_;
+  ConcludedPass concludedPass_;
 };
 
 }  // namespace lytes

@@ -22,11 +22,13 @@ struct AfterEscape {
 
 /// Reads what follows an Esc. `next(first)` returns the next key, or noKey
 /// when none comes in time; `first` is true for the key right after the Esc.
-/// A CSI sequence (Esc "[", parameter bytes 0x20-0x3F, a final byte
-/// 0x40-0x7E; Esc "[M" is an X10 mouse report, with three more bytes) and an
-/// SS3 sequence (Esc "O" and one final byte) are dropped,
-/// also when cut short or broken off by another key; any other key after the
-/// Esc leaves the Esc a key of its own.
+/// Dropped, also when cut short or broken off by another key: a CSI sequence
+/// (Esc "[", parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, a final
+/// byte 0x40-0x7E, in that order; Esc "[M" is an X10 mouse report, with three
+/// more bytes), an SS3 sequence (Esc "O" and one final byte), a control
+/// string (OSC, DCS, APC, PM, SOS: Esc "]", "P", "_", "^", "X", up to Esc ""
+/// or a bell), and Esc with one other printable byte (Alt and a key). Any
+/// other key after the Esc leaves the Esc a key of its own.
 AfterEscape readAfterEscape(const std::function<int(bool first)>& next);
 
 }  // namespace lytes

@@ -1,12 +1,11 @@
 #pragma once
-// The record: an opt-in plain-text file to which each completed assessment
-// is appended as one block, for the patient's notes. This unit owns how the
+// The record: an opt-in plain-text log to which each concluded assessment is
+// appended as one block, for the patient's notes. This unit owns how the
 // record is chosen (the --record option, which the command line reads, or
-// the LYTES_RECORD variable) and passed on, the file (opened once at start,
-// appended to, never rewritten) and the block format. The programs only
-// hand it the facts of a pass.
+// the LYTES_RECORD variable), the block format, and the RecordSink port
+// through which the console hands over a pass. Where blocks go (a file in a
+// terminal, memory in a browser page) is the sink's business.
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,26 +21,31 @@ struct RecordFact {
 };
 using RecordFacts = std::vector<RecordFact>;
 
+/// The variable that names the record file; it also carries the choice on to
+/// a program started in this one's place, out of sight of the process list.
+inline constexpr const char* recordVariable = "LYTES_RECORD";
+
+/// The last line of every block.
+inline constexpr const char* decisionSupportNote = "decision support: not a prescription";
+
 /// The local date and time in ISO 8601 with its offset from UTC, for
 /// example 2026-12-22T09:14:05+01:00.
 std::string isoLocalTime(std::chrono::system_clock::time_point when);
 
-/// A block: "<time> <program>", one "name: value" line per fact, an empty
-/// line. Line ends and runs of blanks inside a value become one blank, so
-/// every fact stays on its line.
+/// A block: "<time> <program>", the package version, one "name: value" line
+/// per fact, the decision-support note, an empty line. Line ends and runs of
+/// blanks inside a text become one blank, and every other byte outside
+/// printable ASCII becomes "?", so each fact stays on its line and nothing
+/// in the file speaks to a terminal that shows it.
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts);
 
-/// Names joined by ", ", or "none" when there are none.
-std::string namesOrNone(const std::vector<std::string>& names);
+/// Names joined by `separator`, or "none" when there are none.
+std::string namesOrNone(const std::vector<std::string>& names, std::string_view separator = ", ");
 
 /// The record file of a run: the one given with --record (read with the
 /// command line), else the one LYTES_RECORD names; empty for no record. An
 /// empty variable is no choice.
 std::string chooseRecord(const std::optional<std::string>& option, const char* environmentValue);
-
-/// The arguments that pass the choice on to a program started in this one's
-/// place: "--record" and the file, or none.
-std::vector<std::string> recordArguments(const std::string& path);
 
 /// The record file cannot be used; the message names it and says why.
 struct RecordRefused : std::runtime_error {
@@ -56,32 +60,14 @@ class RecordSink {
   /// Appends the block of one concluded pass. Returns why it was not kept,
   /// or nothing when it was.
   virtual std::optional<std::string> append(std::string_view program, const RecordFacts& facts) = 0;
-};
-
-class Record : public RecordSink {
- public:
-  /// The date and time of the first line of each block.
-  using Clock = std::function<std::string()>;
-  static std::string localNow();
-
-  /// Opens `path` for appending, creating it with mode 0600 if missing. A
-  /// symbolic link or anything but a regular file is refused, as is a file
-  /// that cannot be opened: throws RecordRefused.
-  explicit Record(const std::string& path, Clock clock = localNow);
-  ~Record() override;
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
-
-  const std::string& path() const { return path_; }
-
-  /// Appends one block with a single write and flushes it to disk before
-  /// returning. Returns why it was not written, or nothing when it was.
-  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
-
- private:
-  std::string path_;
-  Clock clock_;
-  int fd_ = -1;
+  /// The block of a pass that has shown its conclusion but is not yet
+  /// appended, as it stands now. A sink that can lose a pass when the run is
+  /// cut short (the terminal hangs up) keeps it ready to write on the way
+  /// out; the next prepare or append replaces it. Others ignore it.
+  virtual void prepare(std::string_view program, const RecordFacts& facts) {
+    (void)program;
+    (void)facts;
+  }
 };
 
 }  // namespace lytes

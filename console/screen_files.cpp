@@ -11,6 +11,7 @@
 #include <string>
 
 #include "endings.h"
+#include "message_text.h"
 
 namespace lytes {
 
@@ -68,6 +69,17 @@ std::filesystem::path packageScreensFolder(const std::filesystem::path& executab
 ScreenFileFolders screenFileFolders(const char* localScreens, const std::filesystem::path& executable) {
   return {localScreens ? std::filesystem::path(localScreens) : std::filesystem::path(),
           packageScreensFolder(executable)};
+}
+
+std::optional<std::string> localScreensProblem(const char* localScreens) {
+  if (!localScreens || !*localScreens) return std::nullopt;
+  const std::filesystem::path folder(localScreens);
+  const std::string named = "LYTES_SCREENS='" + shownInMessage(localScreens) + "'";
+  if (!folder.is_absolute()) return named + " is not an absolute path";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return named + " is not a folder";
+  if (::access(localScreens, R_OK | X_OK) != 0) return named + " is a folder that cannot be read";
+  return std::nullopt;
 }
 
 std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name) {

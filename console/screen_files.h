@@ -4,6 +4,8 @@
 // package's screens folder; a folder of local screens named by LYTES_SCREENS
 // comes first. The current folder is never read.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "screen_text.h"
@@ -23,6 +25,11 @@ std::filesystem::path packageScreensFolder(const std::filesystem::path& executab
 /// value of LYTES_SCREENS (null when it is not set): that folder, when set and
 /// not empty, then the package's.
 ScreenFileFolders screenFileFolders(const char* localScreens, const std::filesystem::path& executable);
+
+/// Why a set, non-empty LYTES_SCREENS cannot be used: it is not an absolute
+/// path (a relative one would read the current folder), or names no folder
+/// that can be read. Nothing when it is unset, empty or usable.
+std::optional<std::string> localScreensProblem(const char* localScreens);
 
 /// The first entry of `folder` named `name` without regard to case, or empty.
 std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name);

@@ -7,6 +7,7 @@
 
 #include "endings.h"
 #include "escape_sequences.h"
+#include "record_checks.h"
 #include "screen_checks.h"
 #include "terminal.h"
 
@@ -101,6 +102,8 @@ void runKeyStream(const std::uint8_t* data, std::size_t size, const Program& pro
   Screen screen;
   ByteKeyboard keyboard(data, size);
   Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR});
+  CheckedRecord record;  // every block a pass hands over keeps its shape
+  console.useRecord(record);
   try {
     program(console);
     if (!endings.mayReturn) broken("the program returned", screen);

@@ -17,6 +17,7 @@ Hyperkalemia::Hyperkalemia(Console& programConsole)
   console.moduleTitle = "Hyperkalemia";
   // Centred over 72 columns, the bar stands three columns left of centre.
   console.titleWidth = 72;
+  console.keepConcludedPassReady("hyperk", [this] { return concludedFacts(); });
 }
 
 void Hyperkalemia::run() {
@@ -35,7 +36,7 @@ void Hyperkalemia::startPass() {
   causeCode = 0;
   passConclusion.clear();
   recorded_ = false;
-  console.screenFilesShown.clear();
+  console.screensShown.clear();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);

@@ -8,6 +8,7 @@
 // only when the user asks for a new pass; leaving for the menu throws
 // StartProgram and never returns. So run() repeats passes in a loop and the
 // stack never grows.
+#include <optional>
 #include <string>
 
 #include "console.h"
@@ -66,6 +67,9 @@ class Hyperkalemia {
   /// Once the pass has its conclusion, its block goes to the record (once)
   /// before the repeat prompts or the way out to the menu (pass_record.cpp).
   void recordIfConcluded();
+  /// The facts of the pass once it has its conclusion and until its block
+  /// is appended; kept ready for the record meanwhile.
+  std::optional<RecordFacts> concludedFacts() const;
   bool recorded_ = false;
 
   /// The potassium is 5 or below: confirmed, it is stated to be normal.

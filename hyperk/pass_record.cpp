@@ -1,6 +1,7 @@
 // The facts of a hyperk pass for the record: the potassium and what it was
 // found to be, the cause with the pH and corrected potassium, the conclusion
-// and the screens shown.
+// whether the differential diagnosis and therapy were asked for, and the
+// screens shown.
 #include <string>
 #include <vector>
 
@@ -10,10 +11,19 @@
 
 namespace lytes {
 
-void Hyperkalemia::recordIfConcluded() {
-  if (passConclusion.empty() || recorded_) return;
-  recorded_ = true;
+namespace {
+constexpr const char* differentialScreen = "Highk-dx.scr";
+}  // namespace
 
+void Hyperkalemia::recordIfConcluded() {
+  const auto facts = concludedFacts();
+  if (!facts) return;
+  recorded_ = true;
+  console.recordPass("hyperk", *facts);
+}
+
+std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
+  if (passConclusion.empty() || recorded_) return std::nullopt;
   RecordFacts facts;
   labItems.addToFacts(facts, measuredPotassiumItem);
   const bool high = measuredPotassium > upperNormalPotassium;
@@ -33,8 +43,15 @@ void Hyperkalemia::recordIfConcluded() {
   if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
     facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
-  facts.push_back({"screens shown", namesOrNone(console.screenFilesShown)});
-  console.recordPass("hyperk", facts);
+  if (high) {
+    // Offered after a cause was chosen; shown at once when there was none.
+    const bool shown = console.screenShown(differentialScreen);
+    facts.push_back({"differential diagnosis and therapy", causeCode == 0 ? "shown without asking"
+                                                           : shown        ? "asked for"
+                                                                          : "not asked for"});
+  }
+  facts.push_back({"screens shown", namesOrNone(console.screenTitlesShown(), "; ")});
+  return facts;
 }
 
 }  // namespace lytes

@@ -10,7 +10,9 @@ constexpr const char* thisProgram = "hypok";
 constexpr const char* therapyScreen = "LowK-RX.SCR";
 }  // namespace
 
-Hypokalemia::Hypokalemia(Console& console) : labItems(console, hypokalemiaForm), console_(console) {}
+Hypokalemia::Hypokalemia(Console& console) : labItems(console, hypokalemiaForm), console_(console) {
+  console_.keepConcludedPassReady("hypok", [this] { return concludedFacts(); });
+}
 
 void Hypokalemia::runHypokalemia() {
   setTitle("Hypokalemia");

@@ -2,6 +2,7 @@
 // hypok: the differential diagnosis of a low serum potassium. One run is one
 // pass through the decision tree; it always ends by starting another program
 // by name: the menu "orla", or "hypok" itself to begin afresh.
+#include <optional>
 #include <string>
 
 #include "console.h"
@@ -72,6 +73,9 @@ class Hypokalemia {
   /// Once a diagnosis is reached, the run's block goes to the record (once)
   /// before the final prompt or a way out to the menu (pass_record.cpp).
   void recordIfConcluded();
+  /// The facts of the run once it has a diagnosis and until its block is
+  /// appended; kept ready for the record meanwhile.
+  std::optional<RecordFacts> concludedFacts() const;
   bool recorded_ = false;
 
   void setTitle(const std::string& title) { console_.moduleTitle = title; }

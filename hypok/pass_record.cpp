@@ -42,9 +42,14 @@ bool isRenalLoss(Diagnosis diagnosis) {
 }  // namespace
 
 void Hypokalemia::recordIfConcluded() {
-  if (diagnosis == Diagnosis::none || recorded_) return;
+  const auto facts = concludedFacts();
+  if (!facts) return;
   recorded_ = true;
+  console_.recordPass("hypok", *facts);
+}
 
+std::optional<RecordFacts> Hypokalemia::concludedFacts() const {
+  if (diagnosis == Diagnosis::none || recorded_) return std::nullopt;
   RecordFacts facts;
   labItems.addToFacts(facts, measuredPotassiumItem);
   facts.push_back({"redistribution", redistributionCause == 0 ? "no" : "yes"});
@@ -62,13 +67,10 @@ void Hypokalemia::recordIfConcluded() {
   facts.push_back({"diagnosis", diagnosisText(diagnosis)});
   if (diagnosis == Diagnosis::redistribution || diagnosis == Diagnosis::gastricChlorideLoss)
     facts.push_back({"conclusion", conclusionText});
-  facts.push_back({"screens shown", namesOrNone(console_.screenFilesShown)});
-  if (diagnosis != Diagnosis::redistribution) {
-    bool therapyShown = false;
-    for (const std::string& name : console_.screenFilesShown) therapyShown = therapyShown || name == therapyScreen;
-    facts.push_back({"therapy screen", therapyShown ? "shown" : "not shown"});
-  }
-  console_.recordPass("hypok", facts);
+  facts.push_back({"screens shown", namesOrNone(console_.screenTitlesShown(), "; ")});
+  if (diagnosis != Diagnosis::redistribution)
+    facts.push_back({"therapy screen", console_.screenShown(therapyScreen) ? "shown" : "not shown"});
+  return facts;
 }
 
 }  // namespace lytes

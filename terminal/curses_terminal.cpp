@@ -6,11 +6,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "endings.h"
 #include "escape_sequences.h"
+#include "size_notice.h"
 #include "terminal_restore.h"
 
 namespace lytes {
@@ -118,9 +120,9 @@ CursesTerminal::~CursesTerminal() {
 
 void CursesTerminal::showSizeNotice() {
   erase();
-  const std::string notice = "lytes needs a terminal of at least 80x24; this one is " + std::to_string(COLS) +
-                             "x" + std::to_string(LINES) + ". Please make it larger.";
-  mvaddnstr(0, 0, notice.c_str(), COLS);
+  const auto notice = sizeNoticeLines(COLS, LINES, neededColumns, neededRows);
+  for (int row = 0; row < LINES && row < static_cast<int>(notice.size()); ++row)
+    mvaddnstr(row, 0, notice[static_cast<std::size_t>(row)].c_str(), COLS);
   refresh();
 }
 
@@ -156,12 +158,23 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
       continue;
     }
     quickFailures = 0;
-    if (key == KEY_RESIZE || !largeEnough()) continue;
+    if (key == KEY_RESIZE) continue;
+    // A key that comes while the notice shows is dropped, with the bell,
+    // so that a value typed across a resize is not silently cut short.
+    if (!largeEnough()) {
+      beep();
+      continue;
+    }
     if (key == escapeKey) {
       // The terminal library has already waited the escape delay for what
       // follows an Esc, so the first key after it is taken only if it is
-      // there; the rest of a sequence may take the escape delay to come.
-      const AfterEscape after = readAfterEscape([](bool first) { return keyWithin(first ? 0 : get_escdelay()); });
+      // there; the whole sequence must come within one escape delay more,
+      // and keys typed after that are keys.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(get_escdelay());
+      const AfterEscape after = readAfterEscape([deadline](bool first) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return keyWithin(first ? 0 : std::max<int>(0, static_cast<int>(left.count())));
+      });
       if (after.following != noKey) ungetch(after.following);
       if (!after.escape) continue;
     }

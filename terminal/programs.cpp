@@ -32,4 +32,21 @@ std::filesystem::path findProgram(std::string_view name, std::string_view search
   return findIn(ownFolder, name);
 }
 
+std::filesystem::path programFromArgument(std::string_view argv0, std::string_view searchPath,
+                                          const std::filesystem::path& installed) {
+  if (argv0.find('/') != std::string_view::npos) {
+    std::error_code error;
+    return std::filesystem::absolute(std::filesystem::path(argv0), error);
+  }
+  while (!argv0.empty() && !searchPath.empty()) {
+    const auto colon = searchPath.find(':');
+    const std::filesystem::path folder(searchPath.substr(0, colon));
+    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+    // A relative entry (".", "bin") would be the current folder again.
+    if (!folder.is_absolute()) continue;
+    if (isExecutableFile(folder / argv0)) return folder / argv0;
+  }
+  return isExecutableFile(installed) ? installed : std::filesystem::path{};
+}
+
 }  // namespace lytes

@@ -11,4 +11,12 @@ namespace lytes {
 std::filesystem::path findProgram(std::string_view name, std::string_view searchPath,
                                   const std::filesystem::path& ownFolder);
 
+/// Where the running program is when the system cannot say (no /proc):
+/// `argv0` when it holds a "/" (as the shell ran it), else the first
+/// executable named exactly `argv0` in an absolute folder of `searchPath`,
+/// else `installed` when that is an executable. A bare name is never looked
+/// for in the current folder. Empty when none of these is found.
+std::filesystem::path programFromArgument(std::string_view argv0, std::string_view searchPath,
+                                          const std::filesystem::path& installed);
+
 }  // namespace lytes

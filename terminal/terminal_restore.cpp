@@ -1,7 +1,9 @@
 #include "terminal_restore.h"
 
-#include <csignal>
+#include <poll.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <termios.h>
 #include <unistd.h>
@@ -33,21 +35,32 @@ struct sigaction originalActions[NSIG];
 bool caught[NSIG];
 struct sigaction originalCursesActions[cursesSignalCount];
 bool handlersInstalled = false;
+void (*firstOnSignal)() = nullptr;
 volatile sig_atomic_t restoring = 0;
+// The reset string waits at most this long for the terminal to take it.
+constexpr int resetWriteMs = 500;
 
 extern "C" void restoreAndEnd(int signal) {
   if (!restoring) {
     restoring = 1;
-    if (resetLength > 0) {
+    if (firstOnSignal) firstOnSignal();
+    // Output stopped with Ctrl-S would hold the reset back until Ctrl-Q.
+    ::tcflow(STDOUT_FILENO, TCOON);
+    // At once, not after the output drains: a terminal that takes nothing
+    // must not keep the program from ending.
+    if (settingsSaved) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+    struct pollfd output {STDOUT_FILENO, POLLOUT, 0};
+    if (resetLength > 0 && ::poll(&output, 1, resetWriteMs) == 1 && (output.revents & POLLOUT)) {
       [[maybe_unused]] ssize_t written = ::write(STDOUT_FILENO, resetString, resetLength);
     }
-    if (settingsSaved) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedSettings);
   }
   // SA_RESETHAND has put the default action back: the signal, raised again,
   // ends the program once this handler returns.
   ::raise(signal);
 }
 }  // namespace
+
+void setFirstOnSignal(void (*action)()) { firstOnSignal = action; }
 
 void saveSettings() { settingsSaved = ::tcgetattr(STDIN_FILENO, &savedSettings) == 0; }
 
@@ -73,6 +86,15 @@ void installSignalHandlers() {
   for (int i = 0; i < cursesSignalCount; ++i) sigaction(cursesSignals[i], nullptr, &originalCursesActions[i]);
   for (int signal : endingSignals) catchSignal(signal, action);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) catchSignal(signal, action);
+  // Past the file size limit a write fails with EFBIG, which the record
+  // reports, rather than ending the program with its values unsaved.
+  // (Its action at start is put back for the next program like the others.)
+  if (caught[SIGXFSZ]) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+  }
   handlersInstalled = true;
 }
 

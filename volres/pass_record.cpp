@@ -20,14 +20,14 @@ std::string yesOrNo(const std::string& answer) { return answer == "Y" || answer 
 void Volres::recordPass(bool protocolShown) {
   RecordFacts facts{
       {"height", shown(heightCm) + " cm"},
-      {"weight", shown(weightKg) + " Kg"},
+      {"weight", shown(weightKg) + " kg"},
       {"sex", sex == "F" || sex == "f" ? "Female" : "Male"},
       {"obese", yesOrNo(obese)},
-      {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " mls"},
+      {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
       {"volume loss class", volumeLossClass},
       // The ">" of class 5 on the screen: the loss is at least this.
-      {"estimated volume loss", (volumeLossClass == "5" ? "> " : "") + shown(estimatedVolumeLoss) + " mls"},
-      {"estimated volume replacement", shown(estimatedVolumeReplacement) + " mls"},
+      {"estimated volume loss", (volumeLossClass == "5" ? "> " : "") + shown(estimatedVolumeLoss) + " ml"},
+      {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
   };
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});

@@ -32,10 +32,18 @@ send -H 1b 5b 39 39 7e                  # ESC [ 99 ~
 send -H 1b 5b 3c 30 3b 31 30 3b 35 4d   # ESC [ < 0 ; 10 ; 5 M: a mouse report
 send -H 1b 5b 4d 20 21 21               # ESC [ M: an X10 mouse report
 send -H 1b 4f 7a                        # ESC O z
+send_text $'\e]11;rgb:0000/0000/0000\e\\'  # OSC: a colour report, to ST
+send_text $'\e]2;PWNED\a'                # OSC: a title, to BEL
+send_text $'\eP1$r0m\e\\'                # DCS: a status report
+send_text $'\e_x\e\\'                    # APC
+send_text $'\e^x\e\\'                    # PM
+send_text $'\eXx\e\\'                    # SOS
+send_text $'\ex'                         # Alt+x
 sleep 0.5
 [ -f "$E2E_DIR/status" ] && fail "the menu ended on an escape sequence"
 [ "$(bell_count)" = "$bells" ] || fail "an escape sequence rang the bell"
 expect_row 8 "         <1>  Volume resuscitation"
+[ "$(pane_format '#{pane_title}')" != PWNED ] || fail "a control string reached the terminal"
 pass "unknown escape sequences are dropped"
 send Escape
 wait_for_exit 1
@@ -79,7 +87,8 @@ chmod +x "$STAND_INS/hypok"
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
 menu_pid=$(pane_process "$BIN/orla")
-menu_ignored=$(grep '^SigIgn' "/proc/$menu_pid/status")
+# (SIGXFSZ, bit 24, is ignored by the menu itself while it runs, and put back.)
+menu_ignored=$(printf 'SigIgn:\t%016x' $((0x$(awk '/^SigIgn/ { print $2 }' "/proc/$menu_pid/status") & ~(1 << 24))))
 send 2
 wait_for_exit
 expect_terminal_restored

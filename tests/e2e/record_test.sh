@@ -38,7 +38,11 @@ wait_for "Press the key of your choice:"
 [ -f notes.txt ] && [ ! -s notes.txt ] || fail "the menu did not create an empty record"
 send 1
 wait_for "Press any key to continue."
-volres_pid=$(pgrep -n -f "volres --record notes.txt") || fail "volres was not given the record"
+volres_pid=$(pane_process "volres") || fail "volres did not start"
+# The record's name is passed on in the environment, not where ps shows it.
+[ "$(tr '\0' ' ' <"/proc/$volres_pid/cmdline")" = "volres " ] ||
+  fail "volres was started as «$(tr '\0' ' ' <"/proc/$volres_pid/cmdline")»"
+tr '\0' '\n' <"/proc/$volres_pid/environ" | grep -qx "LYTES_RECORD=notes.txt" || fail "volres was not given the record"
 volres_to_class_entry
 [ ! -s notes.txt ] || fail "a block was written before the pass concluded"
 send_text 3
@@ -50,7 +54,8 @@ send n
 wait_for "Press <M> for main menu or <R> to repeat this section."
 send M
 wait_for "Press the key of your choice:"
-[ "$(pgrep -n -f "orla --record notes.txt")" = "$volres_pid" ] || fail "volres did not hand the record back to orla"
+[ "$(tr '\0' ' ' <"/proc/$volres_pid/cmdline")" = "orla " ] || fail "volres did not hand over to orla"
+tr '\0' '\n' <"/proc/$volres_pid/environ" | grep -qx "LYTES_RECORD=notes.txt" || fail "volres did not hand the record back to orla"
 send q
 wait_for_exit
 expect_status 0
@@ -58,22 +63,25 @@ expect_terminal_restored
 [ "$(stat -c %a notes.txt)" = 600 ] || fail "the record has mode $(stat -c %a notes.txt)"
 head -1 notes.txt | grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2} volres$' ||
   fail "first line «$(head -1 notes.txt)»"
-expected_facts="height: 177.8 cm
-weight: 68 Kg
+version=$("$BIN/volres" --version | awk '{ print $3 }')
+expected_facts="lytes version: $version
+height: 177.8 cm
+weight: 68 kg
 sex: Male
 obese: no
-estimated normal blood volume: 4850 mls
+estimated normal blood volume: 4850 ml
 volume loss class: 3
-estimated volume loss: 1450 mls
-estimated volume replacement: 1450 mls
+estimated volume loss: 1450 ml
+estimated volume replacement: 1450 ml
 hemorrhage: no
 crystalloid: 7250 ml
 colloid: 2420 ml"
-[ "$(sed -n '2,12p' notes.txt)" = "$expected_facts" ] || fail "the block reads:
+[ "$(sed -n '2,13p' notes.txt)" = "$expected_facts" ] || fail "the block reads:
 $(cat notes.txt)"
-sed -n 13p notes.txt | grep -q "^suggested replacement: Administer Crystalloid or Colloid: 7250 ml" ||
-  fail "no suggested replacement: $(sed -n 13p notes.txt)"
-[ "$(wc -l <notes.txt)" = 14 ] && [ -z "$(sed -n 14p notes.txt)" ] || fail "not one block ended by an empty line"
+sed -n 14p notes.txt | grep -q "^suggested replacement: Administer Crystalloid or Colloid: 7250 ml" ||
+  fail "no suggested replacement: $(sed -n 14p notes.txt)"
+[ "$(sed -n 15p notes.txt)" = "decision support: not a prescription" ] || fail "no closing line: $(sed -n 15p notes.txt)"
+[ "$(wc -l <notes.txt)" = 16 ] && [ -z "$(sed -n 16p notes.txt)" ] || fail "not one block ended by an empty line"
 pass "orla --record passes the choice through volres and back; the block is kept with mode 0600"
 
 # hyperk's potassium prompt: a value of 4.5, confirmed.
@@ -94,8 +102,8 @@ wait_for "Press the key of your choice:"
 send q
 wait_for_exit
 expect_status 0
-[ "$(sed -n 15p notes.txt | cut -d' ' -f2)" = hyperk ] || fail "no hyperk block after the volres one"
-sed -n 16p notes.txt | grep -qx "measured serum potassium: 4.5 meq/l" || fail "hyperk block: $(sed -n '15,$p' notes.txt)"
+[ "$(sed -n 17p notes.txt | cut -d' ' -f2)" = hyperk ] || fail "no hyperk block after the volres one"
+sed -n 19p notes.txt | grep -qx "measured serum potassium: 4.5 meq/l" || fail "hyperk block: $(sed -n '17,$p' notes.txt)"
 pass "LYTES_RECORD appends the pass to the same file"
 
 # --- A block that cannot be written: bell and notice over row 25 until the next key.

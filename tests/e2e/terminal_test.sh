@@ -18,7 +18,8 @@ start_program() {
 }
 
 # Every signal that ends the program by default, the real-time ones included.
-for signal in INT TERM HUP QUIT SEGV ABRT PIPE USR1 USR2 ALRM XCPU XFSZ VTALRM PROF RTMIN RTMAX; do
+# (SIGXFSZ is ignored instead: a write past the size limit fails and is reported.)
+for signal in INT TERM HUP QUIT SEGV ABRT PIPE USR1 USR2 ALRM XCPU VTALRM PROF RTMIN RTMAX; do
   start_program
   kill -s "$signal" "$PID"
   wait_for_exit

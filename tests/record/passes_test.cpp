@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,8 +13,9 @@
 #include "../volres/volres_session.h"
 #include "hyperk.h"
 #include "hypok.h"
-#include "record.h"
+#include "record_file.h"
 #include "replacement.h"
+#include "screen_files.h"
 #include "session.h"
 #include "temporary_folder.h"
 
@@ -40,7 +43,7 @@ struct RecordedRun {
   SessionResult without;
 
   RecordedRun(const Program& program, const Script& script, bool removeFileFirst = false) {
-    Record record(path.string(), fixedTime);
+    RecordFile record(path.string(), fixedTime);
     if (removeFileFirst) std::filesystem::remove(path);
     withRecord = runSession(program, script, packageScreens(), &record);
     without = runSession(program, script);
@@ -63,6 +66,17 @@ std::string block(const std::string& program, const RecordFacts& facts) {
   return recordBlock(fixedTime(), program, facts);
 }
 
+// The screens' titles as a block lists them: each file's first line.
+std::string titles(std::initializer_list<const char*> names) {
+  std::string text;
+  for (const char* name : names) {
+    std::string title = loadScreenFile(name, packageScreens()).front();
+    title.erase(title.find_last_not_of(' ') + 1);
+    text += (text.empty() ? "" : "; ") + title;
+  }
+  return text;
+}
+
 struct Pass {
   const char* label;
   const Program* program;
@@ -81,13 +95,13 @@ const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &test::volres,
      toClosingPrompt(test::womanInMetricUnits(), "3", 'y'),
      block("volres", {{"height", "175 cm"},
-                      {"weight", "88 Kg"},
+                      {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
-                      {"estimated normal blood volume", "5000 mls"},
+                      {"estimated normal blood volume", "5000 ml"},
                       {"volume loss class", "3"},
-                      {"estimated volume loss", "1500 mls"},
-                      {"estimated volume replacement", "1500 mls"},
+                      {"estimated volume loss", "1500 ml"},
+                      {"estimated volume replacement", "1500 ml"},
                       {"hemorrhage", "yes"},
                       {"whole blood", "2 units"},
                       {"crystalloid", "3750 ml"},
@@ -96,13 +110,13 @@ const Pass passes[] = {
     {"volres, class 5 without hemorrhage", &test::volres,
      toClosingPrompt(test::womanInMetricUnits(), "5", 'n'),
      block("volres", {{"height", "175 cm"},
-                      {"weight", "88 Kg"},
+                      {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
-                      {"estimated normal blood volume", "5000 mls"},
+                      {"estimated normal blood volume", "5000 ml"},
                       {"volume loss class", "5"},
-                      {"estimated volume loss", "> 1750 mls"},
-                      {"estimated volume replacement", "2500 mls"},
+                      {"estimated volume loss", "> 1750 ml"},
+                      {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
                       {"crystalloid", "12500 ml"},
                       {"colloid", "4180 ml"},
@@ -111,13 +125,13 @@ const Pass passes[] = {
     {"volres, help declined", &test::volres,
      toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
-                      {"weight", "68 Kg"},
+                      {"weight", "68 kg"},
                       {"sex", "Male"},
                       {"obese", "no"},
-                      {"estimated normal blood volume", "4850 mls"},
+                      {"estimated normal blood volume", "4850 ml"},
                       {"volume loss class", "1"},
-                      {"estimated volume loss", "970 mls"},
-                      {"estimated volume replacement", "970 mls"}})},
+                      {"estimated volume loss", "970 ml"},
+                      {"estimated volume replacement", "970 ml"}})},
     {"hypok, alkalosis explains it", &hypok, Script("3.4\rY17.45\r"),
      block("hypok", {{"measured serum potassium", "3.4 meq/l"},
                      {"redistribution", "yes"},
@@ -126,14 +140,14 @@ const Pass passes[] = {
                      {"corrected serum potassium", "3.5 meq/l"},
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be largely due to transcellular redistribution."},
-                     {"screens shown", "LowK-red.SCR"}})},
+                     {"screens shown", titles({"LowK-red.SCR"})}})},
     {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
      block("hypok", {{"measured serum potassium", "3.1 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "B12 therapy is present."},
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
-                     {"screens shown", "LowK-red.SCR"}})},
+                     {"screens shown", titles({"LowK-red.SCR"})}})},
     {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
                      {"redistribution", "yes"},
@@ -141,7 +155,7 @@ const Pass passes[] = {
                      {"urine potassium", "15 meq/l"},
                      {"urine sodium", "41 meq/l"},
                      {"diagnosis", "extrarenal potassium loss"},
-                     {"screens shown", "LowK-red.SCR, LowK-eXR.SCR, LowK-RX.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, non-diagnostic electrolytes", &hypok, Script("2.5\rN 20\r40\r "),
      block("hypok", {{"measured serum potassium", "2.5 meq/l"},
@@ -149,7 +163,7 @@ const Pass passes[] = {
                      {"urine potassium", "20 meq/l"},
                      {"urine sodium", "40 meq/l"},
                      {"diagnosis", "non-diagnostic urine electrolytes"},
-                     {"screens shown", "LowK-red.SCR, LowK-NDL.SCR, LowK-RX.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-NDL.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, renal loss with hypertension", &hypok, Script("3\rN 20.1\ry "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
@@ -157,7 +171,7 @@ const Pass passes[] = {
                      {"urine potassium", "20.1 meq/l"},
                      {"hypertension", "yes"},
                      {"diagnosis", "renal potassium loss with hypertension"},
-                     {"screens shown", "LowK-red.SCR, LowK-HTN.SCR, LowK-RX.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-HTN.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, gastric chloride loss", &hypok, Script("3\rN 25\rN21\r9.9\r "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
@@ -170,7 +184,7 @@ const Pass passes[] = {
                      {"conclusion",
                       "The observed hypokalemia is probably the result of renal compensation for gastric chloride "
                       "losses. It may also have been caused by magnesium depletion."},
-                     {"screens shown", "LowK-red.SCR, LowK-RX.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
@@ -180,7 +194,7 @@ const Pass passes[] = {
                      {"serum bicarbonate", "35 meq/l"},
                      {"urine chloride", "10 meq/l"},
                      {"diagnosis", "renal potassium loss, bicarbonate and urine chloride not low"},
-                     {"screens shown", "LowK-red.SCR, LowK-CHL.SCR, LowK-RX.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-CHL.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     // The diagnosis was shown; the user leaves before the second page.
     {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN 25\rN20.9\rM"),
@@ -190,7 +204,7 @@ const Pass passes[] = {
                      {"hypertension", "no"},
                      {"serum bicarbonate", "20.9 meq/l"},
                      {"diagnosis", "renal tubular acidosis"},
-                     {"screens shown", "LowK-red.SCR, LowK-RT1.SCR"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RT1.SCR"})},
                      {"therapy screen", "not shown"}})},
     {"hyperk, within the normal range", &hyperk, Script("4.5\ry"),
      block("hyperk", {{"measured serum potassium", "4.5 meq/l"},
@@ -216,7 +230,8 @@ const Pass passes[] = {
                       {"conclusion",
                        "The patient is acidemic. The corrected potassium is not within the normal range. The "
                        "hyperkalemia cannot totally be accounted for by redistribution."},
-                      {"screens shown", "Highk-rd.scr"}})},
+                      {"differential diagnosis and therapy", "not asked for"},
+                      {"screens shown", titles({"Highk-rd.scr"})}})},
     {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
      block("hyperk", {{"measured serum potassium", "6 meq/l"},
                       {"potassium", "above the normal range"},
@@ -226,21 +241,24 @@ const Pass passes[] = {
                       {"corrected serum potassium", "4.9 meq/l"},
                       {"finding", "The patient is acidemic."},
                       {"conclusion", "The observed hyperkalemia may be due to redistribution."},
-                      {"screens shown", "Highk-rd.scr, Highk-dx.scr, Highkrx1.scr, Highkrx2.scr"}})},
+                      {"differential diagnosis and therapy", "asked for"},
+                      {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
     {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
      block("hyperk", {{"measured serum potassium", "5.01 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "yes"},
                       {"cause", "Thrombocytosis is present."},
                       {"conclusion", "The observed hyperkalemia may be due to pseudohyperkalemia."},
-                      {"screens shown", "Highk-rd.scr"}})},
+                      {"differential diagnosis and therapy", "not asked for"},
+                      {"screens shown", titles({"Highk-rd.scr"})}})},
     // No cause: true hyperkalemia; the user leaves after its diagnosis screen.
     {"hyperk, true hyperkalemia, left after the diagnosis screen", &hyperk, Script("7\rnm"),
      block("hyperk", {{"measured serum potassium", "7 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "no"},
                       {"conclusion", "true hyperkalemia"},
-                      {"screens shown", "Highk-rd.scr, Highk-dx.scr"}})},
+                      {"differential diagnosis and therapy", "shown without asking"},
+                      {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr"})}})},
 };
 
 const std::string& expectedBlock(std::string_view label) {
@@ -256,6 +274,62 @@ TEST(RecordedPasses, EachConcludedPassAppendsItsBlockAndNoScreenChanges) {
     EXPECT_TRUE(sameScreens(run)) << pass.label;
     EXPECT_TRUE(run.withRecord.notices.empty()) << pass.label;
   }
+}
+
+// A sink in memory that keeps what the console hands it.
+struct KeptBlocks : RecordSink {
+  std::vector<std::string> appended;
+  std::string prepared;  // the latest prepared block, until an append
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
+    appended.push_back(recordBlock(fixedTime(), program, facts));
+    prepared.clear();
+    return std::nullopt;
+  }
+  void prepare(std::string_view program, const RecordFacts& facts) override {
+    prepared = recordBlock(fixedTime(), program, facts);
+  }
+};
+
+// The terminal goes away after the conclusion was shown: the block that a
+// signal's path writes is ready, with the screens shown up to then.
+TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
+  const struct {
+    const char* label;
+    const Program* program;
+    Script script;
+    const char* completed;  // the pass it would have been
+  } hungUp[] = {
+      {"hypok, at the first page of the diagnosis", &hypok, Script("3\rN 25\rN20.9\r"),
+       "hypok, tubular acidosis, left after the first page"},
+      {"hyperk, at the differential diagnosis", &hyperk, Script("7\rn"),
+       "hyperk, true hyperkalemia, left after the diagnosis screen"},
+      {"hyperk, at the offer of the differential diagnosis", &hyperk, Script("5.01\ry2\r"),
+       "hyperk, a cause of pseudohyperkalemia"},
+  };
+  for (const auto& c : hungUp) {
+    KeptBlocks kept;
+    const SessionResult run = runSession(*c.program, c.script, packageScreens(), &kept);
+    EXPECT_TRUE(run.ranOut()) << c.label;
+    EXPECT_TRUE(kept.appended.empty()) << c.label;
+    EXPECT_EQ(kept.prepared, expectedBlock(c.completed)) << c.label;
+  }
+}
+
+TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
+  TemporaryFolder local;
+  std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
+  KeptBlocks kept;
+  const ScreenFileFolders folders{local.path(), packageScreens().package};
+  runSession(hypok, Script("2.5\rN 20\r40\r "), folders, &kept);
+  ASSERT_EQ(kept.appended.size(), 1u);
+  const std::string& text = kept.appended[0];
+  EXPECT_NE(text.find("\nlocal screens: " + local.path().string() + "\ndecision support"), std::string::npos) << text;
+
+  // A local folder that supplied no screen shown is not named.
+  KeptBlocks unused;
+  runSession(hyperk, Script("4.5\ry"), folders, &unused);
+  ASSERT_EQ(unused.appended.size(), 1u);
+  EXPECT_EQ(unused.appended[0].find("local screens"), std::string::npos);
 }
 
 TEST(RecordedPasses, APassCutShortWritesNothing) {
@@ -278,6 +352,9 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
     const RecordedRun run(*c.program, c.script);
     EXPECT_EQ(run.text(), "") << c.label;
     EXPECT_TRUE(sameScreens(run)) << c.label;
+    KeptBlocks kept;  // nor is anything kept ready for the way out
+    runSession(*c.program, c.script, packageScreens(), &kept);
+    EXPECT_EQ(kept.prepared, "") << c.label;
   }
 }
 

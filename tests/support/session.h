@@ -89,7 +89,7 @@ ScreenFileFolders packageScreens();
 /// Runs a program on the screen model; with a `record`, its passes are
 /// recorded there.
 SessionResult runSession(const Program& program, const Script& script,
-                         const ScreenFileFolders& folders = packageScreens(), Record* record = nullptr);
+                         const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25
 /// untouched, colours normal, the cursor on rows 1 to 24.

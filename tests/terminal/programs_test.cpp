@@ -67,5 +67,25 @@ TEST_F(ProgramFolders, EmptySearchPathEntriesAreSkipped) {
   EXPECT_EQ(findProgram("orla", "::", root / "own"), own);
 }
 
+// Without /proc: how the program finds itself from argv[0].
+TEST_F(ProgramFolders, ABareNameIsFoundOnAbsolutePathEntriesOnly) {
+  const auto onPath = makeProgram(root / "second" / "volres");
+  const auto installed = makeProgram(root / "own" / "volres");
+  const struct {
+    const char* label;
+    std::string argv0;
+    std::string searchPath;
+    fs::path expected;
+  } cases[] = {
+      {"on PATH", "volres", searchPath(), onPath},
+      {"a relative PATH entry is skipped", "volres", ".:second", installed},
+      {"not on PATH: the install prefix", "volres", (root / "first").string(), installed},
+      {"a path as run", (root / "second" / "volres").string(), "", onPath},
+  };
+  for (const auto& c : cases) EXPECT_EQ(programFromArgument(c.argv0, c.searchPath, installed), c.expected) << c.label;
+  fs::remove(installed);
+  EXPECT_TRUE(programFromArgument("volres", (root / "first").string(), installed).empty());
+}
+
 }  // namespace
 }  // namespace lytes

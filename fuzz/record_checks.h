@@ -1,0 +1,26 @@
+#pragma once
+// The shape every record block must have, whatever the facts: one header
+// line, the version line, one "name: value" line per fact, the closing note
+// and the empty line that ends it, with no control character anywhere.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "record.h"
+
+namespace lytes::fuzzing {
+
+/// What is wrong with `block`, formatted from `factCount` facts; empty when
+/// nothing is.
+std::string blockProblem(std::string_view block, std::size_t factCount);
+
+/// A record that checks each block the console hands it and aborts, naming
+/// the problem, on the first block out of shape.
+class CheckedRecord : public RecordSink {
+ public:
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
+  void prepare(std::string_view program, const RecordFacts& facts) override;
+};
+
+}  // namespace lytes::fuzzing

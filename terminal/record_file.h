@@ -1,0 +1,64 @@
+#pragma once
+// The record as a file: opened once at start, then only appended to, each
+// block whole or not at all. Only a regular file that the user alone can
+// write is used; a new one is made for the user alone. A pass that has shown
+// its conclusion is kept ready, so that a hang-up or another ending signal
+// still writes its block on the way out.
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "record.h"
+
+namespace lytes {
+
+class RecordFile : public RecordSink {
+ public:
+  /// The date and time of the first line of each block.
+  using Clock = std::function<std::string()>;
+  static std::string localNow();
+
+  /// Opens `path` for appending, creating it with mode 0600 if missing (the
+  /// umask does not change that). Refuses, throwing RecordRefused, a symbolic
+  /// link, anything but a regular file, a file of another user or one that
+  /// group or others may write, and a file that cannot be opened.
+  explicit RecordFile(const std::string& path, Clock clock = localNow);
+  ~RecordFile() override;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  /// Appends one block with a single write under an exclusive lock and
+  /// flushes it to disk. A block that cannot be written whole leaves the
+  /// file as it was. Nothing is written when the path no longer names the
+  /// file opened (removed, renamed, replaced). Returns why it was not
+  /// written, or nothing when it was.
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
+  /// Keeps the block ready for writePreparedBlock.
+  void prepare(std::string_view program, const RecordFacts& facts) override;
+
+  /// Removes the file if this run created it and nothing was written to it:
+  /// a run that refuses to start leaves no trace.
+  void removeIfUnused();
+
+  /// Writes the block prepared last, once, if no append has followed it.
+  /// Async-signal-safe: for the path of a signal that ends the program.
+  static void writePreparedBlock();
+
+ private:
+  std::string path_;
+  Clock clock_;
+  int fd_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  bool created_ = false;
+  bool written_ = false;
+  // Two buffers, so that the one a signal may be reading is never changed.
+  std::string prepared_[2];
+};
+
+}  // namespace lytes

@@ -1,0 +1,83 @@
+#!/bin/bash
+# What the record guarantees against a hostile or failing world: a refused
+# start creates no file; a file others may write is refused; the mode is 0600
+# whatever the umask; a block past the file size limit is not written, the
+# notice says why and the program goes on; and a hang-up after the
+# conclusion still writes the pass's block, with the screens shown so far.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+cd "$E2E_DIR" || exit 1
+
+# --- A refused start (no terminal) leaves no file behind.
+status=0
+"$BIN/volres" --record new.txt </dev/null >/dev/null 2>"$E2E_DIR/err" || status=$?
+[ "$status" = 1 ] || fail "volres without a terminal ended with status $status"
+[ ! -e new.txt ] || fail "a refused start created the record"
+pass "a refused start creates no record"
+
+# --- A record that others may write is refused.
+echo "shared" >shared.txt
+chmod 0666 shared.txt
+status=0
+"$BIN/hypok" --record shared.txt </dev/null >/dev/null 2>"$E2E_DIR/err" || status=$?
+[ "$status" = 2 ] || fail "a shared record gave status $status"
+[ "$(cat "$E2E_DIR/err")" = "hypok: the record file 'shared.txt' may be written by other users: refused" ] ||
+  fail "message «$(cat "$E2E_DIR/err")»"
+pass "a record that others may write is refused"
+
+# hyperk's normal pass of 4.5, up to its repeat prompt.
+normal_pass() {
+  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+  send_text 4.5
+  send Enter
+  wait_for "Is this correct? (Y/N)"
+  send y
+}
+
+# --- umask 0277: the record is still 0600, and the next program opens it.
+run_in_pane "umask 0277 && $BIN/hyperk --record masked.txt"
+normal_pass
+wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
+send M
+wait_for "Press the key of your choice:"
+send q
+wait_for_exit
+expect_status 0
+[ "$(stat -c %a masked.txt)" = 600 ] || fail "under umask 0277 the record has mode $(stat -c %a masked.txt)"
+pass "the record is 0600 whatever the umask"
+
+# --- A file size limit: the notice, no torn block, the program alive.
+head -c 1000 /dev/zero | tr '\0' 'n' >limited.txt
+chmod 0600 limited.txt
+run_in_pane "ulimit -f 1 && $BIN/hyperk --record limited.txt"
+normal_pass
+wait_for "record not written: File too large"
+[ "$(wc -c <limited.txt)" = 1000 ] || fail "the file changed: $(wc -c <limited.txt) bytes"
+send r
+wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+send C-c
+wait_for_exit
+expect_status 130
+expect_terminal_restored
+pass "past the file size limit the block is not written, the notice shows and the program goes on"
+
+# --- A hang-up after the conclusion: the block is written, screens so far.
+run_in_pane "$BIN/hyperk --record hangup.txt"
+wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+send_text 7
+send Enter
+wait_for "(Y/N)"
+send n
+wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
+[ ! -s hangup.txt ] || fail "written before the pass ended"
+kill -HUP "$(pane_process "$BIN/hyperk")"
+wait_for_exit
+expect_status 129
+rd_title=$(head -1 "$BUILD_DIR/share/lytes/screens/Highk-rd.scr" | sed 's/ *$//; s/  */ /g')
+dx_title=$(head -1 "$BUILD_DIR/share/lytes/screens/Highk-dx.scr" | sed 's/ *$//; s/  */ /g')
+grep -qx "conclusion: true hyperkalemia" hangup.txt || fail "no conclusion in: $(cat hangup.txt)"
+grep -qxF "screens shown: $rd_title; $dx_title" hangup.txt || fail "screens: $(grep screens hangup.txt)"
+[ "$(tail -2 hangup.txt | head -1)" = "decision support: not a prescription" ] && [ -z "$(tail -1 hangup.txt)" ] ||
+  fail "the block is not whole: $(cat hangup.txt)"
+[ "$(grep -c ' hyperk$' hangup.txt)" = 1 ] || fail "not one block: $(cat hangup.txt)"
+pass "a hang-up after the conclusion writes the pass's block"
