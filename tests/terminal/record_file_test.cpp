@@ -21,8 +21,8 @@
 namespace lytes {
 namespace {
 
-using testing::fileText;
-using testing::TemporaryFolder;
+using test::fileText;
+using test::TemporaryFolder;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
