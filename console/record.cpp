@@ -39,6 +39,8 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when) {
   return std::string(text) + (offset < 0 ? "-" : "+") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 
+std::string localNow() { return isoLocalTime(std::chrono::system_clock::now()); }
+
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts) {
   std::string block = oneLine(time) + " " + oneLine(program) + "\n";
   block += "lytes version: " + oneLine(packageVersion()) + "\n";

@@ -6,6 +6,7 @@
 // through which the console hands over a pass. Where blocks go (a file in a
 // terminal, memory in a browser page) is the sink's business.
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,11 @@ inline constexpr const char* decisionSupportNote = "decision support: not a pres
 /// The local date and time in ISO 8601 with its offset from UTC, for
 /// example 2026-12-22T09:14:05+01:00.
 std::string isoLocalTime(std::chrono::system_clock::time_point when);
+
+/// Gives the date and time of the first line of each block.
+using RecordClock = std::function<std::string()>;
+/// The local date and time now, as isoLocalTime writes it.
+std::string localNow();
 
 /// A block: "<time> <program>", the package version, one "name: value" line
 /// per fact, the decision-support note, an empty line. Line ends and runs of

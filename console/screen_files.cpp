@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "endings.h"
 #include "message_text.h"
@@ -44,7 +44,9 @@ class OpenFile {
 // Reads blocks until the reader has its lines, the bound is reached or the
 // file ends; false on a read error.
 bool readInto(int fd, ScreenTextReader& reader) {
-  std::array<char, blockBytes> block;
+  // On the heap: a block this size would fill a small stack, as the browser
+  // edition's is.
+  std::vector<char> block(blockBytes);
   std::size_t total = 0;
   while (reader.wantsMore()) {
     const std::size_t wanted = std::min(block.size(), maxScreenFileBytes - total);

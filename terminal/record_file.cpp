@@ -87,9 +87,7 @@ class SignalsHeld {
 };
 }  // namespace
 
-std::string RecordFile::localNow() { return isoLocalTime(std::chrono::system_clock::now()); }
-
-RecordFile::RecordFile(const std::string& path, Clock clock) : path_(path), clock_(std::move(clock)) {
+RecordFile::RecordFile(const std::string& path, RecordClock clock) : path_(path), clock_(std::move(clock)) {
   // Told apart first for a plain message; O_NOFOLLOW and the checks on the
   // open file below are what make it safe against a swap in between.
   struct stat before {};

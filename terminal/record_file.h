@@ -17,15 +17,11 @@ namespace lytes {
 
 class RecordFile : public RecordSink {
  public:
-  /// The date and time of the first line of each block.
-  using Clock = std::function<std::string()>;
-  static std::string localNow();
-
   /// Opens `path` for appending, creating it with mode 0600 if missing (the
   /// umask does not change that). Refuses, throwing RecordRefused, a symbolic
   /// link, anything but a regular file, a file of another user or one that
   /// group or others may write, and a file that cannot be opened.
-  explicit RecordFile(const std::string& path, Clock clock = localNow);
+  explicit RecordFile(const std::string& path, RecordClock clock = localNow);
   ~RecordFile() override;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -51,7 +47,7 @@ class RecordFile : public RecordSink {
 
  private:
   std::string path_;
-  Clock clock_;
+  RecordClock clock_;
   int fd_ = -1;
   dev_t device_ = 0;
   ino_t inode_ = 0;

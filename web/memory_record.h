@@ -13,7 +13,7 @@ namespace lytes {
 class MemoryRecord : public RecordSink {
  public:
   /// `changed` is told the whole text after each block.
-  explicit MemoryRecord(std::function<void(const std::string&)> changed = {}, Record::Clock clock = Record::localNow)
+  explicit MemoryRecord(std::function<void(const std::string&)> changed = {}, RecordClock clock = localNow)
       : changed_(std::move(changed)), clock_(std::move(clock)) {}
 
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
@@ -21,7 +21,7 @@ class MemoryRecord : public RecordSink {
 
  private:
   std::function<void(const std::string&)> changed_;
-  Record::Clock clock_;
+  RecordClock clock_;
   std::string text_;
 };
 

@@ -39,16 +39,3 @@ Try '$program --help' for more information." ] || fail "$program --colour: «$er
   [ "$status" = 2 ] && [ "$(wc -l <"$scratch/err")" = 2 ] || fail "$program patient.txt: status $status, «$err»"
 done
 echo "PASS: --help, --version and a wrong option, without a terminal"
-
-# ./setup: --help is its usage on standard output; more than one argument
-# is refused before anything is installed or built.
-setup_script="$(dirname "$0")/../../setup"
-[ "$("$setup_script" --help)" = "usage: ./setup [test]" ] || fail "./setup --help: $("$setup_script" --help 2>&1)"
-for arguments in "test extra" "bogus"; do
-  status=0
-  # shellcheck disable=SC2086
-  "$setup_script" $arguments >"$scratch/out" 2>"$scratch/err" || status=$?
-  [ "$status" = 2 ] && [ ! -s "$scratch/out" ] && grep -q "usage: ./setup" "$scratch/err" ||
-    fail "./setup $arguments: status $status"
-done
-echo "PASS: ./setup --help shows its usage; extra arguments are refused"

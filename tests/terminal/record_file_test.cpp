@@ -21,8 +21,8 @@
 namespace lytes {
 namespace {
 
-using testing::fileText;
-using testing::TemporaryFolder;
+using test::fileText;
+using test::TemporaryFolder;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
@@ -180,11 +180,20 @@ TEST(RecordFile, ABlockOnAFullFileSystemLeavesTheFileAsItWas) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to mount a small file system";
   TemporaryFolder folder;
   const auto path = folder / "record.txt";
-  std::string outcome;
-  const bool passed = inChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=16k") != 0)
-      ::_exit(77);
+  // A mount namespace whose mounts are its own, with a small tmpfs on the
+  // folder; false where that is not allowed (a container, a chroot).
+  const auto mountSmallFileSystem = [&] {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=16k") == 0;
+  };
+  const pid_t probe = ::fork();  // tells a refused mount from a failure
+  if (probe == 0) ::_exit(mountSmallFileSystem() ? 0 : 77);
+  int status = 0;
+  ::waitpid(probe, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "cannot mount a file system of the test's own here";
+
+  EXPECT_TRUE(inChild([&] {
+    if (!mountSmallFileSystem()) return false;
     // The earlier notes end 6 bytes short of a page; the rest is taken.
     std::ofstream(path) << std::string(4090, 'n');
     {
@@ -195,13 +204,7 @@ TEST(RecordFile, ABlockOnAFullFileSystemLeavesTheFileAsItWas) {
     const auto failure = record.append("hyperk", {{"measured serum potassium", "4.5 meq/l"}});
     return failure == std::optional<std::string>("No space left on device") &&
            fileText(path) == std::string(4090, 'n');
-  });
-  const pid_t probe = ::fork();  // tells a refused mount from a failure
-  if (probe == 0) ::_exit(::unshare(CLONE_NEWNS) == 0 ? 0 : 77);
-  int status = 0;
-  ::waitpid(probe, &status, 0);
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot make a mount namespace here";
-  EXPECT_TRUE(passed);
+  }));
 }
 
 TEST(RecordFile, APreparedBlockIsWrittenOnceAndOnlyIfNotAppended) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "program_chain.h"
-#include "record.h"
+#include "record_file.h"
 #include "session.h"
 #include "temporary_folder.h"
 
@@ -86,7 +86,7 @@ std::string screenJson(const Screen& screen, bool bell) {
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
   std::filesystem::remove(recordPath);
-  lytes::Record record(recordPath.string(), recordTime);
+  lytes::RecordFile record(recordPath.string(), recordTime);
   lytes::test::ScriptedTerminal terminal(script.keys);
   std::vector<std::size_t> programStarts;
   bool ended = false;

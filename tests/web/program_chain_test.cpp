@@ -11,7 +11,7 @@
 #include "memory_record.h"
 #include "program_chain.h"
 #include "program_table.h"
-#include "record.h"
+#include "record_file.h"
 #include "session.h"
 #include "temporary_folder.h"
 
@@ -76,7 +76,7 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   const test::TemporaryFolder folder;
   const auto fixedTime = [] { return std::string("2026-12-22T09:14:05+01:00"); };
   const Script twoPasses = volresPassAndBack().then(volresPassAndBack());
-  Record file((folder / "record.txt").string(), fixedTime);
+  RecordFile file((folder / "record.txt").string(), fixedTime);
   const Chain toFile(twoPasses, packageScreens(), &file);
 
   std::vector<std::string> told;
