@@ -45,9 +45,9 @@ std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
   if (high) {
     // Offered after a cause was chosen; shown at once when there was none.
     const bool shown = console_.screenShown(differentialScreen);
-    facts.push_back({"differential diagnosis and therapy", !cause ? "shown without asking"
-                                                           : shown        ? "asked for"
-                                                                          : "not asked for"});
+    facts.push_back({"differential diagnosis and therapy", !cause  ? "shown without asking"
+                                                           : shown ? "asked for"
+                                                                   : "not asked for"});
   }
   facts.push_back({"screens shown", namesOrNone(console_.screenTitlesShown(), "; ")});
   return facts;
