@@ -76,18 +76,22 @@ std::string Console::waitKey() {
   return terminal_.waitKey(screen_);
 }
 
-const std::string& Console::readKey() {
-  answerKey = waitKey();
+std::string Console::readKey() {
+  std::string key = waitKey();
   noticeShown_ = false;
-  return answerKey;
+  return key;
+}
+
+std::string Console::askKey(int row, int column, std::string_view prompt, bool endLine) {
+  locate(row, column);
+  print(prompt, endLine);
+  return readKey();
 }
 
 char Console::askChoice(int row, int column, std::string_view prompt, bool endLine,
                         std::string_view accepted, bool bellOnRefusal) {
   for (;;) {
-    locate(row, column);
-    print(prompt, endLine);
-    const std::string& key = readKey();
+    const std::string key = askKey(row, column, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (bellOnRefusal) bell();
@@ -131,7 +135,7 @@ void Console::pause(std::chrono::milliseconds length) {
 
 void Console::showScreenFile(std::string_view name) {
   clearScreen();
-  screenLines = loadScreenFile(name, folders_);
+  const ScreenLines screenLines = loadScreenFile(name, folders_);
   std::string title = screenLines.front();
   title.erase(0, title.find_first_not_of(' '));
   title.erase(title.find_last_not_of(' ') + 1);

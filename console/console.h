@@ -19,6 +19,17 @@ namespace lytes {
 /// True when `key` is the one-character key `letter`, in either case.
 bool isKey(const std::string& key, char letter);
 
+/// The prompts that offer the menu ("M") against any other key.
+inline constexpr std::string_view menuOrContinuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
+inline constexpr std::string_view menuOrRepeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
+
+/// The menu program, by the name each program starts it with. Its letter
+/// case is as the programs have always started it: volres "ORLA", hypok and
+/// hyperk "orla"; programs are found without regard to case, so both start
+/// the same menu.
+inline constexpr std::string_view menuProgram = "orla";
+inline constexpr std::string_view menuProgramOfVolres = "ORLA";
+
 /// A screen text file shown in a pass.
 struct ShownScreen {
   std::string name;   // the file name asked for
@@ -36,8 +47,6 @@ class Console {
   // Program-wide values of the console routines.
   std::string moduleTitle;
   int titleWidth = 78;
-  std::string answerKey;      // the last key read
-  ScreenLines screenLines;    // the lines of the last screen text file shown
   /// The screen text files shown, in order; a program empties it where its
   /// passes begin.
   std::vector<ShownScreen> screensShown;
@@ -61,11 +70,14 @@ class Console {
   /// Each row from `first` to `last`: cursor to column 1, `width` blanks.
   void clearRows(int first, int last, int width = screenColumns, bool endLine = false);
 
-  /// Waits for one key, not echoed; it is also kept in answerKey.
-  const std::string& readKey();
+  /// Waits for one key, not echoed, and returns it.
+  std::string readKey();
   /// The typed fields' key reading: as readKey, arrows as "\0K" and "\0M".
   /// It waits for the key, so a field that calls it in a loop never spins.
-  const std::string& pollKey() { return readKey(); }
+  std::string pollKey() { return readKey(); }
+  /// Prints a prompt at a row and column and returns the next key: the
+  /// step of every single-key question, the closing prompts included.
+  std::string askKey(int row, int column, std::string_view prompt, bool endLine = false);
   /// Prints a single-key prompt at a row and column and reads keys until one
   /// of the `accepted` letters (either case) comes; returns it in upper case.
   /// A refused key rings the bell when `bellOnRefusal`, and the prompt is

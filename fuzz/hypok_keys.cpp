@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lytes::fuzzing::runKeyStream(
-      data, size, [](lytes::Console& console) { lytes::Hypokalemia(console).runHypokalemia(); },
+      data, size, [](lytes::Console& console) { lytes::Hypokalemia(console).run(); },
       {{"orla", "hypok"}});
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "acidemia_correction.h"
 #include "cause_table.h"
+#include "corrected_potassium.h"
 #include "numbers.h"
 
 namespace lytes {
@@ -24,37 +24,33 @@ constexpr int urgencyRow = 12;
 void Hyperkalemia::assessCauses() {
   findingText.clear();
   for (;;) {
-    console.locate(22, 7);
-    console.print(choicePrompt);
-    console.blankRestOfRow();
-    if (const auto cause = causeForChoice(console.readLine())) {
-      findingText = cause->finding;
-      causeCode = cause->code;
-      break;
-    }
-    console.bell();
+    console_.locate(22, 7);
+    console_.print(choicePrompt);
+    console_.blankRestOfRow();
+    if ((cause = causeForChoice(console_.readLine()))) break;
+    console_.bell();
   }
+  findingText = cause->finding;
 
-  console.clearScreen();
-  console.showTitleBar();
-  labItems.showEnteredValues(findingText, conclusionText);
-  if (causeCode == acidemiaCause) assessAcidemia();
+  console_.clearScreen();
+  console_.showTitleBar();
+  labItems.showEnteredValues(findingText, "");
+  if (cause->code == acidemiaCause) assessAcidemia();
 
-  mechanismWord = mechanismWordFor(causeCode);
+  std::string conclusionText;
   if (correctedPotassiumEstimated && correctedPotassium <= upperNormalPotassium) {
-    conclusionText = "The observed hyperkalemia may be due to " + mechanismWord + std::string(21, ' ');
-    console.locate(10, 1);
-    console.print(conclusionText);
+    conclusionText = "The observed hyperkalemia may be due to " + mechanismWordFor(cause->code) + std::string(21, ' ');
+    console_.locate(10, 1);
+    console_.print(conclusionText);
   }
   // The findings of rows 8 to 10 are the conclusion.
   passConclusion = conclusionText.empty() ? findingText : conclusionText;
   showUrgency();
-  offerTrueHyperkalemia();
 }
 
 void Hyperkalemia::assessAcidemia() {
   labItems.enterLabValue(phItem);
-  serumPh = labItems.storedValue(phItem);
+  const double serumPh = labItems.storedValue(phItem);
   // The blanks erase the longer finding it is printed over.
   findingText = "The patient is acidemic." + std::string(16, ' ');
   if (serumPh < lowestCorrectablePh) {
@@ -63,9 +59,9 @@ void Hyperkalemia::assessAcidemia() {
     findingText += "\rThe correction for acidemia is not valid below pH 7.0."
                    "\rThe hyperkalemia cannot be accounted for by redistribution.";
     correctedPotassiumEstimated = false;
-    labItems.showEnteredValues(findingText, conclusionText);
-    console.locate(labItems[correctedPotassiumItem].displayRow, 1);
-    console.print("corrected serum potassium:  not estimated below pH 7.0");
+    labItems.showEnteredValues(findingText, "");
+    console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console_.print("corrected serum potassium:  not estimated below pH 7.0");
     return;
   }
   correctedPotassium = potassiumCorrectedForAcidemia(measuredPotassium, serumPh);
@@ -75,26 +71,15 @@ void Hyperkalemia::assessAcidemia() {
                    "\rThe hyperkalemia cannot totally be accounted for by redistribution. ";
   }
   labItems[correctedPotassiumItem].valueText = numberText(correctedPotassium);
-  labItems.showEnteredValues(findingText, conclusionText);
+  labItems.showEnteredValues(findingText, "");
 }
 
 void Hyperkalemia::showUrgency() {
-  console.locate(urgencyRow, 1);
+  console_.locate(urgencyRow, 1);
   if (measuredPotassium >= emergencyPotassium)
-    console.print("K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).");
-  else if (isRedistributionCause(causeCode))
-    console.print("A shift is still the patient's own high K+: treat it (answer Y).");
-}
-
-void Hyperkalemia::offerTrueHyperkalemia() {
-  // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console.clearRows(17, 23);
-  console.locate(17, 1);
-  console.print("Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)");
-  if (isKey(console.readKey(), 'Y'))
-    showTrueHyperkalemia();
-  else
-    askRepeatOrMenu();
+    console_.print("K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).");
+  else if (isRedistributionCause(cause->code))
+    console_.print("A shift is still the patient's own high K+: treat it (answer Y).");
 }
 
 }  // namespace lytes

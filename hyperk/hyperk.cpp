@@ -7,68 +7,64 @@
 
 namespace lytes {
 
-namespace {
-const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
-const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
-}  // namespace
-
-Hyperkalemia::Hyperkalemia(Console& programConsole)
-    : console(programConsole), labItems(programConsole, hyperkalemiaForm) {
-  console.moduleTitle = "Hyperkalemia";
+Hyperkalemia::Hyperkalemia(Console& console) : console_(console), labItems(console, hyperkalemiaForm) {
+  console_.moduleTitle = "Hyperkalemia";
   // Centred over 72 columns, the bar stands three columns left of centre.
-  console.titleWidth = 72;
-  console.keepConcludedPassReady("hyperk", [this] { return concludedFacts(); });
+  console_.titleWidth = 72;
+  console_.keepConcludedPassReady("hyperk", [this] { return concludedFacts(); });
 }
 
 void Hyperkalemia::run() {
-  for (;;) startPass();
+  for (;;) runPass();
+}
+
+void Hyperkalemia::runPass() {
+  startPass();
+  if (measuredPotassium <= upperNormalPotassium) {
+    // A value not confirmed is asked for again in a new pass.
+    if (confirmNormalPotassium()) askShortRepeatOrMenu();
+    return;
+  }
+  const bool causePresent = askCausePresent();
+  if (causePresent)
+    assessCauses();
+  else
+    passConclusion = "true hyperkalemia";
+  if (!causePresent || offerTrueHyperkalemia()) showTrueHyperkalemia();
+  askRepeatOrMenu();
 }
 
 void Hyperkalemia::startPass() {
-  console.moduleTitle = "Hyperkalemia";
-  console.clearScreen();
+  console_.moduleTitle = "Hyperkalemia";
+  console_.clearScreen();
   findingText.clear();
-  conclusionText.clear();
-  console.showTitleBar();
+  console_.showTitleBar();
   labItems.initLabItems();
   correctedPotassium = 0;
   correctedPotassiumEstimated = true;
-  causeCode = 0;
+  cause.reset();
   passConclusion.clear();
   recorded_ = false;
-  console.screensShown.clear();
+  console_.screensShown.clear();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
-  if (measuredPotassium <= upperNormalPotassium) {
-    confirmNormalPotassium();
-    return;
-  }
-
-  console.clearScreen();
-  console.showScreenFile("Highk-rd.scr");
-  if (console.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y') {
-    assessCauses();
-  } else {
-    passConclusion = "true hyperkalemia";
-    showTrueHyperkalemia();
-  }
 }
 
-void Hyperkalemia::confirmNormalPotassium() {
+bool Hyperkalemia::confirmNormalPotassium() {
   labItems.showValueLine(measuredPotassiumItem, 3);
   // The blanks cover the entry prompt and the typed value to the end of the row.
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
-  if (console.askChoice(20, 1, confirmation, true, "YN") == 'N') return;
+  if (console_.askChoice(20, 1, confirmation, true, "YN") == 'N') return false;
   if (measuredPotassium <= highestHypokalemicPotassium) {
     stateHypokalemia();
   } else {
     passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
-    console.locate(15, 1);
-    console.print(passConclusion);
+    console_.locate(15, 1);
+    console_.print(passConclusion);
   }
-  askShortRepeatOrMenu();
+  return true;
 }
 
 void Hyperkalemia::stateHypokalemia() {
@@ -82,37 +78,45 @@ void Hyperkalemia::stateHypokalemia() {
     sentences.push_back("Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).");
   passConclusion.clear();
   for (std::size_t k = 0; k < sentences.size(); ++k) {
-    console.locate(15 + static_cast<int>(k), 1);
-    console.print(sentences[k]);
+    console_.locate(15 + static_cast<int>(k), 1);
+    console_.print(sentences[k]);
     passConclusion += (k == 0 ? "" : " ") + sentences[k];
   }
+}
+
+bool Hyperkalemia::askCausePresent() {
+  console_.clearScreen();
+  console_.showScreenFile("Highk-rd.scr");
+  return console_.askChoice(3, 16, "(Y/N)", true, "YN") == 'Y';
+}
+
+bool Hyperkalemia::offerTrueHyperkalemia() {
+  // Whole rows, so nothing of an earlier prompt stays beside this one.
+  console_.clearRows(17, 23);
+  return isKey(console_.askKey(17, 1, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
+               'Y');
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
   recordIfConcluded();
   // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console.clearRows(17, 23);
-  console.locate(20, 11);
-  console.print(repeatPrompt);
-  if (isKey(console.readKey(), 'M')) startMenu();
+  console_.clearRows(17, 23);
+  if (isKey(console_.askKey(20, 11, menuOrRepeatPrompt), 'M')) startMenu();
 }
 
 void Hyperkalemia::askShortRepeatOrMenu() {
   recordIfConcluded();
-  console.locate(20, 1);
-  console.print(repeatPrompt, true);
-  if (isKey(console.readKey(), 'M')) startMenu();
+  if (isKey(console_.askKey(20, 1, menuOrRepeatPrompt, true), 'M')) startMenu();
 }
 
 void Hyperkalemia::askContinueOrMenu() {
-  console.locate(23, 7);
-  console.print(continuePrompt);
-  if (isKey(console.readKey(), 'M')) startMenu();
+  // The cursor waits one blank past the prompt.
+  if (isKey(console_.askKey(23, 7, std::string(menuOrContinuePrompt) + " "), 'M')) startMenu();
 }
 
 void Hyperkalemia::startMenu() {
   recordIfConcluded();
-  console.runProgram("orla");
+  console_.runProgram(menuProgram);
 }
 
 }  // namespace lytes

@@ -4,13 +4,13 @@
 // statement or the causes of pseudohyperkalemia and redistribution and the
 // screens of true hyperkalemia. It ends only by starting the menu "orla".
 //
-// A pass (startPass, and the steps and closing prompts that end it) returns
-// only when the user asks for a new pass; leaving for the menu throws
-// StartProgram and never returns. So run() repeats passes in a loop and the
-// stack never grows.
+// A pass returns when the user asks for a new one; leaving for the menu
+// throws StartProgram and never returns. So run() repeats passes in a loop
+// and the stack never grows.
 #include <optional>
 #include <string>
 
+#include "cause_table.h"
 #include "console.h"
 #include "lab_items.h"
 
@@ -26,62 +26,68 @@ class Hyperkalemia {
   /// One pass after another until the user leaves for the menu.
   [[noreturn]] void run();
 
-  /// One pass: the title, the measured potassium, and the branch it leads to.
-  void startPass();
-  /// The cause chosen on the pseudohyperkalemia and redistribution screen,
-  /// with the corrected potassium for acidemia, and the findings.
-  void assessCauses();
-  /// The diagnosis and the two therapy screens of true hyperkalemia.
-  void showTrueHyperkalemia();
-
+  // Two steps of a pass, open to a test of the rows they blank.
   /// Rows 17-23 blanked whole, the repeat prompt at row 20, column 11. "M"
   /// starts the menu; any other key returns, for a new pass.
   void askRepeatOrMenu();
+  /// Rows 17-23 blanked whole, then the offer of the screens of true
+  /// hyperkalemia at row 17: true when "Y" asks for them.
+  bool offerTrueHyperkalemia();
+
+ private:
+  /// One pass: its steps, and the closing prompt it ends at (hyperk.cpp).
+  void runPass();
+  /// The title, the values of an earlier pass cleared, the measured potassium.
+  void startPass();
+  /// The potassium is 5 or below: true when it is confirmed and then stated
+  /// to be normal (or low); false when the user would rather retype it.
+  bool confirmNormalPotassium();
+  /// The potassium is 3.5 or below: rows 15 to 17 say it is low.
+  void stateHypokalemia();
+  /// The pseudohyperkalemia and redistribution screen: true when the user
+  /// says one of its causes is present.
+  bool askCausePresent();
   /// The repeat prompt at row 20, column 1, line ended, nothing blanked.
   void askShortRepeatOrMenu();
   /// The continue prompt at row 23, column 7. "M" starts the menu; any other
   /// key returns.
   void askContinueOrMenu();
-  /// Rows 17-23 blanked whole, then the offer of the screens of true
-  /// hyperkalemia at row 17. "Y" shows them; any other key ends the
-  /// pass at the repeat prompt.
-  void offerTrueHyperkalemia();
+  [[noreturn]] void startMenu();
 
-  // Program-wide values. The potassium and pH are the stored values: the
-  // value texts read back at double precision.
-  Console& console;
-  LabItems labItems;
-  double measuredPotassium = 0;
-  float correctedPotassium = 0;
-  /// False when the pH lies below the range the correction holds for.
-  bool correctedPotassiumEstimated = true;
-  int causeCode = 0;
-  std::string findingText;
-  std::string conclusionText;
-  double serumPh = 0;
-  std::string mechanismWord;
-  /// The words of the pass's conclusion; empty until it is reached.
-  std::string passConclusion;
+  // The causes (causes.cpp).
+  /// The cause chosen, with the corrected potassium for acidemia, the
+  /// findings and the conclusion.
+  void assessCauses();
+  /// The pH, the corrected potassium and what it says about the rise.
+  void assessAcidemia();
+  /// Under the findings: a measured potassium of 6.5 or more is an
+  /// emergency, and a shift (causes 5-9) still needs treating.
+  void showUrgency();
 
- private:
+  /// The diagnosis and the two therapy screens of true hyperkalemia
+  /// (true_hyperkalemia.cpp).
+  void showTrueHyperkalemia();
+
   /// Once the pass has its conclusion, its block goes to the record (once)
   /// before the repeat prompts or the way out to the menu (pass_record.cpp).
   void recordIfConcluded();
   /// The facts of the pass once it has its conclusion and until its block
   /// is appended; kept ready for the record meanwhile.
   std::optional<RecordFacts> concludedFacts() const;
-  bool recorded_ = false;
 
-  /// The potassium is 5 or below: confirmed, it is stated to be normal.
-  void confirmNormalPotassium();
-  /// The potassium is 3.5 or below: rows 15 to 17 say it is low.
-  void stateHypokalemia();
-  /// The pH, the corrected potassium and what it says about the rise.
-  void assessAcidemia();
-  /// Under the findings: a measured potassium of 6.5 or more is an
-  /// emergency, and a shift (causes 5-9) still needs treating.
-  void showUrgency();
-  [[noreturn]] void startMenu();
+  Console& console_;
+  LabItems labItems;
+  // The potassium is the stored value: the value text read back at double
+  // precision.
+  double measuredPotassium = 0;
+  float correctedPotassium = 0;
+  /// False when the pH lies below the range the correction holds for.
+  bool correctedPotassiumEstimated = true;
+  std::optional<Cause> cause;
+  std::string findingText;
+  /// The words of the pass's conclusion; empty until it is reached.
+  std::string passConclusion;
+  bool recorded_ = false;
 };
 
 }  // namespace lytes

@@ -19,7 +19,7 @@ void Hyperkalemia::recordIfConcluded() {
   const auto facts = concludedFacts();
   if (!facts) return;
   recorded_ = true;
-  console.recordPass("hyperk", *facts);
+  console_.recordPass("hyperk", *facts);
 }
 
 std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
@@ -33,7 +33,6 @@ std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
                                       : "within the normal range"});
   std::string causeFinding;
   if (high) {
-    const auto cause = causeCode == 0 ? std::nullopt : causeForChoice(std::to_string(causeCode));
     facts.push_back({"cause present", cause ? "yes" : "no"});
     if (cause) facts.push_back({"cause", causeFinding = cause->finding});
   }
@@ -45,12 +44,12 @@ std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
   facts.push_back({"conclusion", passConclusion});
   if (high) {
     // Offered after a cause was chosen; shown at once when there was none.
-    const bool shown = console.screenShown(differentialScreen);
-    facts.push_back({"differential diagnosis and therapy", causeCode == 0 ? "shown without asking"
-                                                           : shown        ? "asked for"
-                                                                          : "not asked for"});
+    const bool shown = console_.screenShown(differentialScreen);
+    facts.push_back({"differential diagnosis and therapy", !cause  ? "shown without asking"
+                                                           : shown ? "asked for"
+                                                                   : "not asked for"});
   }
-  facts.push_back({"screens shown", namesOrNone(console.screenTitlesShown(), "; ")});
+  facts.push_back({"screens shown", namesOrNone(console_.screenTitlesShown(), "; ")});
   return facts;
 }
 

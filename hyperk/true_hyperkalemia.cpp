@@ -3,13 +3,13 @@
 namespace lytes {
 
 void Hyperkalemia::showTrueHyperkalemia() {
-  console.showScreenFile("Highk-dx.scr");
+  console_.showScreenFile("Highk-dx.scr");
   askContinueOrMenu();
-  console.showScreenFile("Highkrx1.scr");
+  console_.showScreenFile("Highkrx1.scr");
   askContinueOrMenu();
-  // The repeat prompt blanks rows 17-23: only the first 16 lines stay.
-  console.showScreenFile("Highkrx2.scr");
-  askRepeatOrMenu();
+  // The repeat prompt that follows blanks rows 17-23: only the first 16
+  // lines stay.
+  console_.showScreenFile("Highkrx2.scr");
 }
 
 }  // namespace lytes

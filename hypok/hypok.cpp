@@ -5,8 +5,7 @@
 namespace lytes {
 
 namespace {
-constexpr const char* menuProgram = "orla";
-constexpr const char* thisProgram = "hypok";
+constexpr std::string_view thisProgram = "hypok";
 constexpr const char* therapyScreen = "LowK-RX.SCR";
 }  // namespace
 
@@ -14,22 +13,29 @@ Hypokalemia::Hypokalemia(Console& console) : labItems(console, hypokalemiaForm),
   console_.keepConcludedPassReady("hypok", [this] { return concludedFacts(); });
 }
 
-void Hypokalemia::runHypokalemia() {
+void Hypokalemia::run() {
+  startPass();
+  const bool explained = assessRedistribution() == Redistribution::explained;
+  const Diagnosis reached = explained ? reach(Diagnosis::redistribution) : assessPotassiumLoss();
+  // A shift explains no danger away: a severe hypokalemia reaches its
+  // therapy screen whatever its cause.
+  if (reached != Diagnosis::redistribution ||
+      labItems.storedValue(measuredPotassiumItem) < severeHypokalemicPotassium) {
+    askContinueOrMenu();
+    console_.showScreenFile(therapyScreen);
+  }
+  askRepeatOrMenu();
+}
+
+void Hypokalemia::startPass() {
   setTitle("Hypokalemia");
   console_.clearScreen();
   findingText.clear();
   conclusionText.clear();
-  labItems.valueLine.clear();
   console_.showTitleBar();
   labItems.initLabItems();
   // Only 0.1 to 3.5 is accepted here, so there is no path for a normal value.
   labItems.enterLabValue(measuredPotassiumItem);
-  if (assessRedistribution() == Redistribution::goOn) assessPotassiumLoss();
-  diagnosis = Diagnosis::redistribution;
-  // A shift explains no danger away: a severe hypokalemia reaches its
-  // therapy screen whatever its cause.
-  if (labItems.storedValue(measuredPotassiumItem) < severeHypokalemicPotassium) confirmAndShowTherapy();
-  askRepeatOrMenu();
 }
 
 void Hypokalemia::clearLowerScreen() { console_.clearRows(15, 23); }
@@ -40,15 +46,13 @@ void Hypokalemia::showValuesScreen() {
   labItems.showEnteredValues(findingText, conclusionText);
 }
 
-std::string Hypokalemia::askContinueOrMenu() {
-  console_.locate(22, 1);
-  console_.print("Press <M> for Main Menu or <ANY KEY> to continue.", true);
-  const std::string key = console_.readKey();
+void Hypokalemia::askContinueOrMenu() {
+  const std::string key = console_.askKey(22, 1, menuOrContinuePrompt, true);
   if (isKey(key, 'M')) {
     recordIfConcluded();
     console_.runProgram(menuProgram);
   }
-  return key;
+  if (isKey(key, 'X')) leaveToMenu();
 }
 
 void Hypokalemia::leaveToMenu() {
@@ -56,19 +60,9 @@ void Hypokalemia::leaveToMenu() {
   console_.leaveToMenu(menuProgram);
 }
 
-void Hypokalemia::confirmAndShowTherapy() {
-  // "X" leaves as well, although the prompt does not offer it.
-  if (isKey(askContinueOrMenu(), 'X')) leaveToMenu();
-  console_.showScreenFile(therapyScreen);
-  askRepeatOrMenu();
-}
-
 void Hypokalemia::askRepeatOrMenu() {
   recordIfConcluded();
-  console_.locate(23, 1);
-  console_.print("Press <M> for Main Menu or <ANY KEY> to repeat. ", true);
-  const std::string& key = console_.readKey();
-  if (isKey(key, 'M')) console_.runProgram(menuProgram);
+  if (isKey(console_.askKey(23, 1, menuOrRepeatPrompt, true), 'M')) console_.runProgram(menuProgram);
   // Starting afresh by name clears every value of this run.
   console_.runProgram(thisProgram);
 }

@@ -32,57 +32,56 @@ class Hypokalemia {
  public:
   explicit Hypokalemia(Console& console);
 
-  /// The main sequence: the measured potassium, redistribution, then loss.
-  [[noreturn]] void runHypokalemia();
+  /// One pass: the measured potassium, redistribution, then the loss, and
+  /// the therapy screen where the diagnosis calls for it. Never returns: it
+  /// ends by starting the menu, or this program afresh.
+  [[noreturn]] void run();
 
-  // Screen areas and prompts shared by every branch.
+ private:
+  // The pass and the prompts shared by every branch (hypok.cpp).
+  void startPass();
   /// Rows 15 to 23, 80 blanks each; rows 1-14 stay.
   void clearLowerScreen();
   /// A cleared screen with the title bar, the entered values, the finding
   /// and the conclusion.
   void showValuesScreen();
-  /// The continue prompt on row 22: "M" starts the menu, any other key is
-  /// returned.
-  std::string askContinueOrMenu();
+  /// The continue prompt on row 22: "M" starts the menu, and so does "X"
+  /// (although the prompt does not offer it); any other key returns.
+  void askContinueOrMenu();
   [[noreturn]] void leaveToMenu();
-  /// The end of every loss diagnosis: continue prompt, therapy screen, final
-  /// prompt.
-  [[noreturn]] void confirmAndShowTherapy();
   /// The final prompt on row 23: "M" starts the menu, any other key starts
   /// this program afresh.
   [[noreturn]] void askRepeatOrMenu();
+  void setTitle(const std::string& title) { console_.moduleTitle = title; }
 
-  // Redistribution.
+  // Redistribution (redistribution.cpp).
   Redistribution assessRedistribution();
-  /// Stores the corrected potassium of the alkalosis path as item 2 and
-  /// returns it.
-  float computeCorrectedPotassium();
+  Redistribution assessAlkalosis();
+  Redistribution askWhetherToContinue();
+  /// Stores the corrected potassium of the alkalosis path as item 2.
+  void computeCorrectedPotassium();
 
-  // Potassium loss.
-  [[noreturn]] void assessPotassiumLoss();
-  [[noreturn]] void assessRenalLoss();
+  // Potassium loss (potassium_loss.cpp): each returns the diagnosis its
+  // screens have shown.
+  Diagnosis assessPotassiumLoss();
+  Diagnosis assessRenalLoss();
+  /// Keeps the diagnosis from here on (the record reads it) and returns it.
+  Diagnosis reach(Diagnosis reached);
 
-  // Module state.
-  std::string findingText;
-  std::string conclusionText;
-  int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
-  LabItems labItems;
-  Diagnosis diagnosis = Diagnosis::none;
-
- private:
   /// Once a diagnosis is reached, the run's block goes to the record (once)
   /// before the final prompt or a way out to the menu (pass_record.cpp).
   void recordIfConcluded();
   /// The facts of the run once it has a diagnosis and until its block is
   /// appended; kept ready for the record meanwhile.
   std::optional<RecordFacts> concludedFacts() const;
-  bool recorded_ = false;
 
-  void setTitle(const std::string& title) { console_.moduleTitle = title; }
-  Redistribution assessAlkalosis();
-  Redistribution askWhetherToContinue();
-
+  LabItems labItems;
   Console& console_;
+  std::string findingText;
+  std::string conclusionText;
+  int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
+  Diagnosis diagnosis = Diagnosis::none;
+  bool recorded_ = false;
 };
 
 }  // namespace lytes

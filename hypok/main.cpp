@@ -14,5 +14,5 @@ constexpr lytes::ProgramInfo info{
 
 int main(int argc, char** argv) {
   return lytes::runMain(argc, argv, info,
-                        [](lytes::Console& console) { lytes::Hypokalemia(console).runHypokalemia(); });
+                        [](lytes::Console& console) { lytes::Hypokalemia(console).run(); });
 }

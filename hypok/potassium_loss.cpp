@@ -19,7 +19,12 @@ const std::string tubularAcidosisFirstPage = "LowK-RT1.SCR";
 const std::string tubularAcidosisSecondPage = tubularAcidosisFirstPage.substr(0, 7) + "2.SCR";
 }  // namespace
 
-void Hypokalemia::assessPotassiumLoss() {
+Diagnosis Hypokalemia::reach(Diagnosis reached) {
+  diagnosis = reached;
+  return reached;
+}
+
+Diagnosis Hypokalemia::assessPotassiumLoss() {
   clearLowerScreen();
   console_.locate(15, 1);
   // The embedded blanks break the text into rows 15 to 17 between words.
@@ -27,43 +32,42 @@ void Hypokalemia::assessPotassiumLoss() {
       "Further diagnosis will require a value for urine potassium concentration, and   "
       "may require values for urine sodium and chloride concentration as well as       "
       "serum bicarbonate concentration.");
-  const std::string key = askContinueOrMenu();
+  askContinueOrMenu();
   console_.locate(15, 1);
-  if (isKey(key, 'X')) leaveToMenu();
 
   labItems.enterLabValue(urinePotassiumItem);
   labItems.showValueLine(urinePotassiumItem, 10);
   // The urine values are compared as stored, at double precision.
-  if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) assessRenalLoss();
+  if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
   labItems.enterLabValue(urineSodiumItem);
   labItems.showValueLine(urineSodiumItem, 9);
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
-    diagnosis = Diagnosis::extrarenalLoss;
+    reach(Diagnosis::extrarenalLoss);
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
-    confirmAndShowTherapy();
+    return diagnosis;
   }
   // A low urine sodium may hold back renal potassium secretion, so a low
   // urine potassium proves nothing.
-  diagnosis = Diagnosis::nonDiagnostic;
+  reach(Diagnosis::nonDiagnostic);
   setTitle("Hypokalemia - Non-diagnostic 'Lytes");
   console_.showTitleBar();
   console_.showScreenFile("LowK-NDL.SCR");
-  confirmAndShowTherapy();
+  return diagnosis;
 }
 
-void Hypokalemia::assessRenalLoss() {
+Diagnosis Hypokalemia::assessRenalLoss() {
   setTitle("Hypokalemia - Renal Potassium Loss");
   console_.showTitleBar();
   // The trailing blanks erase the entry prompt and the typed value on row 17.
-  console_.locate(17, 1);
-  console_.print("Is hypertension present, or is there a history of hypertension? (Y/N)         ", true);
   // Every key other than "Y" counts as no.
-  if (isKey(console_.readKey(), 'Y')) {
-    diagnosis = Diagnosis::renalLossWithHypertension;
+  if (isKey(console_.askKey(17, 1, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
+                            true),
+            'Y')) {
+    reach(Diagnosis::renalLossWithHypertension);
     console_.showScreenFile("LowK-HTN.SCR");
-    confirmAndShowTherapy();
+    return diagnosis;
   }
 
   labItems.enterLabValue(bicarbonateItem);
@@ -71,23 +75,23 @@ void Hypokalemia::assessRenalLoss() {
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
-    diagnosis = Diagnosis::tubularAcidosis;
+    reach(Diagnosis::tubularAcidosis);
     setTitle("Hypokalemia - RTA");
     console_.showTitleBar();
     console_.showScreenFile(tubularAcidosisFirstPage);
-    if (isKey(askContinueOrMenu(), 'X')) leaveToMenu();
+    askContinueOrMenu();
     console_.showScreenFile(tubularAcidosisSecondPage);
-    confirmAndShowTherapy();
+    return diagnosis;
   }
 
   labItems.enterLabValue(urineChlorideItem);
   labItems.showValueLine(urineChlorideItem, 11);
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
-    diagnosis = Diagnosis::renalLossChlorideNotLow;
+    reach(Diagnosis::renalLossChlorideNotLow);
     console_.showScreenFile("LowK-CHL.SCR");
-    confirmAndShowTherapy();
+    return diagnosis;
   }
-  diagnosis = Diagnosis::gastricChlorideLoss;
+  reach(Diagnosis::gastricChlorideLoss);
   setTitle("Hypokalemia - Gastric Chloride loss");
   console_.showTitleBar();
   conclusionText =
@@ -98,7 +102,7 @@ void Hypokalemia::assessRenalLoss() {
   clearLowerScreen();
   console_.locate(15, 1);
   console_.print(conclusionText);
-  confirmAndShowTherapy();
+  return diagnosis;
 }
 
 }  // namespace lytes

@@ -47,9 +47,7 @@ Redistribution Hypokalemia::assessRedistribution() {
 
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
-    console_.locate(19, 1);
-    console_.print("Do you wish to continue? (Y/N)", true);
-    const std::string& key = console_.readKey();
+    const std::string key = console_.askKey(19, 1, "Do you wish to continue? (Y/N)", true);
     console_.locate(20, 1);
     if (isKey(key, 'Y')) return Redistribution::goOn;
     if (isKey(key, 'N')) return Redistribution::explained;
@@ -72,11 +70,10 @@ Redistribution Hypokalemia::assessAlkalosis() {
   return Redistribution::explained;
 }
 
-float Hypokalemia::computeCorrectedPotassium() {
+void Hypokalemia::computeCorrectedPotassium() {
   const float corrected =
-      correctedPotassium(labItems.storedValue(measuredPotassiumItem), labItems.storedValue(phItem));
+      potassiumCorrectedForAlkalosis(labItems.storedValue(measuredPotassiumItem), labItems.storedValue(phItem));
   labItems[correctedPotassiumItem].valueText = numberText(corrected);
-  return corrected;
 }
 
 }  // namespace lytes

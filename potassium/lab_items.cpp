@@ -17,7 +17,7 @@ const LabForm hypokalemiaForm{
     .phUnits = " ",
     .entryBelowPrompt = true,
     .measuredPotassiumCeiling = highestHypokalemicPotassium,
-    .phBound = 7.44f,
+    .phBound = static_cast<float>(alkalosisReferencePh),
     .phMustBeAbove = true,
     .findingRow = 12,
     .conclusionRow = 15,
@@ -30,7 +30,7 @@ const LabForm hyperkalemiaForm{
     .phUnits = "     ",
     .entryBelowPrompt = false,
     .measuredPotassiumCeiling = std::nullopt,
-    .phBound = 7.38f,
+    .phBound = acidemiaReferencePh,
     .phMustBeAbove = false,
     .findingRow = 8,
     .conclusionRow = 10,
@@ -106,13 +106,8 @@ void LabItems::enterLabValue(int item) {
   }
 }
 
-std::string LabItems::composeValueLine(int item) {
-  valueLine = valueLineOf(item);
-  return valueLine;
-}
-
 void LabItems::addToFacts(RecordFacts& facts, int item) const {
-  if (storedValue(item) == -9.0) return;
+  if (!entered(item)) return;
   const std::string line = valueLineOf(item);
   facts.push_back({(*this)[item].name, line.substr(line.find(':') + 1)});
 }
@@ -131,14 +126,14 @@ std::string LabItems::valueLineOf(int item) const {
 }
 
 void LabItems::showValueLine(int item, int row) {
-  const std::string line = composeValueLine(item);
+  const std::string line = valueLineOf(item);
   console_.locate(row, 1);
   console_.print(line);
 }
 
 void LabItems::showEnteredValues(const std::string& findingText, const std::string& conclusionText) {
   for (int item = 1; item <= static_cast<int>(items_.size()); ++item)
-    if (storedValue(item) != -9.0) showValueLine(item, (*this)[item].displayRow);
+    if (entered(item)) showValueLine(item, (*this)[item].displayRow);
   console_.locate(form_.findingRow, 1);
   console_.print(findingText, form_.endFindingLines);
   console_.locate(form_.conclusionRow, 1);
@@ -157,5 +152,7 @@ void LabItems::showDefinitionMessage() {
 }
 
 double LabItems::storedValue(int item) const { return numericValue((*this)[item].valueText); }
+
+bool LabItems::entered(int item) const { return (*this)[item].valueText != notEntered; }
 
 }  // namespace lytes

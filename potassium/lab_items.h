@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console.h"
+#include "corrected_potassium.h"
 
 namespace lytes {
 
@@ -64,9 +65,7 @@ class LabItems {
   void initLabItems();
   /// Asks for, checks and stores the value of one item; loops until accepted.
   void enterLabValue(int item);
-  /// The aligned value line of an item; also kept in valueLine.
-  std::string composeValueLine(int item);
-  /// The same line, as shown, without keeping it.
+  /// The aligned value line of an item, as shown.
   std::string valueLineOf(int item) const;
   /// Adds the item's value to `facts` as its value line shows it (the
   /// number and the unit); nothing when the value was not entered.
@@ -83,8 +82,8 @@ class LabItems {
   const LabItem& operator[](int item) const { return items_.at(item - 1); }
   /// The stored value of an item: its valueText read as a number.
   double storedValue(int item) const;
-
-  std::string valueLine;
+  /// True once a value of the item has been accepted (or computed).
+  bool entered(int item) const;
 
  private:
   std::string promptFor(int item) const;

@@ -42,9 +42,7 @@ std::string bloodVolumeLine(float millilitres) {
 }
 
 void Volres::estimateBloodVolume() {
-  const bool female = sex == "F" || sex == "f";
-  const bool isObese = obese == "Y" || obese == "y";
-  estimatedNormalBloodVolume = normalBloodVolume(heightCm, weightKg, female, isObese);
+  estimatedNormalBloodVolume = normalBloodVolume(heightCm, weightKg, female, obese);
   console_.locate(12, 1);
   console_.print(bloodVolumeLine(estimatedNormalBloodVolume), true);
 }

@@ -39,13 +39,12 @@ std::string weightLine(float weightKg) {
   return padRight(line, 37) + "Kg  ";
 }
 
-std::string sexLine(const std::string& sex) {
-  const bool female = sex == "F" || sex == "f";
+std::string sexLine(bool female) {
   return "Patient's sex :                " + std::string(female ? " Female " : " Male   ");
 }
 
-std::string obesityLine(const std::string& obese) {
-  return padRight("The patient is " + std::string(obese == "N" ? "not " : "") + "obese.            ", 40);
+std::string obesityLine(bool obese) {
+  return padRight("The patient is " + std::string(obese ? "" : "not ") + "obese.            ", 40);
 }
 
 // One unit of a typed field: where it is drawn, what it accepts, and the
@@ -102,7 +101,7 @@ void Volres::enterHeight() {
                                      "Press -> to enter inches        ",
                                      " cm      ",
                                      243, 91, 243, keys::rightArrow};
-  heightField = emptyField;
+  std::string heightField = emptyField;
   bool inInches = true;
   while (!typeField(heightField, inInches ? inches : centimetres)) inInches = !inInches;
 
@@ -125,7 +124,7 @@ void Volres::enterWeight() {
                                    "Press -> to enter pounds   ",
                                    " kilograms",
                                    399, 10, 400, keys::rightArrow};
-  weightField = emptyField;
+  std::string weightField = emptyField;
   console_.clearRows(15, 22);
   bool inPounds = true;
   while (!typeField(weightField, inPounds ? pounds : kilograms)) inPounds = !inPounds;
@@ -141,20 +140,20 @@ void Volres::enterWeight() {
 void Volres::askSex() {
   for (;;) {
     console_.clearRows(15, 22);
-    console_.locate(15, 1);
-    console_.print("Is the patient male or female (Press <M> or <F>)  ", true);
-    const std::string& key = console_.readKey();
-    if (isKey(key, 'M') || isKey(key, 'F')) break;
+    const std::string key = console_.askKey(15, 1, "Is the patient male or female (Press <M> or <F>)  ", true);
+    if (isKey(key, 'M') || isKey(key, 'F')) {
+      female = isKey(key, 'F');
+      break;
+    }
     console_.bell();
   }
-  sex = console_.answerKey;
   console_.locate(10, 1);
-  console_.print(sexLine(sex));
+  console_.print(sexLine(female));
 }
 
 void Volres::askObesity() {
   console_.clearRows(15, 22);
-  obese = std::string(1, console_.askChoice(16, 1, "Is the patient obese? (Y/N) ", true, "YN"));
+  obese = console_.askChoice(16, 1, "Is the patient obese? (Y/N) ", true, "YN") == 'Y';
   console_.clearRows(15, 22);
   console_.locate(11, 1);
   console_.print(obesityLine(obese), true);

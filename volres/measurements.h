@@ -21,8 +21,8 @@ std::string heightLine(float heightCm);
 std::string weightLine(float weightKg);
 /// Row 10: " Male " or " Female " from column 32, padded so that a corrected
 /// answer leaves nothing of the longer one behind.
-std::string sexLine(const std::string& sex);
+std::string sexLine(bool female);
 /// Row 11: "The patient is [not ]obese." padded to 40 characters.
-std::string obesityLine(const std::string& obese);
+std::string obesityLine(bool obese);
 
 }  // namespace lytes

@@ -14,19 +14,19 @@ std::string shown(float x) {
   return text;
 }
 
-std::string yesOrNo(const std::string& answer) { return answer == "Y" || answer == "y" ? "yes" : "no"; }
+std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
 }  // namespace
 
 void Volres::recordPass(bool protocolShown) {
   RecordFacts facts{
       {"height", shown(heightCm) + " cm"},
       {"weight", shown(weightKg) + " kg"},
-      {"sex", sex == "F" || sex == "f" ? "Female" : "Male"},
+      {"sex", female ? "Female" : "Male"},
       {"obese", yesOrNo(obese)},
       {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
-      {"volume loss class", volumeLossClass},
+      {"volume loss class", std::to_string(lossClass)},
       // The ">" of class 5 on the screen: the loss is at least this.
-      {"estimated volume loss", (volumeLossClass == "5" ? "> " : "") + shown(estimatedVolumeLoss) + " ml"},
+      {"estimated volume loss", (lossClass == 5 ? "> " : "") + shown(estimatedVolumeLoss) + " ml"},
       {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
   };
   if (protocolShown) {

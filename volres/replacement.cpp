@@ -17,18 +17,17 @@ constexpr float colloidFactor = 1.67f;
 constexpr std::size_t adviceBlock = 40;
 }  // namespace
 
-std::optional<std::string> acceptedLossClass(std::string_view typed) {
+std::optional<int> acceptedLossClass(std::string_view typed) {
   const std::optional<double> value = typedNumber(typed);
   if (!value) return std::nullopt;
   for (int lossClass = 1; lossClass <= 5; ++lossClass)
-    if (*value == lossClass) return std::to_string(lossClass);
+    if (*value == lossClass) return lossClass;
   return std::nullopt;
 }
 
-LossFractions lossFractions(const std::string& volumeLossClass) {
-  const double classValue = numericValue(volumeLossClass);
-  if (classValue < 3) return {0.2f, 0.2f};
-  if (classValue <= 4) return {0.3f, 0.3f};
+LossFractions lossFractions(int lossClass) {
+  if (lossClass < 3) return {0.2f, 0.2f};
+  if (lossClass <= 4) return {0.3f, 0.3f};
   return {0.35f, 0.5f};
 }
 
@@ -97,9 +96,9 @@ std::string normalBloodVolumeLine(float normalBloodVolume) {
   return "Estimated Normal Blood Volume: " + numberText(normalBloodVolume) + " " + "mls";
 }
 
-std::string volumeLossLine(float estimatedVolumeLoss, const std::string& volumeLossClass) {
+std::string volumeLossLine(float estimatedVolumeLoss, int lossClass) {
   std::string label = "Estimated Volume Loss :        ";
-  if (volumeLossClass == "5") label.back() = '>';
+  if (lossClass == 5) label.back() = '>';
   return label + paddedNumberText(estimatedVolumeLoss) + " mls";
 }
 
@@ -107,8 +106,8 @@ std::string volumeReplacementLine(float estimatedVolumeReplacement) {
   return "Estimated Volume Replacement : " + paddedNumberText(estimatedVolumeReplacement) + " mls";
 }
 
-std::string hemorrhageLine(const std::string& hemorrhage) {
-  return padRight("Volume loss is " + std::string(hemorrhage == "N" ? "not " : "") + "due to hemorrhage.", 40);
+std::string hemorrhageLine(bool hemorrhage) {
+  return padRight("Volume loss is " + std::string(hemorrhage ? "" : "not ") + "due to hemorrhage.", 40);
 }
 
 void Volres::selectVolumeLossClass() {
@@ -121,7 +120,7 @@ void Volres::selectVolumeLossClass() {
   // Typed below the text on row 23. A refused line is blanked and read again
   // on the same row, so the class table the user chooses from stays in view.
   constexpr int classEntryRow = 23;
-  std::optional<std::string> accepted;
+  std::optional<int> accepted;
   for (;;) {
     console_.locate(classEntryRow, 1);
     console_.blankRestOfRow();
@@ -130,42 +129,40 @@ void Volres::selectVolumeLossClass() {
     console_.bell();
   }
   console_.clearScreen();
-  // Kept as its one digit, so every later rule reads the class by its value.
-  volumeLossClass = *accepted;
+  lossClass = *accepted;
 }
 
 void Volres::computeVolumeLoss() {
-  const LossFractions fractions = lossFractions(volumeLossClass);
-  lossFraction = fractions.loss;
-  replacementFraction = fractions.replacement;
-  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, lossFraction);
-  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, replacementFraction);
+  const LossFractions fractions = lossFractions(lossClass);
+  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, fractions.loss);
+  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, fractions.replacement);
 }
 
-void Volres::showVolumeSummary() {
+bool Volres::showVolumeSummary() {
   console_.showTitleBar();
   console_.locate(4, 1);
   console_.print(normalBloodVolumeLine(estimatedNormalBloodVolume), true);
   console_.locate(5, 1);
-  console_.print(volumeLossLine(estimatedVolumeLoss, volumeLossClass));
+  console_.print(volumeLossLine(estimatedVolumeLoss, lossClass));
   console_.locate(6, 1);
   console_.print(volumeReplacementLine(estimatedVolumeReplacement));
   // Laid out for 80 columns: the question runs on to row 13.
-  console_.askChoice(12, 1,
+  return console_.askChoice(12, 1,
                      "Would you like help designing a specific volume replacement protocol for        "
                      "your patient? (Y/N)  ",
-                     true, "YN", false);
+                     true, "YN", false) == 'Y';
 }
 
 void Volres::askHemorrhage() {
   for (;;) {
     console_.clearRows(10, 22);
-    console_.locate(18, 1);
-    console_.print("Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
-    const std::string& key = console_.readKey();
-    if (isKey(key, 'Y') || isKey(key, 'N')) break;
+    const std::string key =
+        console_.askKey(18, 1, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
+    if (isKey(key, 'Y') || isKey(key, 'N')) {
+      hemorrhage = isKey(key, 'Y');
+      break;
+    }
   }
-  hemorrhage = isKey(console_.answerKey, 'Y') ? "Y" : "N";
   console_.clearRows(10, 22);
   console_.locate(7, 1);
   console_.print(hemorrhageLine(hemorrhage), true);
@@ -174,19 +171,18 @@ void Volres::askHemorrhage() {
 void Volres::buildReplacementProtocol() {
   replacementAdvice.clear();
   colloidAdvice.clear();
-  const bool bleeding = hemorrhage == "Y";
-  const double classValue = numericValue(volumeLossClass);
+  const bool bleeding = hemorrhage;
 
-  const ReplacementShares shares = replacementShares(bleeding, classValue);
+  const ReplacementShares shares = replacementShares(bleeding, lossClass);
   wholeBloodPercent = shares.wholeBloodPercent;
-  fluidPercent = shares.fluidPercent;
-  wholeBloodVolume = percentOf(estimatedVolumeReplacement, wholeBloodPercent);
+  const float fluidPercent = shares.fluidPercent;
+  const float wholeBloodVolume = percentOf(estimatedVolumeReplacement, wholeBloodPercent);
   wholeBloodUnits = wholeBloodUnitsFor(wholeBloodVolume);
-  fluidVolume = percentOf(estimatedVolumeReplacement, fluidPercent);
+  const float fluidVolume = percentOf(estimatedVolumeReplacement, fluidPercent);
   crystalloidVolume = crystalloidVolumeFor(fluidVolume);
   colloidVolume = colloidVolumeFor(fluidVolume);
 
-  if (bleeding && classValue >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
+  if (bleeding && lossClass >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
   replacementAdvice += fluidSentenceHead(bleeding, fluidPercent);
   replacementAdvice = padToAdviceBlock(replacementAdvice);
   replacementAdvice += fluidVolumesText(crystalloidVolume, colloidVolume);

@@ -7,10 +7,10 @@
 
 namespace lytes {
 
-/// The class a typed line names, kept as its one digit ("03", " 3" and
-/// "3.0" give "3"): the line must be one number (typedNumber) whose value is
-/// 1, 2, 3, 4 or 5. Anything else, "3.5" included, gives nothing.
-std::optional<std::string> acceptedLossClass(std::string_view typed);
+/// The class a typed line names ("03", " 3" and "3.0" give 3): the line
+/// must be one number (typedNumber) whose value is 1, 2, 3, 4 or 5.
+/// Anything else, "3.5" included, gives nothing.
+std::optional<int> acceptedLossClass(std::string_view typed);
 
 struct LossFractions {
   float loss;
@@ -18,7 +18,7 @@ struct LossFractions {
 };
 /// By the class's value: 0.2 and 0.2 below class 3, 0.3 and 0.3 for classes
 /// 3 and 4, 0.35 and 0.5 for class 5.
-LossFractions lossFractions(const std::string& volumeLossClass);
+LossFractions lossFractions(int lossClass);
 
 /// The share of the normal blood volume, the product rounded to single
 /// precision, then rounded down to a multiple of 10.
@@ -58,8 +58,8 @@ std::string colloidAdviceText(bool hemorrhage);
 
 /// The lines of the results screen.
 std::string normalBloodVolumeLine(float normalBloodVolume);
-std::string volumeLossLine(float estimatedVolumeLoss, const std::string& volumeLossClass);
+std::string volumeLossLine(float estimatedVolumeLoss, int lossClass);
 std::string volumeReplacementLine(float estimatedVolumeReplacement);
-std::string hemorrhageLine(const std::string& hemorrhage);
+std::string hemorrhageLine(bool hemorrhage);
 
 }  // namespace lytes

@@ -19,7 +19,9 @@ class Volres {
 
  private:
   // Module flow (volres.cpp).
-  [[noreturn]] void startVolumeModule();
+  /// One pass: returns from its closing prompt when the user asks to start
+  /// again.
+  void runPass();
   /// After help was declined: returns when the user asks to start again.
   void askRepeatOrLeave();
   /// The closing prompt: returns when the user asks to start again.
@@ -42,7 +44,8 @@ class Volres {
   // Loss and replacement (replacement.cpp).
   void selectVolumeLossClass();
   void computeVolumeLoss();
-  void showVolumeSummary();
+  /// The results screen; true when help with a replacement is asked for.
+  bool showVolumeSummary();
   void askHemorrhage();
   void buildReplacementProtocol();
   void showReplacementProtocol();
@@ -53,26 +56,19 @@ class Volres {
 
   Console& console_;
 
-  std::string heightField;
-  std::string weightField;
   float heightCm = 0;
   float weightKg = 0;
-  std::string sex;
-  std::string obese;
+  bool female = false;
+  bool obese = false;
 
   float estimatedNormalBloodVolume = 0;
 
-  std::string volumeLossClass;
-  float lossFraction = 0;
-  float replacementFraction = 0;
+  int lossClass = 0;  // 1 to 5
   float estimatedVolumeLoss = 0;
   float estimatedVolumeReplacement = 0;
-  std::string hemorrhage;
+  bool hemorrhage = false;
   float wholeBloodPercent = 0;
-  float fluidPercent = 0;
-  float wholeBloodVolume = 0;
   float wholeBloodUnits = 0;
-  float fluidVolume = 0;
   float crystalloidVolume = 0;
   float colloidVolume = 0;
   std::string replacementAdvice;

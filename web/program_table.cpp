@@ -20,7 +20,7 @@ struct NamedProgram {
 constexpr NamedProgram programs[] = {
     {"orla", [](Console& console) { Menu(console).run(); }},
     {"volres", [](Console& console) { Volres(console).run(); }},
-    {"hypok", [](Console& console) { Hypokalemia(console).runHypokalemia(); }},
+    {"hypok", [](Console& console) { Hypokalemia(console).run(); }},
     {"hyperk", [](Console& console) { Hyperkalemia(console).run(); }},
 };
 

@@ -1,10 +1,9 @@
 // The causes of pseudohyperkalemia and redistribution: the typed choice, the
-// finding and mechanism of each cause, and the acidemia correction.
+// finding and mechanism of each cause.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "acidemia_correction.h"
 #include "cause_table.h"
 #include "hyperk_session.h"
 
@@ -16,23 +15,6 @@ using namespace hyperk_testing;
 const std::string mayBeDueTo = "The observed hyperkalemia may be due to ";
 const std::string notNormal = "The corrected potassium is not within the normal range.";
 const std::string notAccountedFor = "The hyperkalemia cannot totally be accounted for by redistribution.";
-
-TEST(AcidemiaCorrection, LowersByPointSixPerTenthBelow738AndRoundsToATenth) {
-  struct Case {
-    double measured, ph;
-    float corrected;
-  };
-  const Case cases[] = {
-      {6.5, 7.2, 5.4f},
-      {5.5, 7.2, 4.4f},
-      {5.1, 7.37, 5.0f},   // 5.0000 before rounding
-      {5.11, 7.37, 5.1f},  // 5.0499992: the tenths fraction is above 0.495
-      {6, 5.5, -5.3f},     // -5.28, rounded by the same rule
-      {10, 7.37, 9.9f},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(potassiumCorrectedForAcidemia(c.measured, c.ph), c.corrected) << c.measured << " at pH " << c.ph;
-}
 
 TEST(CauseChoice, OnlyTheKeys1To9NameACauseBlanksAroundThemAside) {
   for (const char* typed : {"1", " 5", "9 ", "  7  "}) EXPECT_TRUE(causeForChoice(typed)) << typed;

@@ -33,7 +33,7 @@ Run run(const Script& script) {
   auto result = runSession(
       [&](Console& console) {
         try {
-          Hypokalemia(console).runHypokalemia();
+          Hypokalemia(console).run();
         } catch (...) {
           title = console.moduleTitle;
           throw;

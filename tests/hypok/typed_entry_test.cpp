@@ -20,7 +20,7 @@ using test::trimmedRow;
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
 SessionResult runHypok(const Script& script) {
-  return runSession([](Console& console) { Hypokalemia(console).runHypokalemia(); }, script);
+  return runSession([](Console& console) { Hypokalemia(console).run(); }, script);
 }
 
 // The screen as it stood when the key after the keys of `before` was waited for.

@@ -148,27 +148,26 @@ TEST(EnterLabValue, HyperkalemiaAsksOnRow20RightAfterThePrompt) {
   EXPECT_EQ(result.screen.bells(), 1);
 }
 
-TEST(ComposeValueLine, AlignsLabelValueAndUnits) {
+TEST(ValueLine, AlignsLabelValueAndUnits) {
   runSession(
       [](Console& console) {
         LabItems hypo(console, hypokalemiaForm);
         hypo[1].valueText = " 3.2";
-        EXPECT_EQ(hypo.composeValueLine(1), "measured serum potassium:      3.2 meq/l");
-        EXPECT_EQ(hypo.valueLine, "measured serum potassium:      3.2 meq/l");
+        EXPECT_EQ(hypo.valueLineOf(1), "measured serum potassium:      3.2 meq/l");
         hypo[3].valueText = " 150";
-        EXPECT_EQ(hypo.composeValueLine(3), "urine potassium:" + std::string(13, ' ') + "  150 meq/l");
+        EXPECT_EQ(hypo.valueLineOf(3), "urine potassium:" + std::string(13, ' ') + "  150 meq/l");
         hypo[7].valueText = " 8";
-        EXPECT_EQ(hypo.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  8.0  ");
+        EXPECT_EQ(hypo.valueLineOf(7), "serum pH:" + std::string(20, ' ') + "  8.0  ");
         hypo[7].valueText = " 7.5";
-        EXPECT_EQ(hypo.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  7.5  ");
+        EXPECT_EQ(hypo.valueLineOf(7), "serum pH:" + std::string(20, ' ') + "  7.5  ");
         hypo[2].valueText = " 3.5";
-        EXPECT_EQ(hypo.composeValueLine(2), "corrected serum potassium:" + std::string(5, ' ') + "3.5 meq/l");
+        EXPECT_EQ(hypo.valueLineOf(2), "corrected serum potassium:" + std::string(5, ' ') + "3.5 meq/l");
 
         LabItems hyper(console, hyperkalemiaForm);
         hyper[7].valueText = " 7.2";
-        EXPECT_EQ(hyper.composeValueLine(7), "serum pH:" + std::string(20, ' ') + "  7.2" + std::string(6, ' '));
+        EXPECT_EQ(hyper.valueLineOf(7), "serum pH:" + std::string(20, ' ') + "  7.2" + std::string(6, ' '));
         hyper[2].valueText = "-5.3";
-        EXPECT_EQ(hyper.composeValueLine(2), "corrected serum potassium:" + std::string(4, ' ') + "-5.3 meq/l");
+        EXPECT_EQ(hyper.valueLineOf(2), "corrected serum potassium:" + std::string(4, ' ') + "-5.3 meq/l");
       },
       {});
 }

@@ -30,7 +30,7 @@ using test::Script;
 using test::SessionResult;
 using test::TemporaryFolder;
 
-const Program hypok = [](Console& console) { Hypokalemia(console).runHypokalemia(); };
+const Program hypok = [](Console& console) { Hypokalemia(console).run(); };
 const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }

@@ -50,11 +50,10 @@ TEST(SummaryLines, StandAtTheirColumns) {
     EXPECT_EQ(line.substr(37), "Kg  ") << "Kg at column 38";
   }
 
-  EXPECT_EQ(sexLine("f"), "Patient's sex :                 Female ");
-  EXPECT_EQ(sexLine("F"), "Patient's sex :                 Female ");
-  EXPECT_EQ(sexLine("m"), "Patient's sex :                 Male   ");
-  EXPECT_EQ(obesityLine("N"), "The patient is not obese." + std::string(15, ' '));
-  EXPECT_EQ(obesityLine("Y"), "The patient is obese." + std::string(19, ' '));
+  EXPECT_EQ(sexLine(true), "Patient's sex :                 Female ");
+  EXPECT_EQ(sexLine(false), "Patient's sex :                 Male   ");
+  EXPECT_EQ(obesityLine(false), "The patient is not obese." + std::string(15, ' '));
+  EXPECT_EQ(obesityLine(true), "The patient is obese." + std::string(19, ' '));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace lytes {
 namespace {
 
 TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
-  const std::pair<const char*, const char*> accepted[] = {
-      {"1", "1"}, {"5", "5"}, {"03", "3"}, {" 3", "3"}, {"3 ", "3"}, {"3.0", "3"}, {"+4", "4"}, {"2.", "2"},
+  const std::pair<const char*, int> accepted[] = {
+      {"1", 1}, {"5", 5}, {"03", 3}, {" 3", 3}, {"3 ", 3}, {"3.0", 3}, {"+4", 4}, {"2.", 2},
   };
   for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
   for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
@@ -19,12 +19,12 @@ TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
 
 TEST(LossFractions, ByTheValueOfTheClass) {
   struct Case {
-    const char* lossClass;
+    int lossClass;
     float loss;
     float replacement;
   };
   const Case cases[] = {
-      {"1", 0.2f, 0.2f}, {"2", 0.2f, 0.2f}, {"3", 0.3f, 0.3f}, {"4", 0.3f, 0.3f}, {"5", 0.35f, 0.5f},
+      {1, 0.2f, 0.2f}, {2, 0.2f, 0.2f}, {3, 0.3f, 0.3f}, {4, 0.3f, 0.3f}, {5, 0.35f, 0.5f},
   };
   for (const Case& c : cases) {
     const LossFractions fractions = lossFractions(c.lossClass);
@@ -125,14 +125,13 @@ TEST(AdviceTexts, FluidVolumesArePaddedToFiveCharacters) {
 
 TEST(ResultLines, MarkOnlyTheExactClassFive) {
   EXPECT_EQ(normalBloodVolumeLine(5000), "Estimated Normal Blood Volume:  5000 mls");
-  EXPECT_EQ(volumeLossLine(1500, "3"), "Estimated Volume Loss :         1500 mls");
-  EXPECT_EQ(volumeLossLine(1750, "5"), "Estimated Volume Loss :       > 1750 mls");
-  EXPECT_EQ(volumeLossLine(1750, "3.5"), "Estimated Volume Loss :         1750 mls");
-  EXPECT_EQ(volumeLossLine(1750, "05"), "Estimated Volume Loss :         1750 mls");
-  EXPECT_EQ(volumeLossLine(500, "1"), "Estimated Volume Loss :          500 mls");
+  EXPECT_EQ(volumeLossLine(1500, 3), "Estimated Volume Loss :         1500 mls");
+  EXPECT_EQ(volumeLossLine(1750, 5), "Estimated Volume Loss :       > 1750 mls");
+  EXPECT_EQ(volumeLossLine(1750, 4), "Estimated Volume Loss :         1750 mls");
+  EXPECT_EQ(volumeLossLine(500, 1), "Estimated Volume Loss :          500 mls");
   EXPECT_EQ(volumeReplacementLine(2500), "Estimated Volume Replacement :  2500 mls");
-  EXPECT_EQ(hemorrhageLine("Y"), "Volume loss is due to hemorrhage.       ");
-  EXPECT_EQ(hemorrhageLine("N"), "Volume loss is not due to hemorrhage.   ");
+  EXPECT_EQ(hemorrhageLine(true), "Volume loss is due to hemorrhage.       ");
+  EXPECT_EQ(hemorrhageLine(false), "Volume loss is not due to hemorrhage.   ");
 }
 
 }  // namespace

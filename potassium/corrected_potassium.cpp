@@ -1,4 +1,4 @@
-#include "acidemia_correction.h"
+#include "corrected_potassium.h"
 
 #include "numbers.h"
 
@@ -6,16 +6,15 @@ namespace lytes {
 
 namespace {
 constexpr double potassiumPerPhUnit = 6;
-// 6 x 7.38 as the single-precision value it was always held in.
-constexpr double neutralPhTerm = 44.28000068664551;
 }  // namespace
 
-float potassiumCorrectedForAcidemia(double measuredPotassium, double serumPh) {
+float correctedPotassium(double measuredPotassium, double ph, double referencePh) {
   // One operation per statement, so that each result is rounded where the
   // rule rounds it.
-  const double phTerm = potassiumPerPhUnit * serumPh;
+  const double phTerm = potassiumPerPhUnit * ph;
   const double raised = measuredPotassium + phTerm;
-  const double corrected = raised - neutralPhTerm;
+  const double referenceTerm = potassiumPerPhUnit * referencePh;
+  const double corrected = raised - referenceTerm;
   return roundTenthAt495(static_cast<float>(corrected));
 }
 

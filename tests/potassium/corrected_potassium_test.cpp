@@ -7,7 +7,7 @@
 namespace lytes {
 namespace {
 
-TEST(CorrectedPotassium, AddsSixTimesThePhAbove744RoundedToOneDecimalAt0495) {
+TEST(AlkalosisCorrection, AddsSixTimesThePhAbove744RoundedToOneDecimalAt0495) {
   struct Case {
     double potassium;
     double ph;
@@ -26,7 +26,24 @@ TEST(CorrectedPotassium, AddsSixTimesThePhAbove744RoundedToOneDecimalAt0495) {
       {2.0, 8.49, " 8.3"},     // 8.3; worked in single precision it comes to 8.4
   };
   for (const auto& c : cases)
-    EXPECT_EQ(numberText(correctedPotassium(c.potassium, c.ph)), c.shown) << c.potassium << " at pH " << c.ph;
+    EXPECT_EQ(numberText(potassiumCorrectedForAlkalosis(c.potassium, c.ph)), c.shown) << c.potassium << " at pH " << c.ph;
+}
+
+TEST(AcidemiaCorrection, LowersByPointSixPerTenthBelow738AndRoundsToATenth) {
+  struct Case {
+    double measured, ph;
+    float corrected;
+  };
+  const Case cases[] = {
+      {6.5, 7.2, 5.4f},
+      {5.5, 7.2, 4.4f},
+      {5.1, 7.37, 5.0f},   // 5.0000 before rounding
+      {5.11, 7.37, 5.1f},  // 5.0499992: the tenths fraction is above 0.495
+      {6, 5.5, -5.3f},     // -5.28, rounded by the same rule
+      {10, 7.37, 9.9f},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(potassiumCorrectedForAcidemia(c.measured, c.ph), c.corrected) << c.measured << " at pH " << c.ph;
 }
 
 }  // namespace
