@@ -164,6 +164,7 @@ TEST(RecordFile, ABlockPastTheSizeLimitLeavesTheFileAsItWas) {
   TemporaryFolder folder;
   const auto path = folder / "record.txt";
   std::ofstream(path) << "full\n";
+  ::chmod(path.c_str(), 0600);  // whatever the umask: a group-writable file is refused
   EXPECT_TRUE(inChild([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{40, 40};  // room for part of a block
@@ -196,6 +197,7 @@ TEST(RecordFile, ABlockOnAFullFileSystemLeavesTheFileAsItWas) {
     if (!mountSmallFileSystem()) return false;
     // The earlier notes end 6 bytes short of a page; the rest is taken.
     std::ofstream(path) << std::string(4090, 'n');
+    ::chmod(path.c_str(), 0600);
     {
       std::ofstream filler(folder / "filler");
       for (int i = 0; i < 64 * 1024 && filler; ++i) filler << std::string(64, 'f');
