@@ -57,7 +57,7 @@ void Hyperkalemia::assessAcidemia() {
     // No number at all, so none can be taken for the patient's potassium;
     // the rise is then treated as not explained by the shift.
     findingText += "\rThe correction for acidemia is not valid below pH 7.0."
-                   "\rThe hyperkalemia cannot be accounted for by redistribution.";
+                   "\rRedistribution cannot be taken to explain the hyperkalemia.";
     correctedPotassiumEstimated = false;
     labItems.showEnteredValues(findingText, "");
     console_.locate(labItems[correctedPotassiumItem].displayRow, 1);

@@ -157,7 +157,7 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"VOLINTRO.SCR", "(nice cg174)"},
       {"BVDEF.SCR", "class 5 replaces 50% of bv, more than its > 35% loss, on purpose"},
       {"BVDEF.SCR", "(4) still bleeding: major hemorrhage protocol"},
-      {"BVDEF.SCR", "shock index = heart rate / systolic bp: above 1 means shock (mutschler 2013)"},
+      {"BVDEF.SCR", "shock index = heart rate / systolic bp: mild shock from 0.6 (mutschler 2013)"},
       {"BVDEF.SCR", "lactate and base deficit show hypoperfusion (european trauma guideline 2023)"},
       // Severe hypokalemia is treated whatever its cause.
       {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
@@ -173,6 +173,7 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highk-rd.scr", "edta contamination (high k+ with very low ca)"},
       {"Highk-rd.scr", "drawn above a k+ drip"},
       {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
+      {"Highk-rd.scr", "a rough estimate; none below ph 7.0"},
       // The other gaps.
       {"LowK-RT1.SCR", "with k+ < 3.5 give k+ first and hold insulin (ada/easd/jbds 2024 consensus report)"},
       {"LowK-NDL.SCR", "heart failure, cirrhosis or edema: the low urine na+ reflects the disease, not a salt deficit - give no saline"},
@@ -224,6 +225,9 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       // holds insulin below 3.5.
       {"LowK-red.SCR", "3.3"},
       {"LowK-RT1.SCR", "3.3"},
+      // Mutschler 2013 grades a shock index of 0.6 to 1.0 as mild shock
+      // already: "above 1" would reassure where it should not.
+      {"BVDEF.SCR", "above 1 means shock"},
   };
   for (const Statement& statement : misleading)
     EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)

@@ -120,7 +120,7 @@ TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
       EXPECT_EQ(trimmedRow(screen, 9), c.correctedLine ? notNormal : "The correction for acidemia is not valid below pH 7.0.")
           << c.ph;
       EXPECT_EQ(trimmedRow(screen, 10), c.correctedLine ? notAccountedFor
-                                                         : "The hyperkalemia cannot be accounted for by redistribution.")
+                                                         : "Redistribution cannot be taken to explain the hyperkalemia.")
           << c.ph;
     }
     EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.ph;
