@@ -185,18 +185,42 @@ class PageTest(unittest.TestCase):
         state = self.wait_for(lambda s: s["waits"] > ended["waits"] and not s["ended"], "the menu again")
         self.assertScreen(state, script["first"], "after Start again")
 
+    def box(self, element_id):
+        """The element's top and bottom in the window, and the window's height."""
+        return self.driver.execute_script(
+            "const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [box.top, box.bottom, window.innerHeight];", element_id)
+
     def test_record_controls(self):
+        # A laptop's window, where the screen leaves little room under it.
+        self.driver.set_window_size(1366, 768)
         volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
         state = self.open_page()
-        for key in volres["keys"]:
+        for key in volres["keys"] + ["q"]:
             before = state
             self.press(key)
-            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            state = self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"], "the next wait")
+        self.assertTrue(state["ended"])
+        top, bottom, window = self.box("record-controls")
+        self.assertLessEqual(bottom, window, "the record's controls stay in the window when the session ends")
         record = self.driver.find_element(By.ID, "record")
         self.assertFalse(record.is_displayed(), "the record is shown only when asked")
         self.driver.find_element(By.ID, "show-record").click()
         self.assertTrue(record.is_displayed())
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
+        top, bottom, window = self.box("record")
+        self.assertTrue(0 <= top and bottom <= window, f"the record is brought into the window ({top}-{bottom} of {window})")
+
+        # Copy puts the record, as shown, on the clipboard.
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite"]})
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["focused"] == "screen", "the focus on the screen after Copy")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, error => done('clipboard: ' + error));")
+        self.assertEqual(ISO_TIME.sub("TIME", copied), volres["record"], "the clipboard holds the record")
 
         downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
         try:
@@ -210,6 +234,9 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(ISO_TIME.sub("TIME", file.read()), volres["record"])
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
+        self.press("x")
+        top, bottom, window = self.box("frame")
+        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
 
     def test_offline(self):
         self.driver.execute_cdp_cmd("Network.enable", {})

@@ -89,6 +89,8 @@ var lytesPage = (function () {
     if (code === null) return;
     event.preventDefault();
     screen.focus();
+    // Typing is for the screen: back in view if the record was scrolled to.
+    frame.scrollIntoView({ block: "nearest" });
     if (keyWaiter) {
       var resolve = keyWaiter;
       keyWaiter = null;
@@ -141,7 +143,9 @@ var lytesPage = (function () {
   showButton.addEventListener("click", function () {
     recordElement.hidden = !recordElement.hidden;
     showButton.setAttribute("aria-expanded", String(!recordElement.hidden));
-    screen.focus();
+    // The record starts under the fold: brought into view, the focus kept.
+    screen.focus({ preventScroll: true });
+    if (!recordElement.hidden) recordElement.scrollIntoView({ block: "nearest" });
   });
   document.getElementById("copy-record").addEventListener("click", function () {
     var copied = navigator.clipboard ? navigator.clipboard.writeText(recordText) : Promise.reject();
@@ -180,11 +184,13 @@ var lytesPage = (function () {
     var endedElement = document.getElementById("ended");
     document.getElementById("ended-line").textContent = line;
     endedElement.hidden = false;
+    fit();  // the line takes room: the controls under it stay in the window
     var button = document.getElementById("start-again");
     button.focus();
     return new Promise(function (resolve) {
       button.addEventListener("click", function () {
         endedElement.hidden = true;
+        fit();
         keys.length = 0;
         screen.focus();
         resolve();
