@@ -38,11 +38,19 @@ var lytesPage = (function () {
     element.replaceChildren(fragment);
   }
 
+  // A row is drawn again only when it changed, so that a screen reader
+  // announces what a key changed, not the whole screen each time.
+  var drawn = [];
   function show(cells, inverse, cursorRow, cursorColumn) {
     for (var r = 0; r < rows; ++r) {
       var from = r * columns;
-      drawRow(rowElements[r], cells.slice(from, from + columns), inverse.slice(from, from + columns),
-              r === cursorRow - 1 ? cursorColumn - 1 : -1);
+      var text = cells.slice(from, from + columns);
+      var mask = inverse.slice(from, from + columns);
+      var cursor = r === cursorRow - 1 ? cursorColumn - 1 : -1;
+      var look = text + mask + cursor;
+      if (drawn[r] === look) continue;
+      drawn[r] = look;
+      drawRow(rowElements[r], text, mask, cursor);
     }
     screen.setAttribute("data-cursor-row", String(cursorRow));
     screen.setAttribute("data-cursor-column", String(cursorColumn));
