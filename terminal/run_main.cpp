@@ -63,7 +63,7 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
   const char* searchPath = std::getenv("PATH");
   const auto path = findProgram(name, searchPath ? searchPath : "", ownFolder);
   if (path.empty()) {
-    report(self, "cannot start " + name + ": no such program");
+    report(self, noSuchProgramMessage(name));
     return 127;
   }
   if (!recordFile.empty()) ::setenv(recordVariable, recordFile.c_str(), 1);
@@ -142,7 +142,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
   } catch (const FatalError& fatal) {
     failure = fatal.message;
   } catch (const InputEnded&) {
-    failure = "the keyboard input has ended";
+    failure = inputEndedMessage;
   } catch (const std::exception& unexpected) {
     failure = unexpected.what();
   }

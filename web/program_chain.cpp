@@ -17,7 +17,7 @@ ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenF
   for (;;) {
     const std::optional<ProgramBody> program = findProgramBody(current);
     // Reported by the program that asked for it, as in a terminal.
-    if (!program) return {true, previous + ": cannot start " + current + ": no such program", {}};
+    if (!program) return {true, previous + ": " + noSuchProgramMessage(current), {}};
     if (starting) starting(current);
     Screen screen;
     Console console(screen, terminal, folders);
@@ -31,7 +31,7 @@ ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenF
     } catch (const FatalError& fatal) {
       return {true, current + ": " + fatal.message, screen};
     } catch (const InputEnded&) {
-      return {true, current + ": the keyboard input has ended", screen};
+      return {true, current + ": " + inputEndedMessage, screen};
     } catch (const std::exception& unexpected) {
       return {true, current + ": " + unexpected.what(), screen};
     }

@@ -68,17 +68,24 @@ run_case() {
   [ "$system" = debian ] && commands+=(dpkg-query apt-get) || commands+=(dpkg)
   for name in "${commands[@]}"; do ln -s "$standin" "$dir/bin/$name"; done
 
+  # Words NAME=VALUE among the arguments go into setup's environment.
+  local environment=() arguments=() word
+  for word in $args; do
+    case $word in
+      [A-Z_]*=*) environment+=("$word") ;;
+      *) arguments+=("$word") ;;
+    esac
+  done
   local run=(env -i PATH="$dir/bin" LOG="$dir/log" FAKE_UID="$uid" FAKE_SUDO="$sudo" FAKE_MISSING="$missing"
-    "$BASH" "$dir/tree/setup")
-  # shellcheck disable=SC2206 # the arguments are words
-  run+=($args)
+    "${environment[@]}" "$BASH" "$dir/tree/setup" "${arguments[@]}")
   : >"$dir/log"
   local actual
+  # Started from the case's own folder, not from the source tree.
   if [ "$terminal" = yes ]; then
-    script -qec "$(printf '%q ' "${run[@]}")" /dev/null </dev/null >"$dir/out" 2>"$dir/err"
+    (cd "$dir" && script -qec "$(printf '%q ' "${run[@]}")" /dev/null </dev/null >"$dir/out" 2>"$dir/err")
     actual=$?
   else
-    "${run[@]}" </dev/null >"$dir/out" 2>"$dir/err"
+    (cd "$dir" && "${run[@]}" </dev/null >"$dir/out" 2>"$dir/err")
     actual=$?
   fi
   check status "^$status\$" "$actual"
@@ -118,6 +125,7 @@ package installs through sudo|package|1000|allows|debian||no|0|installed|-|^$bui
 package names the file when sudo refuses|package|1000|refuses|debian||no|1|-|^Sorry[^.]*\..setup: sudo refused; an administrator must install $deb\$|^$build ; $cpack ; sudo -v\$
 off Debian it names the packages and builds|   |0|none|other||no|0|built|^setup: not a Debian system; make sure these are installed: g\+\+ cmake make libncurses-dev\$|^$build\$
 web installs what is missing and builds the page only|web|0|none|debian|emscripten chromium|no|0|the page is /.*/tree/build-web/site/index\.html|-|^apt-get update -q ; $get emscripten chromium ; emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS= ; cmake --build build-web -j[0-9]+\$
+web takes a relative LYTES_WEB_SCREENS from where setup was started|web LYTES_WEB_SCREENS=screens|0|none|debian||no|0|the page is|-|^emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS=/[^ ]*/case[0-9]+/screens ; cmake --build build-web -j[0-9]+\$
 off Debian package installs with dpkg|package|0|none|other||no|0|installed|not a Debian system|^$build ; $cpack ; dpkg -i $deb\$
 CASES
 

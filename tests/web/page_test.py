@@ -72,8 +72,22 @@ return {
   endedLine: document.getElementById('ended-line').textContent,
   record: document.getElementById('record').textContent,
   focused: document.activeElement ? document.activeElement.id : '',
-  stored: localStorage.length + sessionStorage.length + document.cookie.length,
 };
+"""
+
+# Whatever the page has kept in the browser: cookies, web storage, IndexedDB
+# databases and cache storage.
+STORED = """
+const done = arguments[arguments.length - 1];
+const kept = [];
+if (document.cookie) kept.push('cookies: ' + document.cookie);
+for (const [name, storage] of [['localStorage', localStorage], ['sessionStorage', sessionStorage]])
+  for (let i = 0; i < storage.length; ++i) kept.push(name + ': ' + storage.key(i));
+Promise.all([indexedDB.databases(), window.caches ? caches.keys() : []]).then(([databases, cacheNames]) => {
+  for (const database of databases) kept.push('IndexedDB: ' + database.name);
+  for (const name of cacheNames) kept.push('cache: ' + name);
+  done(kept);
+}, error => done(['cannot tell: ' + error]));
 """
 
 ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )", re.M)
@@ -175,7 +189,7 @@ class PageTest(unittest.TestCase):
                     self.assertScreen(state, expected, where)
                     self.assertEqual(state["bells"] > before["bells"], expected["bell"], where + ": the bell")
                 self.assertEqual(ISO_TIME.sub("TIME", state["record"]), script["record"], "the record")
-                self.assertEqual(state["stored"], 0, "nothing is stored")
+                self.assertEqual(self.driver.execute_async_script(STORED), [], "nothing is stored")
                 if script["ended"]:
                     self.start_again(script, state)
 
@@ -185,18 +199,42 @@ class PageTest(unittest.TestCase):
         state = self.wait_for(lambda s: s["waits"] > ended["waits"] and not s["ended"], "the menu again")
         self.assertScreen(state, script["first"], "after Start again")
 
+    def box(self, element_id):
+        """The element's top and bottom in the window, and the window's height."""
+        return self.driver.execute_script(
+            "const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [box.top, box.bottom, window.innerHeight];", element_id)
+
     def test_record_controls(self):
+        # A laptop's window, where the screen leaves little room under it.
+        self.driver.set_window_size(1366, 768)
         volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
         state = self.open_page()
-        for key in volres["keys"]:
+        for key in volres["keys"] + ["q"]:
             before = state
             self.press(key)
-            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            state = self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"], "the next wait")
+        self.assertTrue(state["ended"])
+        top, bottom, window = self.box("record-controls")
+        self.assertLessEqual(bottom, window, "the record's controls stay in the window when the session ends")
         record = self.driver.find_element(By.ID, "record")
         self.assertFalse(record.is_displayed(), "the record is shown only when asked")
         self.driver.find_element(By.ID, "show-record").click()
         self.assertTrue(record.is_displayed())
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
+        top, bottom, window = self.box("record")
+        self.assertTrue(0 <= top and bottom <= window, f"the record is brought into the window ({top}-{bottom} of {window})")
+
+        # Copy puts the record, as shown, on the clipboard.
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite"]})
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["focused"] == "screen", "the focus on the screen after Copy")
+        copied = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, error => done('clipboard: ' + error));")
+        self.assertEqual(ISO_TIME.sub("TIME", copied), volres["record"], "the clipboard holds the record")
 
         downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
         try:
@@ -210,6 +248,44 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(ISO_TIME.sub("TIME", file.read()), volres["record"])
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
+        self.press("x")
+        top, bottom, window = self.box("frame")
+        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def test_a_key_redraws_only_the_rows_it_changed(self):
+        # A screen reader announces each row drawn again, so the rest must stay as they are.
+        observe = """
+            const rows = Array.from(document.querySelectorAll('#screen .row'));
+            window.redrawn = new Set();
+            const note = records => records.forEach(record => {
+              const row = rows.findIndex(element => element.contains(record.target));
+              if (row >= 0) window.redrawn.add(row + 1);
+            });
+            window.rowObserver = new MutationObserver(note);
+            window.rowObserver.observe(document.getElementById('screen'),
+                                       {childList: true, subtree: true, characterData: true});
+            window.takeRedrawn = () => {
+              note(window.rowObserver.takeRecords());
+              const rowsDrawn = Array.from(window.redrawn).sort((a, b) => a - b);
+              window.redrawn.clear();
+              return rowsDrawn;
+            };"""
+        script = next(s for s in expected_scripts() if s["name"].startswith("hypok"))
+        state = self.open_page()
+        self.driver.execute_script(observe)
+        previous = script["first"]
+        for number, (key, expected) in enumerate(zip(script["keys"], script["screens"]), 1):
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            cursor_rows = {previous["cursor"][0], expected["cursor"][0]} if previous["cursor"] != expected["cursor"] else set()
+            changed = sorted(row for row in range(1, 25)
+                             if previous["rows"][row - 1] != expected["rows"][row - 1]
+                             or previous["inverse"][row - 1] != expected["inverse"][row - 1]
+                             or row in cursor_rows)
+            self.assertEqual(self.driver.execute_script("return window.takeRedrawn();"), changed,
+                             f"the rows drawn after key {number} ({key!r})")
+            previous = expected
 
     def test_offline(self):
         self.driver.execute_cdp_cmd("Network.enable", {})

@@ -38,11 +38,19 @@ var lytesPage = (function () {
     element.replaceChildren(fragment);
   }
 
+  // A row is drawn again only when it changed, so that a screen reader
+  // announces what a key changed, not the whole screen each time.
+  var drawn = [];
   function show(cells, inverse, cursorRow, cursorColumn) {
     for (var r = 0; r < rows; ++r) {
       var from = r * columns;
-      drawRow(rowElements[r], cells.slice(from, from + columns), inverse.slice(from, from + columns),
-              r === cursorRow - 1 ? cursorColumn - 1 : -1);
+      var text = cells.slice(from, from + columns);
+      var mask = inverse.slice(from, from + columns);
+      var cursor = r === cursorRow - 1 ? cursorColumn - 1 : -1;
+      var look = text + mask + cursor;
+      if (drawn[r] === look) continue;
+      drawn[r] = look;
+      drawRow(rowElements[r], text, mask, cursor);
     }
     screen.setAttribute("data-cursor-row", String(cursorRow));
     screen.setAttribute("data-cursor-column", String(cursorColumn));
@@ -89,6 +97,8 @@ var lytesPage = (function () {
     if (code === null) return;
     event.preventDefault();
     screen.focus();
+    // Typing is for the screen: back in view if the record was scrolled to.
+    frame.scrollIntoView({ block: "nearest" });
     if (keyWaiter) {
       var resolve = keyWaiter;
       keyWaiter = null;
@@ -141,7 +151,9 @@ var lytesPage = (function () {
   showButton.addEventListener("click", function () {
     recordElement.hidden = !recordElement.hidden;
     showButton.setAttribute("aria-expanded", String(!recordElement.hidden));
-    screen.focus();
+    // The record starts under the fold: brought into view, the focus kept.
+    screen.focus({ preventScroll: true });
+    if (!recordElement.hidden) recordElement.scrollIntoView({ block: "nearest" });
   });
   document.getElementById("copy-record").addEventListener("click", function () {
     var copied = navigator.clipboard ? navigator.clipboard.writeText(recordText) : Promise.reject();
@@ -180,11 +192,13 @@ var lytesPage = (function () {
     var endedElement = document.getElementById("ended");
     document.getElementById("ended-line").textContent = line;
     endedElement.hidden = false;
+    fit();  // the line takes room: the controls under it stay in the window
     var button = document.getElementById("start-again");
     button.focus();
     return new Promise(function (resolve) {
       button.addEventListener("click", function () {
         endedElement.hidden = true;
+        fit();
         keys.length = 0;
         screen.focus();
         resolve();
