@@ -45,6 +45,9 @@ extern "C" void restoreAndEnd(int signal) {
     restoring = 1;
     if (firstOnSignal) firstOnSignal();
     // Output stopped with Ctrl-S would hold the reset back until Ctrl-Q.
+    // Linux restarts with TCOON only output that TCOOFF stopped, so it is
+    // stopped that way first (a no-op on output already stopped).
+    ::tcflow(STDOUT_FILENO, TCOOFF);
     ::tcflow(STDOUT_FILENO, TCOON);
     // At once, not after the output drains: a terminal that takes nothing
     // must not keep the program from ending.
