@@ -85,7 +85,9 @@ void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = restoreAndEnd;
   action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
+  // Every other signal waits while the handler runs: a second one (a TERM
+  // after a hang-up) must not end the program half way through the block.
+  sigfillset(&action.sa_mask);
   for (int i = 0; i < cursesSignalCount; ++i) sigaction(cursesSignals[i], nullptr, &originalCursesActions[i]);
   for (int signal : endingSignals) catchSignal(signal, action);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) catchSignal(signal, action);
