@@ -42,20 +42,26 @@ AfterEscape readControlSequence(const std::function<int(bool)>& next) {
   }
 }
 
+AfterEscape readSequence(int introducer, const std::function<int(bool)>& next);
+
 AfterEscape readControlString(const std::function<int(bool)>& next) {
   for (;;) {
     const int key = next(false);
     if (key == noKey || key == bellByte || key == eightBitStringTerminator) return {false, noKey};
     if (key == escapeByte) {
       const int after = next(false);
-      return {false, after == '\\' ? noKey : after};
+      if (after == '\\') return {false, noKey};
+      // Any other Esc breaks the string off and begins a sequence of its
+      // own (another string, Alt and a key, a control sequence), read as
+      // after any Esc; it is not the Esc key.
+      if (opensString(after)) continue;
+      const AfterEscape sequence = readSequence(after, next);
+      return {false, sequence.following};
     }
   }
 }
-}  // namespace
 
-AfterEscape readAfterEscape(const std::function<int(bool first)>& next) {
-  const int introducer = next(true);
+AfterEscape readSequence(int introducer, const std::function<int(bool)>& next) {
   if (introducer == 'O') {
     const int key = next(false);  // the one final byte of an SS3 sequence
     return {false, isFinal(key) ? noKey : key};
@@ -67,5 +73,8 @@ AfterEscape readAfterEscape(const std::function<int(bool first)>& next) {
   if (isPrintable(introducer)) return {false, noKey};
   return {true, introducer};
 }
+}  // namespace
+
+AfterEscape readAfterEscape(const std::function<int(bool first)>& next) { return readSequence(next(true), next); }
 
 }  // namespace lytes

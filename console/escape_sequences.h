@@ -27,8 +27,9 @@ struct AfterEscape {
 /// byte 0x40-0x7E, in that order; Esc "[M" is an X10 mouse report, with three
 /// more bytes), an SS3 sequence (Esc "O" and one final byte), a control
 /// string (OSC, DCS, APC, PM, SOS: Esc "]", "P", "_", "^", "X", up to Esc ""
-/// or a bell), and Esc with one other printable byte (Alt and a key). Any
-/// other key after the Esc leaves the Esc a key of its own.
+/// or a bell; an Esc inside it that is not Esc "\" breaks it off and begins
+/// a sequence of its own), and Esc with one other printable byte (Alt and a
+/// key). Any other key after the Esc leaves the Esc a key of its own.
 AfterEscape readAfterEscape(const std::function<int(bool first)>& next);
 
 }  // namespace lytes

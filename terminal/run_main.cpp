@@ -147,7 +147,12 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     failure = unexpected.what();
   }
   // The terminal is restored here: the CursesTerminal above has ended.
-  if (!failure.empty()) return refuseStart(failure);
+  if (!failure.empty()) {
+    // A hang-up that no signal told (SIGHUP ignored, as under nohup) ends
+    // the input instead: a pass that has shown its conclusion is still kept.
+    RecordFile::writePreparedBlock();
+    return refuseStart(failure);
+  }
   if (next) return startInPlace(self, next->name, executable.parent_path(), recordFile);
   return 0;
 }

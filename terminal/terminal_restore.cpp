@@ -45,6 +45,9 @@ extern "C" void restoreAndEnd(int signal) {
     restoring = 1;
     if (firstOnSignal) firstOnSignal();
     // Output stopped with Ctrl-S would hold the reset back until Ctrl-Q.
+    // Linux restarts with TCOON only output that TCOOFF stopped, so it is
+    // stopped that way first (a no-op on output already stopped).
+    ::tcflow(STDOUT_FILENO, TCOOFF);
     ::tcflow(STDOUT_FILENO, TCOON);
     // At once, not after the output drains: a terminal that takes nothing
     // must not keep the program from ending.
@@ -82,7 +85,9 @@ void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = restoreAndEnd;
   action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
+  // Every other signal waits while the handler runs: a second one (a TERM
+  // after a hang-up) must not end the program half way through the block.
+  sigfillset(&action.sa_mask);
   for (int i = 0; i < cursesSignalCount; ++i) sigaction(cursesSignals[i], nullptr, &originalCursesActions[i]);
   for (int signal : endingSignals) catchSignal(signal, action);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) catchSignal(signal, action);

@@ -3,7 +3,8 @@
 // only async-signal-safe work: write what must not be lost (the record's
 // prepared block), restart output stopped with Ctrl-S, put back the terminal
 // settings saved at start, write a reset string prepared in advance within a
-// bounded time, then end as the signal would.
+// bounded time, then end as the signal would. Every other signal waits until
+// the handler has done so.
 
 namespace lytes::terminal_restore {
 

@@ -64,10 +64,11 @@ pid=$(pane_process "$BIN/orla")
 kill -TERM "$pid"
 for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && fail "SIGTERM was not obeyed within a second while output was stopped"
-send C-q  # the shell's own report of the signal waits for it
+# Output is running again without Ctrl-Q, and the terminal has been reset.
 wait_for_exit
 expect_status 143
-pass "an outside signal ends the program while output is stopped"
+expect_terminal_restored
+pass "an outside signal ends the program while output is stopped, and resets the terminal"
 
 # --- Keys typed while the terminal is too small ring the bell and are dropped.
 run_in_pane "$BIN/hyperk"

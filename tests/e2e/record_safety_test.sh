@@ -81,3 +81,38 @@ grep -qxF "screens shown: $rd_title; $dx_title" hangup.txt || fail "screens: $(g
   fail "the block is not whole: $(cat hangup.txt)"
 [ "$(grep -c ' hyperk$' hangup.txt)" = 1 ] || fail "not one block: $(cat hangup.txt)"
 pass "a hang-up after the conclusion writes the pass's block"
+
+# --- The terminal closed under a program that ignores SIGHUP (as under
+# nohup): the input ends, and the concluded pass is still written.
+tmux -L "$SOCKET" new-window -d -t e2e -n nohup -c "$E2E_DIR" \
+  "env -i PATH=/usr/bin:/bin TERM=xterm-256color sh -c \"trap '' HUP; exec $BIN/hypok --record closed.txt\""
+in_window() { tmux -L "$SOCKET" send-keys -t e2e:nohup "$@"; }
+shows() {
+  for _ in $(seq $HANG_GUARD_POLLS); do
+    tmux -L "$SOCKET" capture-pane -p -t e2e:nohup | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "the window never showed: $1"
+}
+shows "Enter the measured serum potassium in meq/l and press RETURN"
+in_window -l 3
+in_window Enter
+shows "Is a cause present?"
+in_window N
+shows "Press <M> for Main Menu or <ANY KEY> to continue."
+in_window Space
+shows "Enter the urine potassium in meq/l and press RETURN"
+in_window -l 15
+in_window Enter
+shows "Enter the urine sodium in meq/l and press RETURN"
+in_window -l 41
+in_window Enter
+shows "EXTRARENAL POTASSIUM LOSS"
+hypok_pid=$(pgrep -n -s "$(tmux -L "$SOCKET" display-message -p -t e2e:nohup '#{pane_pid}')" -f "^$BIN/hypok")
+[ -n "$hypok_pid" ] || fail "no hypok in the window"
+tmux -L "$SOCKET" kill-window -t e2e:nohup
+for _ in $(seq $HANG_GUARD_POLLS); do kill -0 "$hypok_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$hypok_pid" 2>/dev/null && fail "hypok did not end when its terminal closed"
+grep -qx "diagnosis: extrarenal potassium loss" closed.txt 2>/dev/null || fail "no block: $(cat closed.txt 2>&1)"
+[ "$(tail -2 closed.txt | head -1)" = "decision support: not a prescription" ] || fail "the block is not whole"
+pass "a terminal closed under an ignored SIGHUP still writes the concluded pass"
