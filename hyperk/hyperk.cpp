@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "terminal.h"
-
 namespace lytes {
 
 Hyperkalemia::Hyperkalemia(Console& console) : console_(console), labItems(console, hyperkalemiaForm) {
-  console_.moduleTitle = "Hyperkalemia";
   // Centred over 72 columns, the bar stands three columns left of centre.
-  console_.titleWidth = 72;
-  console_.keepConcludedPassReady("hyperk", [this] { return concludedFacts(); });
+  console_.setTitleWidth(72);
+  console_.keepConcludedPassReady(programName, [this] { return concludedFacts(); });
 }
 
 void Hyperkalemia::run() {
@@ -35,17 +32,15 @@ void Hyperkalemia::runPass() {
 }
 
 void Hyperkalemia::startPass() {
-  console_.moduleTitle = "Hyperkalemia";
+  console_.setModuleTitle("Hyperkalemia");
   console_.clearScreen();
   findingText.clear();
   console_.showTitleBar();
   labItems.initLabItems();
-  correctedPotassium = 0;
-  correctedPotassiumEstimated = true;
   cause.reset();
   passConclusion.clear();
   recorded_ = false;
-  console_.screensShown.clear();
+  console_.forgetScreensShown();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);

@@ -19,7 +19,7 @@ constexpr MenuEntry entries[] = {
 }  // namespace
 
 void Menu::showMenu() {
-  console_.moduleTitle = "Fluid and Potassium Disorders";
+  console_.setModuleTitle("Fluid and Potassium Disorders");
   console_.clearScreen();
   console_.showTitleBar();
   console_.locate(4, 5);

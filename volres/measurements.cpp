@@ -69,7 +69,7 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
-    const std::string key = console_.pollKey();
+    const std::string key = console_.readKey();
     const double value = numericValue(field);
     if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) return true;
     if (key == form.switchKey) {
