@@ -5,6 +5,12 @@
 
 namespace lytes {
 
+namespace {
+// The rows of the closing prompts, blanked whole before them.
+constexpr int firstPromptRow = 17;
+constexpr int lastPromptRow = 23;
+}  // namespace
+
 Hyperkalemia::Hyperkalemia(Console& console) : console_(console), labItems(console, hyperkalemiaForm) {
   // Centred over 72 columns, the bar stands three columns left of centre.
   console_.setTitleWidth(72);
@@ -47,7 +53,7 @@ void Hyperkalemia::startPass() {
 }
 
 bool Hyperkalemia::confirmNormalPotassium() {
-  labItems.showValueLine(measuredPotassiumItem, 3);
+  labItems.showValueLine(measuredPotassiumItem);
   // The blanks cover the entry prompt and the typed value to the end of the row.
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
@@ -87,7 +93,7 @@ bool Hyperkalemia::askCausePresent() {
 
 bool Hyperkalemia::offerTrueHyperkalemia() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console_.clearRows(17, 23);
+  console_.clearRows(firstPromptRow, lastPromptRow);
   return isKey(console_.askKey(17, 1, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
                'Y');
 }
@@ -95,7 +101,7 @@ bool Hyperkalemia::offerTrueHyperkalemia() {
 void Hyperkalemia::askRepeatOrMenu() {
   recordIfConcluded();
   // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console_.clearRows(17, 23);
+  console_.clearRows(firstPromptRow, lastPromptRow);
   if (isKey(console_.askKey(20, 11, menuOrRepeatPrompt), 'M')) startMenu();
 }
 

@@ -36,12 +36,12 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
   console_.locate(15, 1);
 
   labItems.enterLabValue(urinePotassiumItem);
-  labItems.showValueLine(urinePotassiumItem, 10);
+  labItems.showValueLine(urinePotassiumItem);
   // The urine values are compared as stored, at double precision.
   if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
   labItems.enterLabValue(urineSodiumItem);
-  labItems.showValueLine(urineSodiumItem, 9);
+  labItems.showValueLine(urineSodiumItem);
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
     reach(Diagnosis::extrarenalLoss);
     console_.showScreenFile("LowK-eXR.SCR");
@@ -71,7 +71,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   }
 
   labItems.enterLabValue(bicarbonateItem);
-  labItems.showValueLine(bicarbonateItem, 7);
+  labItems.showValueLine(bicarbonateItem);
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
@@ -85,7 +85,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   }
 
   labItems.enterLabValue(urineChlorideItem);
-  labItems.showValueLine(urineChlorideItem, 11);
+  labItems.showValueLine(urineChlorideItem);
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
     reach(Diagnosis::renalLossChlorideNotLow);
     console_.showScreenFile("LowK-CHL.SCR");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "corrected_potassium.h"
 #include "numbers.h"
 
 namespace lytes {
@@ -125,15 +126,15 @@ std::string LabItems::valueLineOf(int item) const {
   return label + value + " " + entry.units;
 }
 
-void LabItems::showValueLine(int item, int row) {
+void LabItems::showValueLine(int item) {
   const std::string line = valueLineOf(item);
-  console_.locate(row, 1);
+  console_.locate((*this)[item].displayRow, 1);
   console_.print(line);
 }
 
 void LabItems::showEnteredValues(const std::string& findingText, const std::string& conclusionText) {
   for (int item = 1; item <= static_cast<int>(items_.size()); ++item)
-    if (entered(item)) showValueLine(item, (*this)[item].displayRow);
+    if (entered(item)) showValueLine(item);
   console_.locate(form_.findingRow, 1);
   console_.print(findingText, form_.endFindingLines);
   console_.locate(form_.conclusionRow, 1);
