@@ -14,9 +14,8 @@ constexpr double extrarenalLossAboveUrineSodium = 40;
 constexpr float acidosisBelowBicarbonate = 21;
 constexpr double gastricLossBelowUrineChloride = 10;
 
-const std::string tubularAcidosisFirstPage = "LowK-RT1.SCR";
-// The second page is named after the first: "LowK-RT" + "2.SCR".
-const std::string tubularAcidosisSecondPage = tubularAcidosisFirstPage.substr(0, 7) + "2.SCR";
+constexpr const char* tubularAcidosisFirstPage = "LowK-RT1.SCR";
+constexpr const char* tubularAcidosisSecondPage = "LowK-RT2.SCR";
 }  // namespace
 
 Diagnosis Hypokalemia::reach(Diagnosis reached) {

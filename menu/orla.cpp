@@ -39,7 +39,7 @@ void Menu::showMenu() {
 void Menu::run() {
   showMenu();
   for (;;) {
-    const std::string& key = console_.readKey();
+    const std::string key = console_.readKey();
     for (const MenuEntry& entry : entries)
       if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);
     if (isKey(key, 'Q') || key == keys::escape) {

@@ -177,7 +177,7 @@ void Volres::confirmMeasurements() {
 
     void (Volres::*correction)() = nullptr;
     while (!correction) {
-      const std::string& key = console_.readKey();
+      const std::string key = console_.readKey();
       if (isKey(key, 'H'))
         correction = &Volres::enterHeight;
       else if (isKey(key, 'W'))
