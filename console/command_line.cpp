@@ -69,7 +69,7 @@ void keepRecordFile(CommandLineOutcome& outcome, const ProgramInfo& program, std
     outcome.recordFile = std::string(file);
 }
 
-constexpr Option options[] = {
+constexpr Option standardOptions[] = {
     {"--help", "", "show this help and exit", showHelp},
     {"--version", "", "show the package name and version and exit", showVersion},
     {"--record", "FILE", "append a record of each concluded assessment to FILE", keepRecordFile},
@@ -83,12 +83,12 @@ const Option* findOption(std::span<const Option> known, std::string_view name) {
 
 }  // namespace
 
-std::span<const Option> programOptions() { return options; }
+std::span<const Option> programOptions() { return standardOptions; }
 
 std::string_view packageVersion() { return LYTES_VERSION; }
 
 CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector<std::string>& arguments,
-                                   std::span<const Option> known) {
+                                   std::span<const Option> options) {
   CommandLineOutcome outcome;
   bool optionsEnded = false;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -103,7 +103,7 @@ CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector
 
     const auto equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const Option* option = findOption(known, name);
+    const Option* option = findOption(options, name);
     if (!option) return refusal(program, "unknown option '" + shownInMessage(name) + "'");
     std::string value;
     if (option->valueName.empty()) {

@@ -42,9 +42,9 @@ void Console::printInverse(std::string_view text, bool endLine) {
 
 void Console::showTitleBar() {
   locate(1, 1);
-  const int blanks = (titleWidth - static_cast<int>(moduleTitle.size())) / 2;
+  const int blanks = (titleWidth_ - static_cast<int>(moduleTitle_.size())) / 2;
   print(std::string(blanks > 0 ? blanks : 0, ' '));
-  printInverse(" " + moduleTitle + " ", true);
+  printInverse(" " + moduleTitle_ + " ", true);
 }
 
 void Console::clearRows(int first, int last, int width, bool endLine) {
@@ -56,12 +56,12 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 std::vector<std::string> Console::screenTitlesShown() const {
   std::vector<std::string> titles;
-  for (const ShownScreen& shown : screensShown) titles.push_back(shown.title);
+  for (const ShownScreen& shown : screensShown_) titles.push_back(shown.title);
   return titles;
 }
 
 bool Console::screenShown(std::string_view name) const {
-  for (const ShownScreen& shown : screensShown)
+  for (const ShownScreen& shown : screensShown_)
     if (shown.name == name) return true;
   return false;
 }
@@ -140,7 +140,7 @@ void Console::showScreenFile(std::string_view name) {
   title.erase(0, title.find_first_not_of(' '));
   title.erase(title.find_last_not_of(' ') + 1);
   const bool local = !findNoCase(folders_.local, name).empty();
-  screensShown.push_back({std::string(name), title.empty() ? std::string(name) : title, local});
+  screensShown_.push_back({std::string(name), title.empty() ? std::string(name) : title, local});
   clearScreen();
   for (const auto& line : screenLines) print(line, true);
 }
@@ -159,7 +159,7 @@ void Console::leaveToMenu(std::string_view menuName) {
 
 RecordFacts Console::withConsoleFacts(const RecordFacts& facts) const {
   RecordFacts all = facts;
-  for (const ShownScreen& shown : screensShown)
+  for (const ShownScreen& shown : screensShown_)
     if (shown.local) {
       all.push_back({"local screens", folders_.local.string()});
       break;

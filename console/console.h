@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "record.h"
@@ -44,13 +45,13 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
-  // Program-wide values of the console routines.
-  std::string moduleTitle;
-  int titleWidth = 78;
-  /// The screen text files shown, in order; a program empties it where its
-  /// passes begin.
-  std::vector<ShownScreen> screensShown;
-  /// Their titles, in order, as the record lists them.
+  /// The title the title bar shows, and the width it is centred over.
+  void setModuleTitle(std::string title) { moduleTitle_ = std::move(title); }
+  const std::string& moduleTitle() const { return moduleTitle_; }
+  void setTitleWidth(int width) { titleWidth_ = width; }
+  /// Forgets the screen text files shown so far: where a program's passes begin.
+  void forgetScreensShown() { screensShown_.clear(); }
+  /// The titles of the screen text files shown, in order, as the record lists them.
   std::vector<std::string> screenTitlesShown() const;
   /// True when a screen of that file name was shown.
   bool screenShown(std::string_view name) const;
@@ -65,16 +66,13 @@ class Console {
   /// Prints `text` in inverse colours, then returns to normal.
   void printInverse(std::string_view text, bool endLine = false);
 
-  /// moduleTitle centred over titleWidth columns in an inverse bar on row 1.
+  /// The module title centred over the title width in an inverse bar on row 1.
   void showTitleBar();
   /// Each row from `first` to `last`: cursor to column 1, `width` blanks.
   void clearRows(int first, int last, int width = screenColumns, bool endLine = false);
 
-  /// Waits for one key, not echoed, and returns it.
+  /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
   std::string readKey();
-  /// The typed fields' key reading: as readKey, arrows as "\0K" and "\0M".
-  /// It waits for the key, so a field that calls it in a loop never spins.
-  std::string pollKey() { return readKey(); }
   /// Prints a prompt at a row and column and returns the next key: the
   /// step of every single-key question, the closing prompts included.
   std::string askKey(int row, int column, std::string_view prompt, bool endLine = false);
@@ -123,6 +121,9 @@ class Console {
   Screen& screen_;
   Terminal& terminal_;
   ScreenFileFolders folders_;
+  std::string moduleTitle_;
+  int titleWidth_ = 78;
+  std::vector<ShownScreen> screensShown_;  // in the order shown
   /// The pass's facts with those the console adds.
   RecordFacts withConsoleFacts(const RecordFacts& facts) const;
   /// Hands the record the block of a concluded pass as it stands.
@@ -135,5 +136,8 @@ class Console {
   std::string concludedProgram_;
   ConcludedPass concludedPass_;
 };
+
+/// What a program is to the code that runs it: a body run on a console.
+using ProgramBody = std::function<void(Console&)>;
 
 }  // namespace lytes

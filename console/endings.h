@@ -18,11 +18,4 @@ struct FatalError {
 /// The keyboard is gone: end of input or a hung-up terminal.
 struct InputEnded {};
 
-/// How these endings are told after the program's name, in a terminal and
-/// in the browser page alike.
-inline const std::string inputEndedMessage = "the keyboard input has ended";
-inline std::string noSuchProgramMessage(const std::string& name) {
-  return "cannot start " + name + ": no such program";
-}
-
 }  // namespace lytes

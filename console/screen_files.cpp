@@ -18,12 +18,6 @@ namespace lytes {
 namespace {
 constexpr std::size_t blockBytes = 64 * 1024;
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 // Closes the file on every way out of the reading.
 class OpenFile {
  public:
@@ -63,6 +57,12 @@ bool readInto(int fd, ScreenTextReader& reader) {
   return true;
 }
 }  // namespace
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
 
 std::filesystem::path packageScreensFolder(const std::filesystem::path& executable) {
   return executable.parent_path().parent_path() / "share" / "lytes" / "screens";

@@ -22,7 +22,6 @@ constexpr int urgencyRow = 12;
 }  // namespace
 
 void Hyperkalemia::assessCauses() {
-  findingText.clear();
   for (;;) {
     console_.locate(22, 7);
     console_.print(choicePrompt);
@@ -35,10 +34,10 @@ void Hyperkalemia::assessCauses() {
   console_.clearScreen();
   console_.showTitleBar();
   labItems.showEnteredValues(findingText, "");
-  if (cause->code == acidemiaCause) assessAcidemia();
+  const bool shiftMayExplain = cause->code != acidemiaCause || assessAcidemia();
 
   std::string conclusionText;
-  if (correctedPotassiumEstimated && correctedPotassium <= upperNormalPotassium) {
+  if (shiftMayExplain) {
     conclusionText = "The observed hyperkalemia may be due to " + mechanismWordFor(cause->code) + std::string(21, ' ');
     console_.locate(10, 1);
     console_.print(conclusionText);
@@ -48,7 +47,7 @@ void Hyperkalemia::assessCauses() {
   showUrgency();
 }
 
-void Hyperkalemia::assessAcidemia() {
+bool Hyperkalemia::assessAcidemia() {
   labItems.enterLabValue(phItem);
   const double serumPh = labItems.storedValue(phItem);
   // The blanks erase the longer finding it is printed over.
@@ -58,20 +57,21 @@ void Hyperkalemia::assessAcidemia() {
     // the rise is then treated as not explained by the shift.
     findingText += "\rThe correction for acidemia is not valid below pH 7.0."
                    "\rRedistribution cannot be taken to explain the hyperkalemia.";
-    correctedPotassiumEstimated = false;
     labItems.showEnteredValues(findingText, "");
     console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
     console_.print("corrected serum potassium:  not estimated below pH 7.0");
-    return;
+    return false;
   }
-  correctedPotassium = potassiumCorrectedForAcidemia(measuredPotassium, serumPh);
-  if (correctedPotassium > upperNormalPotassium) {
+  const float correctedPotassium = potassiumCorrectedForAcidemia(measuredPotassium, serumPh);
+  const bool withinNormalRange = correctedPotassium <= upperNormalPotassium;
+  if (!withinNormalRange) {
     // Each carriage return starts the next sentence on the row below.
     findingText += "\rThe corrected potassium is not within the normal range."
                    "\rThe hyperkalemia cannot totally be accounted for by redistribution. ";
   }
   labItems[correctedPotassiumItem].valueText = numberText(correctedPotassium);
   labItems.showEnteredValues(findingText, "");
+  return withinNormalRange;
 }
 
 void Hyperkalemia::showUrgency() {

@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "terminal.h"
-
 namespace lytes {
 
+namespace {
+// The rows of the closing prompts, blanked whole before them.
+constexpr int firstPromptRow = 17;
+constexpr int lastPromptRow = 23;
+}  // namespace
+
 Hyperkalemia::Hyperkalemia(Console& console) : console_(console), labItems(console, hyperkalemiaForm) {
-  console_.moduleTitle = "Hyperkalemia";
   // Centred over 72 columns, the bar stands three columns left of centre.
-  console_.titleWidth = 72;
-  console_.keepConcludedPassReady("hyperk", [this] { return concludedFacts(); });
+  console_.setTitleWidth(72);
+  console_.keepConcludedPassReady(programName, [this] { return concludedFacts(); });
 }
 
 void Hyperkalemia::run() {
@@ -35,24 +38,22 @@ void Hyperkalemia::runPass() {
 }
 
 void Hyperkalemia::startPass() {
-  console_.moduleTitle = "Hyperkalemia";
+  console_.setModuleTitle("Hyperkalemia");
   console_.clearScreen();
   findingText.clear();
   console_.showTitleBar();
   labItems.initLabItems();
-  correctedPotassium = 0;
-  correctedPotassiumEstimated = true;
   cause.reset();
   passConclusion.clear();
   recorded_ = false;
-  console_.screensShown.clear();
+  console_.forgetScreensShown();
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
 }
 
 bool Hyperkalemia::confirmNormalPotassium() {
-  labItems.showValueLine(measuredPotassiumItem, 3);
+  labItems.showValueLine(measuredPotassiumItem);
   // The blanks cover the entry prompt and the typed value to the end of the row.
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
@@ -92,7 +93,7 @@ bool Hyperkalemia::askCausePresent() {
 
 bool Hyperkalemia::offerTrueHyperkalemia() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console_.clearRows(17, 23);
+  console_.clearRows(firstPromptRow, lastPromptRow);
   return isKey(console_.askKey(17, 1, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
                'Y');
 }
@@ -100,7 +101,7 @@ bool Hyperkalemia::offerTrueHyperkalemia() {
 void Hyperkalemia::askRepeatOrMenu() {
   recordIfConcluded();
   // Whole rows, so nothing of an earlier prompt stays beside this one.
-  console_.clearRows(17, 23);
+  console_.clearRows(firstPromptRow, lastPromptRow);
   if (isKey(console_.askKey(20, 11, menuOrRepeatPrompt), 'M')) startMenu();
 }
 

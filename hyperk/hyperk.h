@@ -9,6 +9,7 @@
 // and the stack never grows.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cause_table.h"
 #include "console.h"
@@ -21,6 +22,8 @@ inline constexpr float upperNormalPotassium = 5;
 
 class Hyperkalemia {
  public:
+  static constexpr std::string_view programName = "hyperk";
+
   explicit Hyperkalemia(Console& console);
 
   /// One pass after another until the user leaves for the menu.
@@ -58,8 +61,11 @@ class Hyperkalemia {
   /// The cause chosen, with the corrected potassium for acidemia, the
   /// findings and the conclusion.
   void assessCauses();
-  /// The pH, the corrected potassium and what it says about the rise.
-  void assessAcidemia();
+  /// The pH, the corrected potassium and what it says about the rise: true
+  /// when the corrected potassium is within the normal range, so that the
+  /// shift may explain the rise; false when it is above it or cannot be
+  /// estimated (a pH below the range the correction holds for).
+  bool assessAcidemia();
   /// Under the findings: a measured potassium of 6.5 or more is an
   /// emergency, and a shift (causes 5-9) still needs treating.
   void showUrgency();
@@ -75,14 +81,14 @@ class Hyperkalemia {
   /// is appended; kept ready for the record meanwhile.
   std::optional<RecordFacts> concludedFacts() const;
 
+  /// The first screen of true hyperkalemia: its differential diagnosis.
+  static constexpr std::string_view differentialScreen = "Highk-dx.scr";
+
   Console& console_;
   LabItems labItems;
   // The potassium is the stored value: the value text read back at double
   // precision.
   double measuredPotassium = 0;
-  float correctedPotassium = 0;
-  /// False when the pH lies below the range the correction holds for.
-  bool correctedPotassiumEstimated = true;
   std::optional<Cause> cause;
   std::string findingText;
   /// The words of the pass's conclusion; empty until it is reached.

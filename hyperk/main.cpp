@@ -3,7 +3,7 @@
 
 namespace {
 constexpr lytes::ProgramInfo info{
-    "hyperk",
+    lytes::Hyperkalemia::programName,
     "hyperk walks through the differential diagnosis of a high serum potassium: nine causes of "
     "pseudohyperkalemia or redistribution (with a potassium corrected for acidemia), or else the "
     "diagnosis and therapy screens of true hyperkalemia. It is driven by the keyboard in a terminal of "

@@ -11,15 +11,11 @@
 
 namespace lytes {
 
-namespace {
-constexpr const char* differentialScreen = "Highk-dx.scr";
-}  // namespace
-
 void Hyperkalemia::recordIfConcluded() {
   const auto facts = concludedFacts();
   if (!facts) return;
   recorded_ = true;
-  console_.recordPass("hyperk", *facts);
+  console_.recordPass(programName, *facts);
 }
 
 std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {

@@ -3,7 +3,7 @@
 namespace lytes {
 
 void Hyperkalemia::showTrueHyperkalemia() {
-  console_.showScreenFile("Highk-dx.scr");
+  console_.showScreenFile(differentialScreen);
   askContinueOrMenu();
   console_.showScreenFile("Highkrx1.scr");
   askContinueOrMenu();

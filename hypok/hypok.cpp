@@ -4,13 +4,8 @@
 
 namespace lytes {
 
-namespace {
-constexpr std::string_view thisProgram = "hypok";
-constexpr const char* therapyScreen = "LowK-RX.SCR";
-}  // namespace
-
 Hypokalemia::Hypokalemia(Console& console) : labItems(console, hypokalemiaForm), console_(console) {
-  console_.keepConcludedPassReady("hypok", [this] { return concludedFacts(); });
+  console_.keepConcludedPassReady(programName, [this] { return concludedFacts(); });
 }
 
 void Hypokalemia::run() {
@@ -64,7 +59,7 @@ void Hypokalemia::askRepeatOrMenu() {
   recordIfConcluded();
   if (isKey(console_.askKey(23, 1, menuOrRepeatPrompt, true), 'M')) console_.runProgram(menuProgram);
   // Starting afresh by name clears every value of this run.
-  console_.runProgram(thisProgram);
+  console_.runProgram(programName);
 }
 
 }  // namespace lytes

@@ -4,6 +4,7 @@
 // by name: the menu "orla", or "hypok" itself to begin afresh.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "lab_items.h"
@@ -30,6 +31,8 @@ enum class Diagnosis {
 
 class Hypokalemia {
  public:
+  static constexpr std::string_view programName = "hypok";
+
   explicit Hypokalemia(Console& console);
 
   /// One pass: the measured potassium, redistribution, then the loss, and
@@ -52,7 +55,7 @@ class Hypokalemia {
   /// The final prompt on row 23: "M" starts the menu, any other key starts
   /// this program afresh.
   [[noreturn]] void askRepeatOrMenu();
-  void setTitle(const std::string& title) { console_.moduleTitle = title; }
+  void setTitle(const std::string& title) { console_.setModuleTitle(title); }
 
   // Redistribution (redistribution.cpp).
   Redistribution assessRedistribution();
@@ -74,6 +77,9 @@ class Hypokalemia {
   /// The facts of the run once it has a diagnosis and until its block is
   /// appended; kept ready for the record meanwhile.
   std::optional<RecordFacts> concludedFacts() const;
+
+  /// The therapy screen that follows a diagnosis of potassium loss.
+  static constexpr std::string_view therapyScreen = "LowK-RX.SCR";
 
   LabItems labItems;
   Console& console_;

@@ -3,7 +3,7 @@
 
 namespace {
 constexpr lytes::ProgramInfo info{
-    "hypok",
+    lytes::Hypokalemia::programName,
     "hypok walks through the differential diagnosis of a low serum potassium: transcellular redistribution "
     "first (with a potassium corrected for alkalosis), then renal against extrarenal loss from the urine "
     "potassium and sodium, and for renal loss the blood pressure, serum bicarbonate and urine chloride. "

@@ -10,8 +10,6 @@
 namespace lytes {
 
 namespace {
-constexpr const char* therapyScreen = "LowK-RX.SCR";
-
 std::string diagnosisText(Diagnosis diagnosis) {
   switch (diagnosis) {
     case Diagnosis::none:
@@ -45,7 +43,7 @@ void Hypokalemia::recordIfConcluded() {
   const auto facts = concludedFacts();
   if (!facts) return;
   recorded_ = true;
-  console_.recordPass("hypok", *facts);
+  console_.recordPass(programName, *facts);
 }
 
 std::optional<RecordFacts> Hypokalemia::concludedFacts() const {

@@ -14,9 +14,8 @@ constexpr double extrarenalLossAboveUrineSodium = 40;
 constexpr float acidosisBelowBicarbonate = 21;
 constexpr double gastricLossBelowUrineChloride = 10;
 
-const std::string tubularAcidosisFirstPage = "LowK-RT1.SCR";
-// The second page is named after the first: "LowK-RT" + "2.SCR".
-const std::string tubularAcidosisSecondPage = tubularAcidosisFirstPage.substr(0, 7) + "2.SCR";
+constexpr const char* tubularAcidosisFirstPage = "LowK-RT1.SCR";
+constexpr const char* tubularAcidosisSecondPage = "LowK-RT2.SCR";
 }  // namespace
 
 Diagnosis Hypokalemia::reach(Diagnosis reached) {
@@ -36,12 +35,12 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
   console_.locate(15, 1);
 
   labItems.enterLabValue(urinePotassiumItem);
-  labItems.showValueLine(urinePotassiumItem, 10);
+  labItems.showValueLine(urinePotassiumItem);
   // The urine values are compared as stored, at double precision.
   if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
   labItems.enterLabValue(urineSodiumItem);
-  labItems.showValueLine(urineSodiumItem, 9);
+  labItems.showValueLine(urineSodiumItem);
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
     reach(Diagnosis::extrarenalLoss);
     console_.showScreenFile("LowK-eXR.SCR");
@@ -71,7 +70,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   }
 
   labItems.enterLabValue(bicarbonateItem);
-  labItems.showValueLine(bicarbonateItem, 7);
+  labItems.showValueLine(bicarbonateItem);
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
@@ -85,7 +84,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   }
 
   labItems.enterLabValue(urineChlorideItem);
-  labItems.showValueLine(urineChlorideItem, 11);
+  labItems.showValueLine(urineChlorideItem);
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
     reach(Diagnosis::renalLossChlorideNotLow);
     console_.showScreenFile("LowK-CHL.SCR");

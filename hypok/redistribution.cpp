@@ -31,7 +31,6 @@ Redistribution Hypokalemia::assessRedistribution() {
     showValuesScreen();
     return Redistribution::goOn;
   }
-  findingText.clear();
   const char choice = console_.askChoice(23, 1, "Press <1-5> to enter your choice :", true, "12345");
   redistributionCause = choice - '0';
   findingText = std::string(causeTexts[redistributionCause - 1]) + " is present.";

@@ -3,7 +3,7 @@
 
 namespace {
 constexpr lytes::ProgramInfo info{
-    "orla",
+    lytes::Menu::programName,
     "orla is the menu of lytes, decision support for fluid and potassium disorders. It offers volres "
     "(volume resuscitation), hypok (hypokalemia) and hyperk (hyperkalemia), and starts the one chosen by "
     "its key; each returns to the menu when the user leaves it. Q or Esc quits. It needs a terminal of "

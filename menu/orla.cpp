@@ -19,7 +19,7 @@ constexpr MenuEntry entries[] = {
 }  // namespace
 
 void Menu::showMenu() {
-  console_.moduleTitle = "Fluid and Potassium Disorders";
+  console_.setModuleTitle("Fluid and Potassium Disorders");
   console_.clearScreen();
   console_.showTitleBar();
   console_.locate(4, 5);
@@ -39,7 +39,7 @@ void Menu::showMenu() {
 void Menu::run() {
   showMenu();
   for (;;) {
-    const std::string& key = console_.readKey();
+    const std::string key = console_.readKey();
     for (const MenuEntry& entry : entries)
       if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);
     if (isKey(key, 'Q') || key == keys::escape) {

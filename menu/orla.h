@@ -6,6 +6,8 @@ namespace lytes {
 
 class Menu {
  public:
+  static constexpr std::string_view programName = menuProgram;
+
   explicit Menu(Console& console) : console_(console) {}
   /// Shows the menu and reads keys until a program is chosen (which ends the
   /// menu) or the user quits (which returns).

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "corrected_potassium.h"
 #include "numbers.h"
 
 namespace lytes {
@@ -10,6 +11,18 @@ namespace {
 constexpr const char* notEntered = "-9";
 constexpr std::size_t labelWidth = 29;
 constexpr std::chrono::milliseconds definitionMessagePause{1500};
+// Where a value is typed. Below its prompt (hypok): rows 15 to 23 blanked
+// first, the prompt on row 17 and the value typed further along that row.
+// After its prompt (hyperk): on row 20.
+constexpr int firstEntryRow = 15;
+constexpr int lastEntryRow = 23;
+constexpr int promptAboveEntryRow = 17;
+constexpr int entryBelowPromptColumn = 63;
+constexpr int promptBeforeEntryRow = 20;
+// The cursor is left at column 1 of this row once a value is taken.
+constexpr int cursorRowAfterEntry = 20;
+// The two rows of the message for a value outside the definition.
+constexpr int definitionMessageRow = 21;
 }  // namespace
 
 const LabForm hypokalemiaForm{
@@ -72,14 +85,14 @@ bool LabItems::acceptable(int item, float value) const {
 
 void LabItems::enterLabValue(int item) {
   const std::string prompt = promptFor(item);
-  if (form_.entryBelowPrompt) console_.clearRows(15, 23);
+  if (form_.entryBelowPrompt) console_.clearRows(firstEntryRow, lastEntryRow);
   for (;;) {
     if (form_.entryBelowPrompt) {
-      console_.locate(17, 1);
+      console_.locate(promptAboveEntryRow, 1);
       console_.print(prompt + std::string(16, ' '), true);
-      console_.locate(17, 63);
+      console_.locate(promptAboveEntryRow, entryBelowPromptColumn);
     } else {
-      console_.locate(20, 1);
+      console_.locate(promptBeforeEntryRow, 1);
       console_.print(prompt);
     }
     // A refused longer entry must not stand beside the next one.
@@ -100,7 +113,7 @@ void LabItems::enterLabValue(int item) {
       console_.bell();
       continue;
     }
-    console_.locate(20, 1);
+    console_.locate(cursorRowAfterEntry, 1);
     (*this)[item].valueText = numberText(value);
     return;
   }
@@ -125,15 +138,15 @@ std::string LabItems::valueLineOf(int item) const {
   return label + value + " " + entry.units;
 }
 
-void LabItems::showValueLine(int item, int row) {
+void LabItems::showValueLine(int item) {
   const std::string line = valueLineOf(item);
-  console_.locate(row, 1);
+  console_.locate((*this)[item].displayRow, 1);
   console_.print(line);
 }
 
 void LabItems::showEnteredValues(const std::string& findingText, const std::string& conclusionText) {
   for (int item = 1; item <= static_cast<int>(items_.size()); ++item)
-    if (entered(item)) showValueLine(item, (*this)[item].displayRow);
+    if (entered(item)) showValueLine(item);
   console_.locate(form_.findingRow, 1);
   console_.print(findingText, form_.endFindingLines);
   console_.locate(form_.conclusionRow, 1);
@@ -141,12 +154,12 @@ void LabItems::showEnteredValues(const std::string& findingText, const std::stri
 }
 
 void LabItems::showDefinitionMessage() {
-  console_.locate(21, 1);
+  console_.locate(definitionMessageRow, 1);
   console_.print("Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
                  "The value you have entered is out of range.              ",
                  true);
   console_.pause(definitionMessagePause);
-  console_.locate(21, 1);
+  console_.locate(definitionMessageRow, 1);
   console_.print(std::string(78, ' '), true);
   console_.print(std::string(78, ' '), true);
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "console.h"
-#include "corrected_potassium.h"
 
 namespace lytes {
 
@@ -70,8 +69,8 @@ class LabItems {
   /// Adds the item's value to `facts` as its value line shows it (the
   /// number and the unit); nothing when the value was not entered.
   void addToFacts(RecordFacts& facts, int item) const;
-  /// The value line at column 1 of `row`, line not ended.
-  void showValueLine(int item, int row);
+  /// The value line at column 1 of the item's display row, line not ended.
+  void showValueLine(int item);
   /// The value line of every entered item at its row, then the finding and
   /// conclusion texts.
   void showEnteredValues(const std::string& findingText, const std::string& conclusionText);

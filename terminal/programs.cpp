@@ -1,6 +1,5 @@
 #include "programs.h"
 
-#include <cctype>
 #include <unistd.h>
 
 #include "screen_files.h"

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "curses_terminal.h"
-#include "endings.h"
 #include "message_text.h"
 #include "programs.h"
 #include "record.h"
 #include "record_file.h"
+#include "run_ending.h"
 #include "screen.h"
 #include "terminal_restore.h"
 
@@ -63,7 +63,7 @@ int startInPlace(const std::string& self, const std::string& name, const std::fi
   const char* searchPath = std::getenv("PATH");
   const auto path = findProgram(name, searchPath ? searchPath : "", ownFolder);
   if (path.empty()) {
-    report(self, noSuchProgramMessage(name));
+    report(self, noSuchProgram(name));
     return 127;
   }
   if (!recordFile.empty()) ::setenv(recordVariable, recordFile.c_str(), 1);
@@ -127,33 +127,24 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
 
   terminal_restore::setFirstOnSignal(RecordFile::writePreparedBlock);
   terminal_restore::installSignalHandlers();
-  std::optional<StartProgram> next;
-  std::string failure;
+  RunEnding ending;
   try {
     CursesTerminal terminal;
     Screen screen;
     Console console(screen, terminal, folders);
     if (record) console.useRecord(*record);
-    try {
-      program(console);
-    } catch (const StartProgram& start) {
-      next = start;
-    }
-  } catch (const FatalError& fatal) {
-    failure = fatal.message;
-  } catch (const InputEnded&) {
-    failure = inputEndedMessage;
-  } catch (const std::exception& unexpected) {
-    failure = unexpected.what();
+    ending = runToEnd(program, console);
+  } catch (const std::exception& unusable) {  // the terminal cannot be used
+    ending.failure = unusable.what();
   }
   // The terminal is restored here: the CursesTerminal above has ended.
-  if (!failure.empty()) {
+  if (!ending.failure.empty()) {
     // A hang-up that no signal told (SIGHUP ignored, as under nohup) ends
     // the input instead: a pass that has shown its conclusion is still kept.
     RecordFile::writePreparedBlock();
-    return refuseStart(failure);
+    return refuseStart(ending.failure);
   }
-  if (next) return startInPlace(self, next->name, executable.parent_path(), recordFile);
+  if (ending.next) return startInPlace(self, *ending.next, executable.parent_path(), recordFile);
   return 0;
 }
 

@@ -2,14 +2,10 @@
 // The start and end of every program run: the terminal is set up, the
 // program runs on the screen model, the terminal is restored, and then the
 // run either hands over to the next program, reports a failure or ends.
-#include <functional>
-
 #include "command_line.h"
 #include "console.h"
 
 namespace lytes {
-
-using ProgramBody = std::function<void(Console&)>;
 
 /// Reads the command line, then runs a program on the real terminal and
 /// returns the exit status: 0 when it ends by itself (or after --help and

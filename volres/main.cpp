@@ -3,7 +3,7 @@
 
 namespace {
 constexpr lytes::ProgramInfo info{
-    "volres",
+    lytes::Volres::programName,
     "volres plans a volume resuscitation. From the patient's height, usual weight, sex and obesity it "
     "estimates the normal blood volume (Nadler's formula), then from the clinical class of volume loss "
     "(1 to 5) the volume lost and the volume to replace, and on request a suggested replacement as whole "

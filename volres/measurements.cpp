@@ -14,6 +14,14 @@ namespace lytes {
 namespace {
 constexpr std::size_t fieldLength = 5;
 constexpr int fieldColumn = 65;
+// The summary of the measurements, one row each, above the questions.
+constexpr int heightRow = 8;
+constexpr int weightRow = 9;
+constexpr int sexRow = 10;
+constexpr int obesityRow = 11;
+// The rows of the questions, the typed fields and the correction menu.
+constexpr int firstQuestionRow = 15;
+constexpr int lastQuestionRow = 22;
 }  // namespace
 
 float inchesToCentimetres(float inches) {
@@ -69,7 +77,7 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
-    const std::string key = console_.pollKey();
+    const std::string key = console_.readKey();
     const double value = numericValue(field);
     if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) return true;
     if (key == form.switchKey) {
@@ -108,7 +116,7 @@ void Volres::enterHeight() {
   const auto typed = static_cast<float>(numericValue(heightField));
   heightCm = inInches ? inchesToCentimetres(typed) : typed;
   heightCm = cutToOneDecimal(heightCm);
-  console_.locate(8, 1);
+  console_.locate(heightRow, 1);
   console_.print(heightLine(heightCm));
   console_.locate(20, 1);
 }
@@ -125,21 +133,21 @@ void Volres::enterWeight() {
                                    " kilograms",
                                    399, 10, 400, keys::rightArrow};
   std::string weightField = emptyField;
-  console_.clearRows(15, 22);
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
   bool inPounds = true;
   while (!typeField(weightField, inPounds ? pounds : kilograms)) inPounds = !inPounds;
 
   const auto typed = static_cast<float>(numericValue(weightField));
   const float kilogramsTyped = inPounds ? poundsToKilograms(typed) : typed;
-  console_.clearRows(15, 22);
-  console_.locate(9, 1);
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  console_.locate(weightRow, 1);
   console_.print(weightLine(wholeKilograms(kilogramsTyped)), true);
   weightKg = wholeKilograms(kilogramsTyped);
 }
 
 void Volres::askSex() {
   for (;;) {
-    console_.clearRows(15, 22);
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
     const std::string key = console_.askKey(15, 1, "Is the patient male or female (Press <M> or <F>)  ", true);
     if (isKey(key, 'M') || isKey(key, 'F')) {
       female = isKey(key, 'F');
@@ -147,21 +155,21 @@ void Volres::askSex() {
     }
     console_.bell();
   }
-  console_.locate(10, 1);
+  console_.locate(sexRow, 1);
   console_.print(sexLine(female));
 }
 
 void Volres::askObesity() {
-  console_.clearRows(15, 22);
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
   obese = console_.askChoice(16, 1, "Is the patient obese? (Y/N) ", true, "YN") == 'Y';
-  console_.clearRows(15, 22);
-  console_.locate(11, 1);
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  console_.locate(obesityRow, 1);
   console_.print(obesityLine(obese), true);
 }
 
 void Volres::confirmMeasurements() {
   while (console_.askChoice(15, 1, "Are these data correct? (Y/N)", true, "YN") == 'N') {
-    console_.clearRows(15, 22);
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
     console_.locate(16, 1);
     for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
     console_.locate(21, 1);
@@ -169,7 +177,7 @@ void Volres::confirmMeasurements() {
 
     void (Volres::*correction)() = nullptr;
     while (!correction) {
-      const std::string& key = console_.readKey();
+      const std::string key = console_.readKey();
       if (isKey(key, 'H'))
         correction = &Volres::enterHeight;
       else if (isKey(key, 'W'))
@@ -181,9 +189,9 @@ void Volres::confirmMeasurements() {
       else
         console_.bell();
     }
-    console_.clearRows(15, 22);
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
     (this->*correction)();
-    console_.clearRows(15, 22);
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
   }
 }
 

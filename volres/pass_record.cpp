@@ -39,7 +39,7 @@ void Volres::recordPass(bool protocolShown) {
     facts.push_back({"colloid", shown(colloidVolume) + " ml"});
     facts.push_back({"suggested replacement", replacementAdvice + " " + colloidAdvice});
   }
-  console_.recordPass("volres", facts);
+  console_.recordPass(programName, facts);
 }
 
 }  // namespace lytes

@@ -15,6 +15,10 @@ constexpr float wholeBloodUnitMl = 338.0f;
 constexpr float crystalloidFactor = 5.0f;
 constexpr float colloidFactor = 1.67f;
 constexpr std::size_t adviceBlock = 40;
+// The hemorrhage question is asked on these rows, below the results (rows 4
+// to 6) and the hemorrhage line that follows them.
+constexpr int firstHemorrhageRow = 10;
+constexpr int lastHemorrhageRow = 22;
 }  // namespace
 
 std::optional<int> acceptedLossClass(std::string_view typed) {
@@ -155,7 +159,7 @@ bool Volres::showVolumeSummary() {
 
 void Volres::askHemorrhage() {
   for (;;) {
-    console_.clearRows(10, 22);
+    console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
     const std::string key =
         console_.askKey(18, 1, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
     if (isKey(key, 'Y') || isKey(key, 'N')) {
@@ -163,7 +167,7 @@ void Volres::askHemorrhage() {
       break;
     }
   }
-  console_.clearRows(10, 22);
+  console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
   console_.locate(7, 1);
   console_.print(hemorrhageLine(hemorrhage), true);
 }
@@ -171,9 +175,7 @@ void Volres::askHemorrhage() {
 void Volres::buildReplacementProtocol() {
   replacementAdvice.clear();
   colloidAdvice.clear();
-  const bool bleeding = hemorrhage;
-
-  const ReplacementShares shares = replacementShares(bleeding, lossClass);
+  const ReplacementShares shares = replacementShares(hemorrhage, lossClass);
   wholeBloodPercent = shares.wholeBloodPercent;
   const float fluidPercent = shares.fluidPercent;
   const float wholeBloodVolume = percentOf(estimatedVolumeReplacement, wholeBloodPercent);
@@ -182,11 +184,11 @@ void Volres::buildReplacementProtocol() {
   crystalloidVolume = crystalloidVolumeFor(fluidVolume);
   colloidVolume = colloidVolumeFor(fluidVolume);
 
-  if (bleeding && lossClass >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
-  replacementAdvice += fluidSentenceHead(bleeding, fluidPercent);
+  if (hemorrhage && lossClass >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
+  replacementAdvice += fluidSentenceHead(hemorrhage, fluidPercent);
   replacementAdvice = padToAdviceBlock(replacementAdvice);
   replacementAdvice += fluidVolumesText(crystalloidVolume, colloidVolume);
-  colloidAdvice = colloidAdviceText(bleeding);
+  colloidAdvice = colloidAdviceText(hemorrhage);
 }
 
 void Volres::showReplacementProtocol() {

@@ -15,7 +15,7 @@ void Volres::runPass() {
   console_.showScreenFile("VOLINTRO.SCR");
   console_.readKey();
 
-  console_.moduleTitle = "Volume Resuscitation";
+  console_.setModuleTitle("Volume Resuscitation");
   console_.clearScreen();
   console_.showTitleBar();
   console_.locate(6, 1);

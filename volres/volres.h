@@ -4,6 +4,7 @@
 // volume, turns a class of volume loss into a loss and a replacement, and on
 // request suggests a replacement protocol.
 #include <string>
+#include <string_view>
 
 #include "console.h"
 
@@ -11,6 +12,8 @@ namespace lytes {
 
 class Volres {
  public:
+  static constexpr std::string_view programName = "volres";
+
   explicit Volres(Console& console) : console_(console) {}
 
   /// Program start, then one pass after another. Never returns: the program

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console.h"
 #include "memory_record.h"
 #include "page_terminal.h"
 #include "program_chain.h"
@@ -19,14 +20,13 @@ namespace {
 // Where the build embeds the screen text files: the package's, and a
 // hospital's own when the page was built with them.
 const lytes::ScreenFileFolders folders{"/lytes/local-screens", "/lytes/screens"};
-constexpr const char* menuName = "orla";
 }  // namespace
 
 int main() {
   lytes::MemoryRecord record([](const std::string& text) { pageRecord(text.c_str()); });
   lytes::PageTerminal terminal;
   for (;;) {
-    const lytes::ChainEnding ending = lytes::runChain(menuName, terminal, folders, &record,
+    const lytes::ChainEnding ending = lytes::runChain(std::string(lytes::menuProgram), terminal, folders, &record,
                                                       [&terminal](const std::string& name) {
                                                         terminal.startProgram();
                                                         pageProgram(name.c_str());

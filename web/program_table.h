@@ -1,15 +1,12 @@
 #pragma once
 // The programs of the browser edition, found by name as the terminal finds
 // them: without regard to letter case.
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "console.h"
 
 namespace lytes {
-
-using ProgramBody = std::function<void(Console&)>;
 
 /// The program named `name` (any letter case), or none.
 std::optional<ProgramBody> findProgramBody(std::string_view name);

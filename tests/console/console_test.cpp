@@ -27,8 +27,8 @@ TEST(TitleBar, IsCentredOverTheTitleWidth) {
   for (const auto& c : cases) {
     const auto result = runSession(
         [&](Console& console) {
-          console.moduleTitle = c.title;
-          console.titleWidth = c.width;
+          console.setModuleTitle(c.title);
+          console.setTitleWidth(c.width);
           console.showTitleBar();
         },
         {});

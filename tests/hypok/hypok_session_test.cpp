@@ -35,7 +35,7 @@ Run run(const Script& script) {
         try {
           Hypokalemia(console).run();
         } catch (...) {
-          title = console.moduleTitle;
+          title = console.moduleTitle();
           throw;
         }
       },
