@@ -310,5 +310,22 @@ class PageTest(unittest.TestCase):
         for url in requested:
             self.assertTrue(url.startswith(site) or url.startswith("data:"), "a request beyond the page: " + url[:120])
 
+def built_with_local_screens():
+    """The folder of local screens the page was built with, or "" (the build
+    writes it beside the site)."""
+    marker = os.path.join(OPTIONS.site, os.pardir, "local-screens.txt")
+    if not os.path.exists(marker):
+        return ""
+    with open(marker, encoding="utf-8") as file:
+        return file.read().strip()
+
+
 if __name__ == "__main__":
+    # The expected screens are the package's own: a page built with a
+    # hospital's screens shows others, so it is not compared.
+    local = built_with_local_screens()
+    if local:
+        print(f"page_test: the page was built with the local screens of {local}; "
+              "build it without LYTES_WEB_SCREENS to test it; skipped")
+        sys.exit(77)
     unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
