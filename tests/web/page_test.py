@@ -18,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -111,6 +112,13 @@ def expected_scripts():
 def start_browser():
     if not (shutil.which("chromedriver") and (shutil.which("chromium") or shutil.which("chromium-browser"))):
         print("page_test: chromium or chromium-driver is not installed; skipped")
+        sys.exit(77)
+    # Selenium reaches chromedriver at "localhost", which a bare root file
+    # system (no /etc/hosts) does not resolve.
+    try:
+        socket.getaddrinfo("localhost", None)
+    except OSError:
+        print("page_test: the name localhost does not resolve (no /etc/hosts?); skipped")
         sys.exit(77)
     options = webdriver.ChromeOptions()
     options.add_argument("--headless=new")
