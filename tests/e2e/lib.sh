@@ -167,3 +167,22 @@ volres_to_class_entry() {
   send Space
   wait_for "(1 to 5)"
 }
+
+# A hyperk pass to its end: a normal potassium of 4.5, confirmed.
+hyperk_normal_potassium() {
+  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+  send_text 4.5
+  send Enter
+  wait_for "Is this correct? (Y/N)"
+  send y
+}
+
+# From a prompt where M goes to the menu: the menu, quit, and the run ends
+# with status 0.
+leave_through_menu() {
+  send M
+  wait_for "Press the key of your choice:"
+  send q
+  wait_for_exit
+  expect_status 0
+}

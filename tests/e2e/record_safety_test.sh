@@ -25,24 +25,11 @@ status=0
   fail "message «$(cat "$E2E_DIR/err")»"
 pass "a record that others may write is refused"
 
-# hyperk's normal pass of 4.5, up to its repeat prompt.
-normal_pass() {
-  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-  send_text 4.5
-  send Enter
-  wait_for "Is this correct? (Y/N)"
-  send y
-}
-
 # --- umask 0277: the record is still 0600, and the next program opens it.
 run_in_pane "umask 0277 && $BIN/hyperk --record masked.txt"
-normal_pass
+hyperk_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
-send M
-wait_for "Press the key of your choice:"
-send q
-wait_for_exit
-expect_status 0
+leave_through_menu
 [ "$(stat -c %a masked.txt)" = 600 ] || fail "under umask 0277 the record has mode $(stat -c %a masked.txt)"
 pass "the record is 0600 whatever the umask"
 
@@ -50,7 +37,7 @@ pass "the record is 0600 whatever the umask"
 head -c 1000 /dev/zero | tr '\0' 'n' >limited.txt
 chmod 0600 limited.txt
 run_in_pane "ulimit -f 1 && $BIN/hyperk --record limited.txt"
-normal_pass
+hyperk_normal_potassium
 wait_for "record not written: File too large"
 [ "$(wc -c <limited.txt)" = 1000 ] || fail "the file changed: $(wc -c <limited.txt) bytes"
 send r

@@ -84,24 +84,11 @@ sed -n 14p notes.txt | grep -q "^suggested replacement: Administer Crystalloid o
 [ "$(wc -l <notes.txt)" = 16 ] && [ -z "$(sed -n 16p notes.txt)" ] || fail "not one block ended by an empty line"
 pass "orla --record passes the choice through volres and back; the block is kept with mode 0600"
 
-# hyperk's potassium prompt: a value of 4.5, confirmed.
-enter_normal_potassium() {
-  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-  send_text 4.5
-  send Enter
-  wait_for "Is this correct? (Y/N)"
-  send y
-}
-
 # --- LYTES_RECORD: a hyperk pass appended to the same file.
 run_in_pane "LYTES_RECORD=notes.txt $BIN/hyperk"
-enter_normal_potassium
+hyperk_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
-send M
-wait_for "Press the key of your choice:"
-send q
-wait_for_exit
-expect_status 0
+leave_through_menu
 [ "$(sed -n 17p notes.txt | cut -d' ' -f2)" = hyperk ] || fail "no hyperk block after the volres one"
 sed -n 19p notes.txt | grep -qx "measured serum potassium: 4.5 meq/l" || fail "hyperk block: $(sed -n '17,$p' notes.txt)"
 pass "LYTES_RECORD appends the pass to the same file"
@@ -129,11 +116,7 @@ send Enter
 wait_for "Is this correct? (Y/N)"
 send y
 wait_for "record not written: the record file has been removed"
-send M
-wait_for "Press the key of your choice:"
-send q
-wait_for_exit
-expect_status 0
+leave_through_menu
 expect_terminal_restored
 pass "a block not written is shown until the next key, then the row is put back"
 
@@ -142,12 +125,8 @@ mkdir "$E2E_DIR/empty"
 run_in_pane "cd $E2E_DIR/empty && HOME=$E2E_DIR/empty $BIN/orla"
 wait_for "Press the key of your choice:"
 send 3
-enter_normal_potassium
+hyperk_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
-send M
-wait_for "Press the key of your choice:"
-send q
-wait_for_exit
-expect_status 0
+leave_through_menu
 [ -z "$(ls -A "$E2E_DIR/empty")" ] || fail "files were written without a record: $(ls -A "$E2E_DIR/empty")"
 pass "without a record nothing is written"
