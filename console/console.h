@@ -14,6 +14,7 @@
 #include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
+#include "units.h"
 
 namespace lytes {
 
@@ -101,6 +102,10 @@ class Console {
   /// Cursor to row 21, column 1, normal colours, then runProgram.
   [[noreturn]] void leaveToMenu(std::string_view menuName);
 
+  /// The units the typed measurements start in, as the user chose them.
+  void setStartingUnits(Units units) { startingUnits_ = units; }
+  Units startingUnits() const { return startingUnits_; }
+
   /// Keeps the record of this run's passes there (no record without it).
   void useRecord(RecordSink& record) { record_ = &record; }
   /// Appends the block of a concluded pass to the record, if there is one.
@@ -123,6 +128,7 @@ class Console {
   ScreenFileFolders folders_;
   std::string moduleTitle_;
   int titleWidth_ = 78;
+  Units startingUnits_ = Units::us;
   std::vector<ShownScreen> screensShown_;  // in the order shown
   /// The pass's facts with those the console adds.
   RecordFacts withConsoleFacts(const RecordFacts& facts) const;

@@ -47,12 +47,6 @@ void Hypokalemia::askContinueOrMenu() {
     recordIfConcluded();
     console_.runProgram(menuProgram);
   }
-  if (isKey(key, 'X')) leaveToMenu();
-}
-
-void Hypokalemia::leaveToMenu() {
-  recordIfConcluded();
-  console_.leaveToMenu(menuProgram);
 }
 
 void Hypokalemia::askRepeatOrMenu() {

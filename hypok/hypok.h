@@ -48,10 +48,9 @@ class Hypokalemia {
   /// A cleared screen with the title bar, the entered values, the finding
   /// and the conclusion.
   void showValuesScreen();
-  /// The continue prompt on row 22: "M" starts the menu, and so does "X"
-  /// (although the prompt does not offer it); any other key returns.
+  /// The continue prompt on row 22: "M" starts the menu; any other key
+  /// returns, as the prompt says.
   void askContinueOrMenu();
-  [[noreturn]] void leaveToMenu();
   /// The final prompt on row 23: "M" starts the menu, any other key starts
   /// this program afresh.
   [[noreturn]] void askRepeatOrMenu();

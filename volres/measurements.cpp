@@ -1,6 +1,7 @@
 // The patient's height, usual weight, sex and obesity: typed fields that
-// switch units with the arrow keys, single-key questions, summary lines on
-// rows 8 to 11, and the correction menu.
+// switch units with the arrow keys and say why a value is refused,
+// single-key questions, summary lines on rows 8 to 11, and the correction
+// menu.
 #include "measurements.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ constexpr int obesityRow = 11;
 // The rows of the questions, the typed fields and the correction menu.
 constexpr int firstQuestionRow = 15;
 constexpr int lastQuestionRow = 22;
+// Why a typed height or weight was refused: under the hint of either field.
+constexpr int rangeMessageRow = 22;
 }  // namespace
 
 float inchesToCentimetres(float inches) {
@@ -55,8 +58,8 @@ std::string obesityLine(bool obese) {
   return padRight("The patient is " + std::string(obese ? "" : "not ") + "obese.            ", 40);
 }
 
-// One unit of a typed field: where it is drawn, what it accepts, and the
-// arrow that switches to the other unit.
+// One unit of a typed field: where it is drawn, what it accepts, the arrow
+// that switches to the other unit and the words that name both.
 struct Volres::FieldForm {
   int row;
   std::string prompt;
@@ -66,33 +69,62 @@ struct Volres::FieldForm {
   double acceptedAbove;
   double acceptedBelow;
   std::string switchKey;
+  std::string stayKey;      // the arrow to this unit: it changes nothing
+  std::string quantity;     // "height"
+  std::string unitName;     // "inches"
+  std::string switchWords;  // "press <- for centimeters"
 };
 
+namespace {
+bool isDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+}  // namespace
+
+std::string Volres::rangeMessage(double value, const FieldForm& form) {
+  const auto whole = [](double x) { return std::to_string(static_cast<long>(x)); };
+  return whole(value) + " is not a " + form.quantity + " in " + form.unitName + " (" + whole(form.acceptedAbove + 1) +
+         " to " + whole(form.acceptedBelow - 1) + "); " + form.switchWords + ".";
+}
+
 bool Volres::typeField(std::string& field, const FieldForm& form) {
+  std::string message;  // why the last key was refused, shown until the next key
   for (;;) {
     console_.locate(form.row, 1);
     console_.print(form.prompt, true);
     console_.print(form.hint, true);
+    console_.locate(rangeMessageRow, 1);
+    console_.print(padRight(message, screenColumns));
     console_.locate(form.row, fieldColumn);
     console_.printInverse(field);
     console_.print(form.unit, true);
 
     const std::string key = console_.readKey();
+    message.clear();
     const double value = numericValue(field);
-    if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) return true;
+    const bool blank = field == emptyField;
+    if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) {
+      console_.locate(rangeMessageRow, 1);
+      console_.print(std::string(screenColumns, ' '));
+      return true;
+    }
     if (key == form.switchKey) {
       field = emptyField;
       return false;
     }
-    // Anything but a digit costs the whole entry, Enter out of range included.
-    if (key.empty() || key[0] < '0' || key[0] > '9') {
+    if (key == form.stayKey) continue;
+    if (key == keys::backspace) {
+      field = " " + field.substr(0, fieldLength - 1);
+      continue;
+    }
+    // Any other key leaves the field as it was: Enter out of range says why.
+    if (!isDigit(key)) {
       console_.bell();
-      field = emptyField;
+      if (key == keys::enter && !blank) message = rangeMessage(value, form);
       continue;
     }
     field = (field + key).substr(field.size() + key.size() - fieldLength);
     if (numericValue(field) > form.typingLimit) {
       console_.bell();
+      message = rangeMessage(numericValue(field), form);
       field = emptyField;
     }
   }
@@ -103,18 +135,21 @@ void Volres::enterHeight() {
                                 "Enter the patient's height in inches and press RETURN:            ",
                                 "Press <- to enter centimeters  ",
                                 " inches   ",
-                                96, 36, 96, keys::leftArrow};
+                                96, 36, 96, keys::leftArrow, keys::rightArrow,
+                                "height", "inches", "press <- for centimeters"};
   static const FieldForm centimetres{20,
                                      "Enter the patient's height in centimeters and press RETURN:      ",
                                      "Press -> to enter inches        ",
                                      " cm      ",
-                                     243, 91, 243, keys::rightArrow};
+                                     243, 91, 243, keys::rightArrow, keys::leftArrow,
+                                     "height", "centimeters", "press -> for inches"};
   std::string heightField = emptyField;
-  bool inInches = true;
-  while (!typeField(heightField, inInches ? inches : centimetres)) inInches = !inInches;
+  heightUnits = console_.startingUnits();
+  while (!typeField(heightField, heightUnits == Units::us ? inches : centimetres))
+    heightUnits = heightUnits == Units::us ? Units::metric : Units::us;
 
   const auto typed = static_cast<float>(numericValue(heightField));
-  heightCm = inInches ? inchesToCentimetres(typed) : typed;
+  heightCm = heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
   heightCm = cutToOneDecimal(heightCm);
   console_.locate(heightRow, 1);
   console_.print(heightLine(heightCm));
@@ -126,19 +161,24 @@ void Volres::enterWeight() {
                                 "Enter the patient's usual (pre-morbid) weight and press RETURN:",
                                 "Press <- to enter kilograms",
                                 " pounds   ",
-                                799, 10, 800, keys::leftArrow};
+                                799, 10, 800, keys::leftArrow, keys::rightArrow,
+                                "weight", "pounds", "press <- for kilograms"};
   static const FieldForm kilograms{18,
                                    "Enter the patient's usual (pre-morbid) weight and press RETURN:",
                                    "Press -> to enter pounds   ",
                                    " kilograms",
-                                   399, 10, 400, keys::rightArrow};
+                                   399, 10, 400, keys::rightArrow, keys::leftArrow,
+                                   "weight", "kilograms", "press -> for pounds"};
   std::string weightField = emptyField;
   console_.clearRows(firstQuestionRow, lastQuestionRow);
-  bool inPounds = true;
-  while (!typeField(weightField, inPounds ? pounds : kilograms)) inPounds = !inPounds;
+  // The weight starts in the unit the height was typed in: a height in
+  // centimeters is not followed by a weight taken in pounds.
+  Units weightUnits = heightUnits;
+  while (!typeField(weightField, weightUnits == Units::us ? pounds : kilograms))
+    weightUnits = weightUnits == Units::us ? Units::metric : Units::us;
 
   const auto typed = static_cast<float>(numericValue(weightField));
-  const float kilogramsTyped = inPounds ? poundsToKilograms(typed) : typed;
+  const float kilogramsTyped = weightUnits == Units::us ? poundsToKilograms(typed) : typed;
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   console_.locate(weightRow, 1);
   console_.print(weightLine(wholeKilograms(kilogramsTyped)), true);

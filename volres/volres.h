@@ -38,8 +38,13 @@ class Volres {
   void confirmMeasurements();
   struct FieldForm;
   /// Reads keys into a typed field until Enter with an accepted value (true)
-  /// or the arrow that switches units (false, the field emptied).
+  /// or the arrow that switches units (false, the field emptied). Backspace
+  /// deletes the last digit; any other key but a digit rings the bell and
+  /// leaves the field as it was.
   bool typeField(std::string& field, const FieldForm& form);
+  /// Why a value is refused: «175 is not a height in inches (37 to 95); press
+  /// <- for centimeters.»
+  static std::string rangeMessage(double value, const FieldForm& form);
 
   // Blood volume (blood_volume.cpp).
   void estimateBloodVolume();
@@ -59,6 +64,7 @@ class Volres {
 
   Console& console_;
 
+  Units heightUnits = Units::us;  // as the height was last typed
   float heightCm = 0;
   float weightKg = 0;
   bool female = false;
