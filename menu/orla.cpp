@@ -1,5 +1,6 @@
 #include "orla.h"
 
+#include "sources.h"
 #include "terminal.h"
 
 namespace lytes {
@@ -16,6 +17,14 @@ constexpr MenuEntry entries[] = {
     {'2', "Hypokalemia (low serum potassium)", "hypok"},
     {'3', "Hyperkalemia (high serum potassium)", "hyperk"},
 };
+
+// Under the entries, whose number may grow: the review and the way back.
+constexpr int reviewRow = 21;
+constexpr int wayBackRow = 22;
+
+// The sources, a page at a time between the title bar and the prompt.
+constexpr int firstSourcesRow = 3;
+constexpr int sourcesPromptRow = 23;
 }  // namespace
 
 void Menu::showMenu() {
@@ -24,6 +33,10 @@ void Menu::showMenu() {
   console_.showTitleBar();
   console_.locate(4, 5);
   console_.print("Decision support for volume resuscitation, hypokalemia and hyperkalemia.");
+  console_.locate(reviewRow, 5);
+  console_.print("Clinical content reviewed " + std::string(contentReviewed()) + "; press <S> for the sources.");
+  console_.locate(wayBackRow, 5);
+  console_.print("Inside a program, Esc at any prompt asks to go back to this menu.");
   int row = 8;
   for (const MenuEntry& entry : entries) {
     console_.locate(row, 10);
@@ -36,6 +49,23 @@ void Menu::showMenu() {
   console_.print("Press the key of your choice: ");
 }
 
+void Menu::showSources() {
+  const auto pages = pagesOf(sourcesLines(), sourcesPromptRow - 1 - firstSourcesRow);
+  console_.setModuleTitle("Sources");
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    console_.clearScreen();
+    console_.showTitleBar();
+    console_.locate(firstSourcesRow, 1);
+    for (const std::string& line : pages[page]) console_.print(line, true);
+    const bool last = page + 1 == pages.size();
+    console_.locate(sourcesPromptRow, 1);
+    console_.print("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()) +
+                   (last ? ". Press any key for the menu. " : ". Press any key for the next page, Esc or <M> for the menu. "));
+    const std::string key = console_.readKey();
+    if (key == keys::escape || isKey(key, 'M')) return;
+  }
+}
+
 void Menu::run() {
   showMenu();
   for (;;) {
@@ -45,6 +75,11 @@ void Menu::run() {
     if (isKey(key, 'Q') || key == keys::escape) {
       console_.clearScreen();
       return;
+    }
+    if (isKey(key, 'S')) {
+      showSources();
+      showMenu();
+      continue;
     }
     console_.bell();
   }

@@ -1,7 +1,8 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
 // inverse cells, the cursor, whether a bell rang), how the session ended and
-// the record as the terminal's record file holds it. The screens come from
+// the record as the terminal's record file holds it; and the sources as the
+// page's Sources control must show them. The screens come from
 // the programs themselves, run on the screen model by the session harness,
 // through the same chain of hand-overs as the page.
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
+#include "sources.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -24,13 +26,21 @@ using lytes::test::Script;
 struct KeyScript {
   const char* name;
   Script keys;
+  // What the page's address adds (index.html?units=metric), and the units
+  // the programs then start in.
+  const char* query = "";
+  lytes::Units units = lytes::Units::us;
 };
 
 // Every script starts at the menu, as the page does.
 std::vector<KeyScript> keyScripts() {
   return {
       {"volres pass in metric units with the protocol, then the menu",
-       Script("1 ").left().type("175\r").left().type("88\rfny 3\ryym")},
+       Script("1 ").left().type("175\r88\rfny 3\ryym")},
+      {"volres in metric units from the address: a refused height, a Backspace",
+       Script("1 250").key(lytes::keys::backspace).type("175\r71\b0\rmny 3\rnm"), "?units=metric",
+       lytes::Units::metric},
+      {"the sources from the menu, page by page", Script("s  ").key(lytes::keys::escape).type("s").type("m")},
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
       {"menu round trip", Script("23\rNMq")},
@@ -95,7 +105,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   try {
     const lytes::ChainEnding ending =
         lytes::runChain("orla", terminal, lytes::test::packageScreens(), &record,
-                        [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
+                        [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); }, script.units);
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
@@ -114,7 +124,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
     keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
     screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
   }
-  return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
+  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::test::fileText(recordPath)) + "}";
 }
@@ -129,6 +139,8 @@ int main() {
     out += (first ? "" : ",\n") + scriptJson(script, folder / "record.txt");
     first = false;
   }
-  std::cout << out << "]}\n";
+  std::string sources;
+  for (const std::string& line : lytes::sourcesLines()) sources += line + "\n";
+  std::cout << out << "],\n\"sources\":" << json(sources) << "}\n";
   return 0;
 }

@@ -4,9 +4,12 @@
 For each key script, the page's screen after every key (its 24 rows, their
 inverse cells, the cursor and the bell) must equal what the programs show on
 the screen model for the same keys, and the record must equal the terminal's
-record file for the same session. The expected screens come from the native
-program web_expectations. One more test opens the page with the network
-disabled and reaches the menu without a request beyond the page's files.
+record file for the same session; a script may open the page with an address
+that chooses the units (index.html?units=metric). The expected screens come
+from the native program web_expectations. The Sources control shows the
+list the menu shows, an address with other units is refused with a line, and
+one more test opens the page with the network disabled and reaches the menu
+without a request beyond the page's files.
 
     page_test.py --site DIR --expectations PROGRAM [unittest arguments]
 
@@ -104,9 +107,13 @@ def arguments():
 OPTIONS, UNITTEST_ARGS = arguments()
 
 
-def expected_scripts():
+def expected():
     output = subprocess.run([OPTIONS.expectations], check=True, capture_output=True, text=True).stdout
-    return json.loads(output)["scripts"]
+    return json.loads(output)
+
+
+def expected_scripts():
+    return expected()["scripts"]
 
 
 def start_browser():
@@ -134,8 +141,8 @@ def start_browser():
     return driver, profile
 
 
-def page_url():
-    return "file://" + urllib.parse.quote(os.path.abspath(os.path.join(OPTIONS.site, "index.html")))
+def page_url(query=""):
+    return "file://" + urllib.parse.quote(os.path.abspath(os.path.join(OPTIONS.site, "index.html"))) + query
 
 
 class PageTest(unittest.TestCase):
@@ -164,8 +171,8 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, TIMEOUT).until(check, "the page did not reach: " + what)
         return found[-1]
 
-    def open_page(self):
-        self.driver.get(page_url())
+    def open_page(self, query=""):
+        self.driver.get(page_url(query))
         return self.wait_for(lambda s: s["waits"] >= 1, "the first wait for a key")
 
     def assertScreen(self, state, expected, where):
@@ -182,7 +189,7 @@ class PageTest(unittest.TestCase):
     def test_scripts(self):
         for script in expected_scripts():
             with self.subTest(script["name"]):
-                state = self.open_page()
+                state = self.open_page(script["query"])
                 self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
                 self.assertScreen(state, script["first"], "at the start")
                 keys, screens = script["keys"], script["screens"]
@@ -259,6 +266,32 @@ class PageTest(unittest.TestCase):
         self.press("x")
         top, bottom, window = self.box("frame")
         self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def test_sources(self):
+        state = self.open_page()
+        sources = self.driver.find_element(By.ID, "sources")
+        self.assertFalse(sources.is_displayed(), "the sources are shown only when asked")
+        button = self.driver.find_element(By.ID, "show-sources")
+        button.click()
+        self.assertTrue(sources.is_displayed())
+        self.assertEqual(button.get_attribute("aria-expanded"), "true")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('sources').textContent"),
+                         expected()["sources"], "the list the menu shows")
+        self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
+        top, bottom, window = self.box("sources")
+        self.assertTrue(0 <= top < window, f"the sources are brought into the window ({top} of {window})")
+        # The keys still go to the programs.
+        self.press("s")
+        self.wait_for(lambda s: s["waits"] > state["waits"] and s["rows"][0].strip() == "Sources", "the menu's sources")
+        button.click()
+        self.assertFalse(sources.is_displayed())
+
+    def test_units_in_the_address_must_be_metric_or_us(self):
+        self.driver.get(page_url("?units=imperial"))
+        state = self.wait_for(lambda s: s["ended"], "the line that refuses the units")
+        self.assertEqual(state["endedLine"],
+                         "units='imperial' in the page's address is not a choice of units: use metric or us")
+        self.assertEqual(state["waits"], 0, "no program started")
 
     def test_a_key_redraws_only_the_rows_it_changed(self):
         # A screen reader announces each row drawn again, so the rest must stay as they are.

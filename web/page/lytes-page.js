@@ -134,9 +134,12 @@ var lytesPage = (function () {
     var mainPadding = main.offsetWidth - main.clientWidth + 16;
     var frameWidth = frame.offsetWidth - screen.offsetWidth;
     var frameHeight = frame.offsetHeight - screen.offsetHeight;
-    // The lines under the screen, not the record, which may scroll.
-    var record = document.getElementById("record");
-    var below = main.offsetHeight - frame.offsetHeight - (record.hidden ? 0 : record.offsetHeight);
+    // The lines under the screen, not the record or the sources, which may scroll.
+    var below = main.offsetHeight - frame.offsetHeight;
+    ["record", "sources"].forEach(function (id) {
+      var shown = document.getElementById(id);
+      if (!shown.hidden) below -= shown.offsetHeight;
+    });
     var byWidth = 100 * (document.documentElement.clientWidth - frameWidth - mainPadding) / width100;
     var byHeight = (window.innerHeight - frameHeight - below - mainPadding) / (rows * lineHeight);
     screen.style.fontSize = Math.max(8, Math.floor(Math.min(byWidth, byHeight) * 10) / 10) + "px";
@@ -145,16 +148,26 @@ var lytesPage = (function () {
   fit();
   if (document.fonts) document.fonts.ready.then(fit);
 
+  // A button that shows and hides a text under the screen. The text starts
+  // under the fold: brought into view, the focus kept on the screen.
+  function showsOnClick(buttonId, element) {
+    var button = document.getElementById(buttonId);
+    button.addEventListener("click", function () {
+      element.hidden = !element.hidden;
+      button.setAttribute("aria-expanded", String(!element.hidden));
+      screen.focus({ preventScroll: true });
+      if (!element.hidden) element.scrollIntoView({ block: "nearest" });
+    });
+  }
+
+  // The sources, as the menu shows them.
+  var sourcesElement = document.getElementById("sources");
+  showsOnClick("show-sources", sourcesElement);
+  function sources(text) { sourcesElement.textContent = text; }
+
   // The record: shown, copied or saved only when asked.
   var recordElement = document.getElementById("record");
-  var showButton = document.getElementById("show-record");
-  showButton.addEventListener("click", function () {
-    recordElement.hidden = !recordElement.hidden;
-    showButton.setAttribute("aria-expanded", String(!recordElement.hidden));
-    // The record starts under the fold: brought into view, the focus kept.
-    screen.focus({ preventScroll: true });
-    if (!recordElement.hidden) recordElement.scrollIntoView({ block: "nearest" });
-  });
+  showsOnClick("show-record", recordElement);
   document.getElementById("copy-record").addEventListener("click", function () {
     var copied = navigator.clipboard ? navigator.clipboard.writeText(recordText) : Promise.reject();
     copied.catch(function () {
@@ -206,7 +219,12 @@ var lytesPage = (function () {
     });
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended };
+  // The units asked for in the page's address (index.html?units=metric), or
+  // null.
+  function addressUnits() { return new URLSearchParams(location.search).get("units"); }
+
+  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, sources: sources,
+           addressUnits: addressUnits, program: program, ended: ended };
 })();
 
 // The module's settings: its output goes to the console only.
