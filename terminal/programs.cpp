@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "screen_files.h"
 
 namespace lytes {
@@ -16,19 +18,28 @@ std::filesystem::path findIn(const std::filesystem::path& folder, std::string_vi
   const auto found = findNoCase(folder, name);
   return !found.empty() && isExecutableFile(found) ? found : std::filesystem::path{};
 }
+
+// The absolute folders of a PATH value, in order. An empty or relative
+// entry ("", ".", "bin") would be the current folder, and is left out.
+std::vector<std::filesystem::path> absoluteFolders(std::string_view searchPath) {
+  std::vector<std::filesystem::path> folders;
+  while (!searchPath.empty()) {
+    const auto colon = searchPath.find(':');
+    const std::filesystem::path folder(searchPath.substr(0, colon));
+    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+    if (folder.is_absolute()) folders.push_back(folder);
+  }
+  return folders;
+}
 }  // namespace
 
 std::filesystem::path findProgram(std::string_view name, std::string_view searchPath,
                                   const std::filesystem::path& ownFolder) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
-  while (!searchPath.empty()) {
-    const auto colon = searchPath.find(':');
-    const auto folder = searchPath.substr(0, colon);
-    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    if (folder.empty()) continue;
-    if (auto found = findIn(std::filesystem::path(folder), name); !found.empty()) return found;
-  }
-  return findIn(ownFolder, name);
+  if (auto found = findIn(ownFolder, name); !found.empty()) return found;
+  for (const auto& folder : absoluteFolders(searchPath))
+    if (auto found = findIn(folder, name); !found.empty()) return found;
+  return {};
 }
 
 std::filesystem::path programFromArgument(std::string_view argv0, std::string_view searchPath,
@@ -37,14 +48,9 @@ std::filesystem::path programFromArgument(std::string_view argv0, std::string_vi
     std::error_code error;
     return std::filesystem::absolute(std::filesystem::path(argv0), error);
   }
-  while (!argv0.empty() && !searchPath.empty()) {
-    const auto colon = searchPath.find(':');
-    const std::filesystem::path folder(searchPath.substr(0, colon));
-    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    // A relative entry (".", "bin") would be the current folder again.
-    if (!folder.is_absolute()) continue;
-    if (isExecutableFile(folder / argv0)) return folder / argv0;
-  }
+  if (!argv0.empty())
+    for (const auto& folder : absoluteFolders(searchPath))
+      if (isExecutableFile(folder / argv0)) return folder / argv0;
   return isExecutableFile(installed) ? installed : std::filesystem::path{};
 }
 
