@@ -13,6 +13,9 @@ enum class Units {
   metric,  // centimeters and kilograms
 };
 
+/// The units an arrow of a typed field switches to.
+inline Units otherUnits(Units units) { return units == Units::us ? Units::metric : Units::us; }
+
 /// The variable that chooses the units in a terminal.
 inline constexpr const char* unitsVariable = "LYTES_UNITS";
 

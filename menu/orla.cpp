@@ -59,8 +59,9 @@ void Menu::showSources() {
     for (const std::string& line : pages[page]) console_.print(line, true);
     const bool last = page + 1 == pages.size();
     console_.locate(sourcesPromptRow, 1);
-    console_.print("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()) +
-                   (last ? ". Press any key for the menu. " : ". Press any key for the next page, Esc or <M> for the menu. "));
+    const std::string offered =
+        last ? ". Press any key for the menu. " : ". Press any key for the next page, Esc or <M> for the menu. ";
+    console_.print("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()) + offered);
     const std::string key = console_.readKey();
     if (key == keys::escape || isKey(key, 'M')) return;
   }

@@ -146,7 +146,7 @@ void Volres::enterHeight() {
   std::string heightField = emptyField;
   heightUnits = console_.startingUnits();
   while (!typeField(heightField, heightUnits == Units::us ? inches : centimetres))
-    heightUnits = heightUnits == Units::us ? Units::metric : Units::us;
+    heightUnits = otherUnits(heightUnits);
 
   const auto typed = static_cast<float>(numericValue(heightField));
   heightCm = heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
@@ -175,7 +175,7 @@ void Volres::enterWeight() {
   // centimeters is not followed by a weight taken in pounds.
   Units weightUnits = heightUnits;
   while (!typeField(weightField, weightUnits == Units::us ? pounds : kilograms))
-    weightUnits = weightUnits == Units::us ? Units::metric : Units::us;
+    weightUnits = otherUnits(weightUnits);
 
   const auto typed = static_cast<float>(numericValue(weightField));
   const float kilogramsTyped = weightUnits == Units::us ? poundsToKilograms(typed) : typed;

@@ -196,7 +196,8 @@ TEST(SourcesPages, KeepEachEntryWholeOnAPageOfAtMostItsRows) {
        {{"a", "b"}, {"c", "d", "e"}, {"f"}}},
       {"entries that fit share a page, an empty line between", {"a", "b", "", "c", "d", "e", "", "f"}, 5,
        {{"a", "b"}, {"c", "d", "e", "", "f"}}},
-      {"an entry longer than a page is cut", {"1", "2", "3", "4", "5", "6", "7"}, 3, {{"1", "2", "3"}, {"4", "5", "6"}, {"7"}}},
+      {"an entry longer than a page is cut", {"1", "2", "3", "4", "5", "6", "7"}, 3,
+       {{"1", "2", "3"}, {"4", "5", "6"}, {"7"}}},
       {"empty lines at the ends and in runs are left out", {"", "", "a", "", "", "b", ""}, 2, {{"a"}, {"b"}}},
       {"nothing", {}, 3, {}},
   };

@@ -124,7 +124,8 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
     keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
     screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
   }
-  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
+  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) +
+         ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::test::fileText(recordPath)) + "}";
 }
