@@ -20,10 +20,10 @@ std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
 std::string joinedRows(const ReplacementRows& rows) {
   std::string text;
   for (const std::string& row : rows) {
-    const auto last = row.find_last_not_of(' ');
-    if (last == std::string::npos) continue;
+    const auto first = row.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
     if (!text.empty()) text += ' ';
-    text += row.substr(row.find_first_not_of(' '), last + 1 - row.find_first_not_of(' '));
+    text += row.substr(first, row.find_last_not_of(' ') + 1 - first);
   }
   return text;
 }

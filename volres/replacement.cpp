@@ -70,7 +70,7 @@ std::string unitsText(float units) { return plainNumber(units) + (units == 1 ? "
 
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass) {
   if (!hemorrhage) return FluidPlan::boluses;
-  // Below a loss of 30% (classes 1 and 2) no blood is needed, by rule 2.
+  // Classes 1 and 2 (a loss of 20%) need no blood, by rule 2 on the screen.
   return lossClass >= 3 ? FluidPlan::majorHemorrhage : FluidPlan::bleedingBoluses;
 }
 
