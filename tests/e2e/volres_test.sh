@@ -109,6 +109,18 @@ expect_status 130
 expect_terminal_restored
 pass "LYTES_UNITS=metric starts both fields in metric units"
 
+# The choice goes on with the environment to the program the menu starts.
+run_in_pane "LYTES_UNITS=metric $BUILD_DIR/bin/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for "Press any key to continue."
+send Space
+wait_for "Enter the patient's height in centimeters and press RETURN:"
+send C-c
+wait_for_exit
+expect_status 130
+pass "LYTES_UNITS goes on from the menu to volres"
+
 # Any other value ends a program at start, with a line that names it.
 for program in volres orla; do
   run_in_pane "LYTES_UNITS=imperial $BUILD_DIR/bin/$program"
