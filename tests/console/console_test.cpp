@@ -153,7 +153,7 @@ TEST(Bell, IsCountedWithoutMovingTheCursor) {
 }
 
 TEST(ProgramStart, EndsTheRunWithTheName) {
-  const auto result = runSession([](Console& console) { console.leaveToMenu("ORLA"); }, {});
+  const auto result = runSession([](Console& console) { console.startMenu("ORLA", MenuOr::leaveToMenu); }, {});
   EXPECT_TRUE(result.handedOverTo("ORLA"));
   EXPECT_EQ(result.screen.cursorRow(), 21);
   EXPECT_EQ(result.screen.cursorColumn(), 1);

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <optional>
 
-#include "command_line.h"
+#include "version.h"
 
 namespace lytes {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hyperk.h"
+#include "hyperk_program.h"
 #include "screen_files.h"
 #include "session.h"
 
@@ -25,7 +25,7 @@ inline const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to
 inline const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
 
 inline SessionResult runHyperk(const Script& script) {
-  return runSession([](Console& console) { Hyperkalemia(console).run(); }, script);
+  return runSession(hyperkProgram.run, script);
 }
 
 /// The screen as it stood when the key after the keys of `before` was waited for.

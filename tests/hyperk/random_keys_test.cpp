@@ -40,7 +40,7 @@ std::optional<Layout> layoutOf(const Screen& screen) {
 
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   test::RandomKeysTest randomKeys;
-  randomKeys.program = [](Console& console) { Hyperkalemia(console).run(); };
+  randomKeys.program = hyperkProgram.run;
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.

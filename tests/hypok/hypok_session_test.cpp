@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "session.h"
 
 namespace lytes {
@@ -33,7 +33,7 @@ Run run(const Script& script) {
   auto result = runSession(
       [&](Console& console) {
         try {
-          Hypokalemia(console).run();
+          hypokProgram.run(console);
         } catch (...) {
           title = console.moduleTitle();
           throw;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "random_keys.h"
 
 namespace lytes {
@@ -52,7 +52,7 @@ std::optional<Layout> layoutOf(const Screen& screen) {
 
 TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
   test::RandomKeysTest randomKeys;
-  randomKeys.program = [](Console& console) { Hypokalemia(console).run(); };
+  randomKeys.program = hypokProgram.run;
   // Digits and Enter are frequent so that typed lines are short and often
   // accepted (a line that is no number is refused) and runs reach deep into
   // the tree.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "screen_files.h"
 #include "session.h"
 
@@ -20,7 +20,7 @@ using test::trimmedRow;
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
 SessionResult runHypok(const Script& script) {
-  return runSession([](Console& console) { Hypokalemia(console).run(); }, script);
+  return runSession(hypokProgram.run, script);
 }
 
 // The screen as it stood when the key after the keys of `before` was waited for.

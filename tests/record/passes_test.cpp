@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "../volres/volres_session.h"
-#include "hyperk.h"
-#include "hypok.h"
+#include "hyperk_program.h"
+#include "hypok_program.h"
 #include "record_file.h"
 #include "replacement.h"
 #include "screen_files.h"
@@ -24,14 +24,13 @@ namespace {
 
 using test::fileText;
 using test::packageScreens;
-using test::Program;
 using test::runSession;
 using test::Script;
 using test::SessionResult;
 using test::TemporaryFolder;
 
-const Program hypok = [](Console& console) { Hypokalemia(console).run(); };
-const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
+const ProgramBody hypok = hypokProgram.run;
+const ProgramBody hyperk = hyperkProgram.run;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
@@ -42,7 +41,7 @@ struct RecordedRun {
   SessionResult withRecord;
   SessionResult without;
 
-  RecordedRun(const Program& program, const Script& script, bool removeFileFirst = false) {
+  RecordedRun(const ProgramBody& program, const Script& script, bool removeFileFirst = false) {
     RecordFile record(path.string(), fixedTime);
     if (removeFileFirst) std::filesystem::remove(path);
     withRecord = runSession(program, script, packageScreens(), &record);
@@ -79,7 +78,7 @@ std::string titles(std::initializer_list<const char*> names) {
 
 struct Pass {
   const char* label;
-  const Program* program;
+  const ProgramBody* program;
   Script script;
   std::string expected;
 };
@@ -295,7 +294,7 @@ struct KeptBlocks : RecordSink {
 TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
     const char* completed;  // the pass it would have been
   } hungUp[] = {
@@ -335,7 +334,7 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
 TEST(RecordedPasses, APassCutShortWritesNothing) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
   } cutShort[] = {
       {"volres, the terminal goes at the class entry", &test::volres,

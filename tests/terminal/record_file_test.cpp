@@ -15,8 +15,8 @@
 #include <fstream>
 #include <functional>
 
-#include "command_line.h"
 #include "temporary_folder.h"
+#include "version.h"
 
 namespace lytes {
 namespace {

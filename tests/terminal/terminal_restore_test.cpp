@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "command_line.h"
 #include "record_file.h"
 #include "temporary_folder.h"
+#include "version.h"
 
 namespace lytes {
 namespace {

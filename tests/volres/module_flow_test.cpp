@@ -174,7 +174,7 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     RepeatingTerminal terminal(pass, 3000);
     Console console(screen, terminal, test::packageScreens());
     try {
-      Volres(console).run();
+      volresProgram.run(console);
     } catch (const StartProgram& start) {
       startedProgram = start.name;
     } catch (const InputEnded&) {

@@ -17,7 +17,7 @@ std::string shown(float x) {
 std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
 }  // namespace
 
-void Volres::recordPass(bool protocolShown) {
+RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts{
       {"height", shown(heightCm) + " cm"},
       {"weight", shown(weightKg) + " kg"},
@@ -39,7 +39,7 @@ void Volres::recordPass(bool protocolShown) {
     facts.push_back({"colloid", shown(colloidVolume) + " ml"});
     facts.push_back({"suggested replacement", replacementAdvice + " " + colloidAdvice});
   }
-  console_.recordPass(programName, facts);
+  return facts;
 }
 
 }  // namespace lytes

@@ -18,7 +18,7 @@ constexpr MenuEntry entries[] = {
 };
 }  // namespace
 
-void Menu::showMenu() {
+void Orla::showMenu() {
   console_.setModuleTitle("Fluid and Potassium Disorders");
   console_.clearScreen();
   console_.showTitleBar();
@@ -36,7 +36,7 @@ void Menu::showMenu() {
   console_.print("Press the key of your choice: ");
 }
 
-void Menu::run() {
+void Orla::run() {
   showMenu();
   for (;;) {
     const std::string key = console_.readKey();

@@ -1,6 +1,6 @@
-#include "orla.h"
-
 #include <gtest/gtest.h>
+
+#include "orla_program.h"
 
 #include "session.h"
 
@@ -12,7 +12,7 @@ using test::Script;
 using test::SessionResult;
 using test::trimmedRow;
 
-const test::Program menu = [](Console& console) { Menu(console).run(); };
+const ProgramBody menu = orlaProgram.run;
 
 TEST(Menu, ShowsTheThreeProgramsAndQuit) {
   const auto result = runSession(menu, {});
