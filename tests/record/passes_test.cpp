@@ -314,6 +314,26 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   }
 }
 
+// The program is gone (its run cut short at a wait after its conclusion)
+// and its console is used on: nothing of the program is called, so the
+// sanitizers find nothing, and no block is prepared for it any more.
+TEST(RecordedPasses, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
+  Screen screen;
+  test::ScriptedTerminal terminal(Script("3\rN 25\rN20.9\r"));
+  Console console(screen, terminal, packageScreens());
+  KeptBlocks kept;
+  console.useRecord(kept);
+  EXPECT_THROW(hypokProgram.run(console), test::ScriptRanOut);
+  EXPECT_EQ(kept.prepared, expectedBlock("hypok, tubular acidosis, left after the first page"));
+
+  kept.prepared.clear();
+  console.showScreenFile("LowK-RX.SCR");
+  EXPECT_THROW(console.readKey(), test::ScriptRanOut);
+  console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(kept.prepared, "");
+  EXPECT_TRUE(kept.appended.empty());
+}
+
 TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
