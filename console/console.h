@@ -34,7 +34,7 @@ inline constexpr std::string_view menuProgramOfVolres = "ORLA";
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
   menu,         // the menu, at once
-  leaveToMenu,  // the menu, the screen left at the start of row 21 in normal colours
+  leaveToMenu,  // the menu, the screen left below its text in normal colours
   again,        // the pass again
   goOn,         // the next step
 };
@@ -114,7 +114,7 @@ class Console {
   /// Ends this program and starts the named one in its place.
   [[noreturn]] void runProgram(std::string_view name);
   /// Starts the menu program `name` in answer to a prompt: with
-  /// MenuOr::leaveToMenu, the cursor first goes to row 21, column 1 in
+  /// MenuOr::leaveToMenu, the cursor first goes to the start of row 21, in
   /// normal colours.
   [[noreturn]] void startMenu(std::string_view name, MenuOr way = MenuOr::menu);
 

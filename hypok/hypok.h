@@ -52,8 +52,8 @@ class Hypokalemia {
   /// The therapy screen, noted for the record.
   void showTherapy();
   /// The continue prompt: "M" starts the menu, and so does "X" (although
-  /// the prompt does not offer it), leaving from row 21; any other key
-  /// returns.
+  /// the prompt does not offer it), leaving the screen as leaveToMenu does;
+  /// any other key returns.
   void askContinueOrMenu();
   /// The final prompt: "M" starts the menu, any other key starts this
   /// program afresh.

@@ -35,7 +35,7 @@ class Volres {
   /// The one way to the menu: the pass's block goes to the record first.
   [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
 
-  // Measurements (measurements.cpp).
+  // The measurements and the blood volume (measurement_steps.cpp).
   void enterHeight();
   void enterWeight();
   void askSex();
@@ -45,8 +45,6 @@ class Volres {
   /// Reads keys into a typed field until Enter with an accepted value (true)
   /// or the arrow that switches units (false, the field emptied).
   bool typeField(std::string& field, const FieldForm& form);
-
-  // Blood volume (blood_volume.cpp).
   void estimateBloodVolume();
 
   // Loss and replacement (replacement.cpp).
