@@ -31,6 +31,7 @@ RecordFacts Hyperkalemia::passFacts() const {
   if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
     facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
+  if (!urgencyLine.empty()) facts.push_back({"urgency", urgencyLine});
   // Offered after a cause was chosen, and then "asked for" when the screen
   // comes (showTrueHyperkalemia); shown at once when there was none.
   if (high) facts.push_back({std::string(differentialFact), cause ? "not asked for" : "shown without asking"});

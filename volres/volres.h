@@ -8,6 +8,7 @@
 
 #include "console.h"
 #include "pass_record.h"
+#include "replacement.h"
 
 namespace lytes {
 
@@ -74,12 +75,8 @@ class Volres {
   float estimatedVolumeLoss = 0;
   float estimatedVolumeReplacement = 0;
   bool hemorrhage = false;
-  float wholeBloodPercent = 0;
-  float wholeBloodUnits = 0;
-  float crystalloidVolume = 0;
-  float colloidVolume = 0;
-  std::string replacementAdvice;
-  std::string colloidAdvice;
+  BloodShare bloodShare;
+  ReplacementRows suggestedReplacement;
 };
 
 }  // namespace lytes
