@@ -78,19 +78,12 @@ class Console {
   /// Prints a prompt at a place and returns the next key: the step of every
   /// single-key question.
   std::string askKey(ScreenPosition at, std::string_view prompt, bool endLine = false);
-  std::string askKey(int row, int column, std::string_view prompt, bool endLine = false) {
-    return askKey({row, column}, prompt, endLine);
-  }
   /// Prints a single-key prompt at a place and reads keys until one of the
   /// `accepted` letters (either case) comes; returns it in upper case. A
   /// refused key rings the bell when `bellOnRefusal`, and the prompt is
   /// printed again.
   char askChoice(ScreenPosition at, std::string_view prompt, bool endLine, std::string_view accepted,
                  bool bellOnRefusal = true);
-  char askChoice(int row, int column, std::string_view prompt, bool endLine, std::string_view accepted,
-                 bool bellOnRefusal = true) {
-    return askChoice({row, column}, prompt, endLine, accepted, bellOnRefusal);
-  }
   /// The closing and continue prompts: prints `prompt` at a place and reads
   /// a key. A key of `keys` asks for its meaning; any other key asks for
   /// `otherKeys`, or, when there is none, rings the bell and the prompt is

@@ -4,8 +4,6 @@ namespace lytes {
 
 namespace {
 constexpr ScreenPosition measurementsHeadingAt{6, 1};
-// The prompt after help was declined stands where the help question stood.
-constexpr ScreenPosition declinedPromptAt{12, 1};
 constexpr ScreenPosition closingPromptAt{23, 1};
 }  // namespace
 
@@ -52,9 +50,11 @@ void Volres::runPass() {
 
 void Volres::askRepeatOrLeave() {
   pass_.close();
-  // The trailing blanks run on into row 13 and erase the rest of the help question.
-  const MenuOr answer = console_.askMenuOr(declinedPromptAt, " Press <R> to repeat or ANY KEY for Main Menu" + std::string(56, ' '),
-                                           true, {{'R', MenuOr::again}}, MenuOr::leaveToMenu);
+  // It stands where the help question stood; the trailing blanks run on
+  // into the next row and erase the rest of the question.
+  const MenuOr answer =
+      console_.askMenuOr(helpQuestionAt, " Press <R> to repeat or ANY KEY for Main Menu" + std::string(56, ' '), true,
+                         {{'R', MenuOr::again}}, MenuOr::leaveToMenu);
   if (answer != MenuOr::again) startMenu(answer);
 }
 

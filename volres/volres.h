@@ -35,6 +35,8 @@ class Volres {
   void askRepeatOrMenu();
   /// The one way to the menu: the pass's block goes to the record first.
   [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
+  /// Where the help question stands, and the prompt after it was declined.
+  static constexpr ScreenPosition helpQuestionAt{12, 1};
 
   // The measurements and the blood volume (measurement_steps.cpp).
   void enterHeight();
@@ -48,7 +50,7 @@ class Volres {
   bool typeField(std::string& field, const FieldForm& form);
   void estimateBloodVolume();
 
-  // Loss and replacement (replacement.cpp).
+  // The loss and its replacement (replacement_steps.cpp).
   void selectVolumeLossClass();
   void computeVolumeLoss();
   /// The results screen; true when help with a replacement is asked for.

@@ -45,15 +45,14 @@ TEST(VolumeShare, ProductRoundedToSingleThenDownToTens) {
 TEST(BloodShare, OnlyForHemorrhageAboveClassTwo) {
   struct Case {
     bool hemorrhage;
-    double classValue;
+    int lossClass;
     float percent;
   };
   const Case cases[] = {
-      {false, 5, 0}, {true, 1, 0}, {true, 2, 0}, {true, 2.5, 50}, {true, 3, 50},
-      {true, 4, 50}, {true, 4.5, 70}, {true, 5, 70},
+      {false, 5, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 50}, {true, 4, 50}, {true, 5, 70},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(wholeBloodPercentFor(c.hemorrhage, c.classValue), c.percent) << c.hemorrhage << " " << c.classValue;
+    EXPECT_EQ(wholeBloodPercentFor(c.hemorrhage, c.lossClass), c.percent) << c.hemorrhage << " " << c.lossClass;
 }
 
 TEST(BloodShare, UnitsOf338MlRoundAt495) {
