@@ -8,7 +8,7 @@
 
 #include "version.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 constexpr ProgramInfo volres{"volres", "volres plans a volume resuscitation."};
@@ -123,4 +123,4 @@ TEST(CommandLine, AnOptionWithAValueTakesItInEitherForm) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -6,12 +6,8 @@
 
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::trimmedRow;
 
 struct TitleCase {
   const char* title;
@@ -78,7 +74,7 @@ TEST(AskChoice, CanRefuseSilently) {
   const auto result = runSession(
       [](Console& console) { console.askChoice({12, 1}, "Q", false, "YN", false); }, Script("abY"));
   EXPECT_EQ(result.screen.bells(), 0);
-  EXPECT_EQ(result.ending, test::SessionResult::Ending::Returned);
+  EXPECT_EQ(result.ending, SessionResult::Ending::Returned);
 }
 
 TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
@@ -201,4 +197,4 @@ TEST(ScriptedSession, RunningOutOfKeysEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

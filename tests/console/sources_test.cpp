@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,3 +184,4 @@ TEST(Sources, ListNoNameThatIsShownNowhere) {
 }
 
 }  // namespace
+}  // namespace lytes::test

@@ -8,10 +8,8 @@
 #include "hyperk_session.h"
 #include "temporary_folder.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 // The two ways in: "N" on the causes screen, or a cause and then "Y".
 const Script byNoCause("6.5\rn");
@@ -91,14 +89,14 @@ TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
 TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
   // A last screen of true hyperkalemia whose 22 rows are full: the repeat
   // prompt after it keeps its first 16 rows and blanks the 7 below whole.
-  test::TemporaryFolder local;
+  TemporaryFolder local;
   {
     std::ofstream full(local / "Highkrx2.scr");
     for (int line = 0; line < 22; ++line) full << std::string(80, '#') << "\n";
   }
   const Script toRepeatPrompt = Script(byNoCause).type("\r\r");
   const auto repeat = runSession(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
-                                 {local.path(), test::packageScreens().package});
+                                 {local.path(), packageScreens().package});
   // The question after the acidemia path, where the pH was typed on row 20.
   const Script toQuestion("6.5\ry5\r7.2\r");
   const auto question = runHyperk(Script(toQuestion).type("n"));
@@ -126,4 +124,4 @@ TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

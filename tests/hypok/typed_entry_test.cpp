@@ -9,13 +9,8 @@
 #include "screen_files.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
@@ -100,10 +95,10 @@ TEST(TypedEntry, AUrineSodiumWithACommaIsAskedAgainNotReadAsItsWholePart) {
   const auto result = runHypok(Script(comma).type("40.5\r"));
   EXPECT_EQ(screenAfter(result, comma).bells(), 1);
   EXPECT_EQ(trimmedRow(screenAfter(result, comma), 17), "Enter the urine sodium in meq/l and press RETURN");
-  const ScreenLines extrarenal = loadScreenFile("LowK-eXR.SCR", test::packageScreens());
+  const ScreenLines extrarenal = loadScreenFile("LowK-eXR.SCR", packageScreens());
   EXPECT_EQ(result.screen.row(1).substr(0, extrarenal[0].size()), extrarenal[0]);
   EXPECT_EQ(trimmedRow(result.screen, 22), "Press <M> for Main Menu or <ANY KEY> to continue.");
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

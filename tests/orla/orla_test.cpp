@@ -4,13 +4,8 @@
 
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 const ProgramBody menu = orlaProgram.run;
 
@@ -43,4 +38,4 @@ TEST(Menu, OtherKeysRingTheBell) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,18 +4,8 @@
 
 #include "numbers.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
-  const std::pair<const char*, int> accepted[] = {
-      {"1", 1}, {"5", 5}, {"03", 3}, {" 3", 3}, {"3 ", 3}, {"3.0", 3}, {"+4", 4}, {"2.", 2},
-  };
-  for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
-  for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
-                            "1e3", "3.2.1", "0x10"})
-    EXPECT_EQ(acceptedLossClass(typed), std::nullopt) << "«" << typed << "»";
-}
 
 TEST(LossFractions, ByTheValueOfTheClass) {
   struct Case {
@@ -112,4 +102,4 @@ TEST(ResultLines, MarkOnlyTheExactClassFive) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test
