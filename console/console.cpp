@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "endings.h"
-#include "numbers.h"
 #include "names.h"
+#include "numbers.h"
 #include "pass_record.h"
 
 namespace lytes {

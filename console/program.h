@@ -16,7 +16,7 @@ class Console;
 using ProgramBody = std::function<void(Console&)>;
 
 struct Program {
-  ProgramInfo info;        // its name and its help
+  ProgramInfo info;       // its name and its help
   void (*run)(Console&);  // one run, from its first screen
 };
 

@@ -61,8 +61,7 @@ void Hypokalemia::askContinueOrMenu() {
 
 void Hypokalemia::askRepeatOrMenu() {
   pass_.close();
-  if (console_.askMenuOr(finalPromptAt, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) ==
-      MenuOr::menu)
+  if (console_.askMenuOr(finalPromptAt, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
     startMenu();
   // Starting afresh by name clears every value of this run.
   console_.runProgram(programName);

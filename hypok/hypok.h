@@ -2,7 +2,6 @@
 // hypok: the differential diagnosis of a low serum potassium. One run is one
 // pass through the decision tree; it always ends by starting another program
 // by name: the menu "orla", or "hypok" itself to begin afresh.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +64,9 @@ class Hypokalemia {
   [[noreturn]] void askRepeatOrMenu();
   /// The one way to the menu: the pass's block goes to the record first.
   [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
+  /// Keeps the diagnosis the screens have just shown, concludes the pass
+  /// with it, and returns it.
+  Diagnosis reach(Diagnosis reached);
   void setTitle(const std::string& title) { console_.setModuleTitle(title); }
 
   // Redistribution (redistribution.cpp).
@@ -78,9 +80,6 @@ class Hypokalemia {
   // screens have shown.
   Diagnosis assessPotassiumLoss();
   Diagnosis assessRenalLoss();
-  /// Keeps the diagnosis the screens have just shown, concludes the pass
-  /// with it, and returns it.
-  Diagnosis reach(Diagnosis reached);
 
   /// The facts of the pass as its conclusion leaves them (pass_facts.cpp).
   RecordFacts passFacts() const;

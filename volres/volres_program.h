@@ -1,7 +1,7 @@
 #pragma once
 // volres as the package starts it: its name, its help and its run.
-#include "volres.h"
 #include "program.h"
+#include "volres.h"
 
 namespace lytes {
 

@@ -18,7 +18,7 @@ namespace {
 // A sink in memory that keeps what the console hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
-  std::vector<std::string> prepared;  // one for each wait that prepared a block
+  std::vector<std::string> prepared;   // one for each wait that prepared a block
   std::optional<std::string> failure;  // given back by every append when set
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
     appended.push_back(recordBlock("now", program, facts));
@@ -92,12 +92,11 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
   pass.close();
 
   const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
-  EXPECT_EQ(run.kept.appended,
-            (std::vector<std::string>{
-                block({{"screens shown", title(redistribution) + "; " + title(therapy)},
-                       {"local screens", local.path().string()}}),
-                block({{"screens shown", title(redistribution)}}),
-            }));
+  EXPECT_EQ(run.kept.appended, (std::vector<std::string>{
+                                   block({{"screens shown", title(redistribution) + "; " + title(therapy)},
+                                          {"local screens", local.path().string()}}),
+                                   block({{"screens shown", title(redistribution)}}),
+                               }));
 }
 
 TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
