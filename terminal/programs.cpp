@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screen_files.h"
+#include "names.h"
 
 namespace lytes {
 

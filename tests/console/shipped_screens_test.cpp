@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -326,3 +327,4 @@ TEST(ShippedScreens, AreListedInTheReadmeWithTheirTitles) {
 }
 
 }  // namespace
+}  // namespace lytes::test

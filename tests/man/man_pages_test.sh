@@ -7,6 +7,7 @@ if ! command -v groff >/dev/null; then
   echo "SKIP: groff is not installed (Debian: groff-base), so the manual pages cannot be checked"
   exit 77
 fi
+programs=$(cat "$1/programs.txt") || { echo "FAIL: no list of programs in the build folder"; exit 1; }
 failed=0
 # A page renders clean, has the sections given, and no unfilled placeholder.
 check_page() { # page, its sections
@@ -20,7 +21,7 @@ check_page() { # page, its sections
   done
   ! grep -n '@' "$page" || { echo "FAIL: $name has an unfilled placeholder"; failed=1; }
 }
-for program in orla volres hypok hyperk; do
+for program in $programs; do
   check_page "$man/man1/$program.1" NAME SYNOPSIS DESCRIPTION CAUTION OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS" \
     SOURCES "SEE ALSO"
 done

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,4 +97,4 @@ TEST_F(ProgramFolders, ABareNameIsFoundOnAbsolutePathEntriesOnly) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

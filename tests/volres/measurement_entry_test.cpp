@@ -4,14 +4,8 @@
 
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::manInInchesAndPounds;
-using test::runSession;
-using test::Script;
-using test::trimmedRow;
-using test::volres;
 
 std::string expectedHeightRow(const std::string& paddedHeight) {
   return "Height :" + std::string(23, ' ') + paddedHeight + " cm";
@@ -164,7 +158,7 @@ TEST(WeightField, StartsInTheUnitTheHeightWasTypedIn) {
        "Press <- to enter kilograms", " pounds", "Weight :                         31  Kg"},
   };
   for (const Case& c : cases) {
-    const test::Program volresIn = [&c](Console& console) {
+    const ProgramBody volresIn = [&c](Console& console) {
       console.setStartingUnits(c.start);
       Volres(console).run();
     };
@@ -183,7 +177,7 @@ TEST(WeightField, CorrectedAloneStartsInTheUnitOfTheHeight) {
 }
 
 TEST(HeightField, StartsInTheUnitsChosenForTheSession) {
-  const test::Program metricVolres = [](Console& console) {
+  const ProgramBody metricVolres = [](Console& console) {
     console.setStartingUnits(Units::metric);
     Volres(console).run();
   };
@@ -376,4 +370,4 @@ TEST(Confirmation, CorrectingFemaleToMaleLeavesNoTrace) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

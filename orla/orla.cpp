@@ -12,6 +12,12 @@ struct MenuEntry {
   const char* program;
 };
 
+constexpr ScreenPosition greetingAt{4, 5};
+// The entries stand in a column, a blank row between them; the question
+// stands under the last, two blank rows below it.
+constexpr int firstEntryRow = 8;
+constexpr int entryColumn = 10;
+
 constexpr MenuEntry entries[] = {
     {'1', "Volume resuscitation", "volres"},
     {'2', "Hypokalemia (low serum potassium)", "hypok"},
@@ -19,46 +25,46 @@ constexpr MenuEntry entries[] = {
 };
 
 // Under the entries, whose number may grow: the review and the way back.
-constexpr int reviewRow = 21;
-constexpr int wayBackRow = 22;
+constexpr ScreenPosition reviewAt{21, 5};
+constexpr ScreenPosition wayBackAt{22, 5};
 
 // The sources, a page at a time between the title bar and the prompt.
-constexpr int firstSourcesRow = 3;
-constexpr int sourcesPromptRow = 23;
+constexpr ScreenPosition firstSourcesAt{3, 1};
+constexpr ScreenPosition sourcesPromptAt{23, 1};
 }  // namespace
 
-void Menu::showMenu() {
+void Orla::showMenu() {
   console_.setModuleTitle("Fluid and Potassium Disorders");
   console_.clearScreen();
   console_.showTitleBar();
-  console_.locate(4, 5);
+  console_.locate(greetingAt);
   console_.print("Decision support for volume resuscitation, hypokalemia and hyperkalemia.");
-  console_.locate(reviewRow, 5);
+  console_.locate(reviewAt);
   console_.print("Clinical content reviewed " + std::string(contentReviewed()) + "; press <S> for the sources.");
-  console_.locate(wayBackRow, 5);
+  console_.locate(wayBackAt);
   console_.print("Inside a program, Esc at any prompt asks to go back to this menu.");
-  int row = 8;
+  int row = firstEntryRow;
   for (const MenuEntry& entry : entries) {
-    console_.locate(row, 10);
+    console_.locate(row, entryColumn);
     console_.print(std::string("<") + entry.key + ">  " + entry.description);
     row += 2;
   }
-  console_.locate(row, 10);
+  console_.locate(row, entryColumn);
   console_.print("<Q>  Quit");
-  console_.locate(row + 3, 10);
+  console_.locate(row + 3, entryColumn);
   console_.print("Press the key of your choice: ");
 }
 
-void Menu::showSources() {
-  const auto pages = pagesOf(sourcesLines(), sourcesPromptRow - 1 - firstSourcesRow);
+void Orla::showSources() {
+  const auto pages = pagesOf(sourcesLines(), sourcesPromptAt.row - 1 - firstSourcesAt.row);
   console_.setModuleTitle("Sources");
   for (std::size_t page = 0; page < pages.size(); ++page) {
     console_.clearScreen();
     console_.showTitleBar();
-    console_.locate(firstSourcesRow, 1);
+    console_.locate(firstSourcesAt);
     for (const std::string& line : pages[page]) console_.print(line, true);
     const bool last = page + 1 == pages.size();
-    console_.locate(sourcesPromptRow, 1);
+    console_.locate(sourcesPromptAt);
     const std::string offered =
         last ? ". Press any key for the menu. " : ". Press any key for the next page, Esc or <M> for the menu. ";
     console_.print("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()) + offered);
@@ -67,7 +73,7 @@ void Menu::showSources() {
   }
 }
 
-void Menu::run() {
+void Orla::run() {
   showMenu();
   for (;;) {
     const std::string key = console_.readKey();

@@ -1,22 +1,16 @@
-#include "orla.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "orla_program.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
-
-const test::Program menu = [](Console& console) { Menu(console).run(); };
+const ProgramBody menu = orlaProgram.run;
 
 TEST(Menu, ShowsTheThreeProgramsAndQuit) {
   const auto result = runSession(menu, {});
@@ -111,4 +105,4 @@ TEST(Menu, OtherKeysRingTheBell) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

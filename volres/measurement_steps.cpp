@@ -1,0 +1,213 @@
+// The steps of the patient's measurements: the height and usual weight in
+// typed fields that switch units with the arrow keys and say why a value is
+// refused, the sex and obesity questions, the summary lines above them, the
+// correction menu, and the blood volume estimated from them.
+#include "blood_volume.h"
+#include "measurements.h"
+#include "numbers.h"
+#include "text_layout.h"
+#include "volres.h"
+
+namespace lytes {
+
+namespace {
+constexpr std::size_t fieldLength = 5;
+constexpr int fieldColumn = 65;
+// The summary of the measurements, one row each, above the questions, and
+// the blood volume under them.
+constexpr int heightRow = 8;
+constexpr int weightRow = 9;
+constexpr int sexRow = 10;
+constexpr int obesityRow = 11;
+constexpr int bloodVolumeRow = 12;
+// The rows of the questions, the typed fields and the correction menu.
+constexpr int firstQuestionRow = 15;
+constexpr int lastQuestionRow = 22;
+constexpr int weightFieldRow = 18;
+constexpr int heightFieldRow = 20;
+// Why a typed height or weight was refused: under the hint of either field.
+constexpr int rangeMessageRow = 22;
+constexpr ScreenPosition sexQuestionAt{15, 1};
+constexpr ScreenPosition obesityQuestionAt{16, 1};
+constexpr ScreenPosition confirmationAt{15, 1};
+constexpr ScreenPosition correctionItemsAt{16, 1};
+constexpr ScreenPosition correctionQuestionAt{21, 1};
+}  // namespace
+
+// One unit of a typed field: where it is drawn, what it accepts, the arrow
+// that switches to the other unit and the arrow to this one, which changes
+// nothing.
+struct Volres::FieldForm {
+  int row;
+  std::string prompt;
+  std::string hint;
+  std::string unit;
+  const MeasurementRange& range;
+  std::string switchKey;
+  std::string stayKey;
+};
+
+namespace {
+bool isDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+}  // namespace
+
+bool Volres::typeField(std::string& field, const FieldForm& form) {
+  std::string message;  // why the last key was refused, shown until the next key
+  for (;;) {
+    console_.locate(form.row, 1);
+    console_.print(form.prompt, true);
+    console_.print(form.hint, true);
+    console_.locate(rangeMessageRow, 1);
+    console_.print(padRight(message, screenColumns));
+    console_.locate(form.row, fieldColumn);
+    console_.printInverse(field);
+    console_.print(form.unit, true);
+
+    const std::string key = console_.readKey();
+    message.clear();
+    const double value = numericValue(field);
+    const bool blank = field == emptyField;
+    if (key == keys::enter && isAccepted(value, form.range)) {
+      console_.locate(rangeMessageRow, 1);
+      console_.print(std::string(screenColumns, ' '));
+      return true;
+    }
+    if (key == form.switchKey) {
+      field = emptyField;
+      return false;
+    }
+    if (key == form.stayKey) continue;
+    if (key == keys::backspace) {
+      field = " " + field.substr(0, fieldLength - 1);
+      continue;
+    }
+    // Any other key leaves the field as it was: Enter out of range says why.
+    if (!isDigit(key)) {
+      console_.bell();
+      if (key == keys::enter && !blank) message = rangeMessage(value, form.range);
+      continue;
+    }
+    field = (field + key).substr(field.size() + key.size() - fieldLength);
+    if (numericValue(field) > form.range.typingLimit) {
+      console_.bell();
+      message = rangeMessage(numericValue(field), form.range);
+      field = emptyField;
+    }
+  }
+}
+
+void Volres::enterHeight() {
+  static const FieldForm inches{heightFieldRow,
+                                "Enter the patient's height in inches and press RETURN:            ",
+                                "Press <- to enter centimeters  ",
+                                " inches   ",
+                                heightInInches,
+                                keys::leftArrow,
+                                keys::rightArrow};
+  static const FieldForm centimetres{heightFieldRow,
+                                     "Enter the patient's height in centimeters and press RETURN:      ",
+                                     "Press -> to enter inches        ",
+                                     " cm      ",
+                                     heightInCentimetres,
+                                     keys::rightArrow,
+                                     keys::leftArrow};
+  std::string heightField = emptyField;
+  heightUnits = console_.startingUnits();
+  while (!typeField(heightField, heightUnits == Units::us ? inches : centimetres))
+    heightUnits = otherUnits(heightUnits);
+
+  const auto typed = static_cast<float>(numericValue(heightField));
+  heightCm = heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
+  heightCm = cutToOneDecimal(heightCm);
+  console_.locate(heightRow, 1);
+  console_.print(heightLine(heightCm));
+  console_.locate(heightFieldRow, 1);
+}
+
+void Volres::enterWeight() {
+  static const FieldForm pounds{weightFieldRow,
+                                "Enter the patient's usual (pre-morbid) weight and press RETURN:",
+                                "Press <- to enter kilograms",
+                                " pounds   ",
+                                weightInPounds,
+                                keys::leftArrow,
+                                keys::rightArrow};
+  static const FieldForm kilograms{weightFieldRow,
+                                   "Enter the patient's usual (pre-morbid) weight and press RETURN:",
+                                   "Press -> to enter pounds   ",
+                                   " kilograms",
+                                   weightInKilograms,
+                                   keys::rightArrow,
+                                   keys::leftArrow};
+  std::string weightField = emptyField;
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  // The weight starts in the unit the height was typed in: a height in
+  // centimeters is not followed by a weight taken in pounds.
+  Units weightUnits = heightUnits;
+  while (!typeField(weightField, weightUnits == Units::us ? pounds : kilograms)) weightUnits = otherUnits(weightUnits);
+
+  const auto typed = static_cast<float>(numericValue(weightField));
+  const float kilogramsTyped = weightUnits == Units::us ? poundsToKilograms(typed) : typed;
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  console_.locate(weightRow, 1);
+  console_.print(weightLine(wholeKilograms(kilogramsTyped)), true);
+  weightKg = wholeKilograms(kilogramsTyped);
+}
+
+void Volres::askSex() {
+  for (;;) {
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
+    const std::string key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
+    if (isKey(key, 'M') || isKey(key, 'F')) {
+      female = isKey(key, 'F');
+      break;
+    }
+    console_.bell();
+  }
+  console_.locate(sexRow, 1);
+  console_.print(sexLine(female));
+}
+
+void Volres::askObesity() {
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  obese = console_.askChoice(obesityQuestionAt, "Is the patient obese? (Y/N) ", true, "YN") == 'Y';
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  console_.locate(obesityRow, 1);
+  console_.print(obesityLine(obese), true);
+}
+
+void Volres::confirmMeasurements() {
+  while (console_.askChoice(confirmationAt, "Are these data correct? (Y/N)", true, "YN") == 'N') {
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
+    console_.locate(correctionItemsAt);
+    for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
+    console_.locate(correctionQuestionAt);
+    console_.print("Press the key corresponding to the item that you wish to correct : ", true);
+
+    void (Volres::*correction)() = nullptr;
+    while (!correction) {
+      const std::string key = console_.readKey();
+      if (isKey(key, 'H'))
+        correction = &Volres::enterHeight;
+      else if (isKey(key, 'W'))
+        correction = &Volres::enterWeight;
+      else if (isKey(key, 'S'))
+        correction = &Volres::askSex;
+      else if (isKey(key, 'O'))
+        correction = &Volres::askObesity;
+      else
+        console_.bell();
+    }
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
+    (this->*correction)();
+    console_.clearRows(firstQuestionRow, lastQuestionRow);
+  }
+}
+
+void Volres::estimateBloodVolume() {
+  estimatedNormalBloodVolume = normalBloodVolume(heightCm, weightKg, female, obese);
+  console_.locate(bloodVolumeRow, 1);
+  console_.print(bloodVolumeLine(estimatedNormalBloodVolume), true);
+}
+
+}  // namespace lytes
