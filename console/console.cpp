@@ -65,9 +65,20 @@ std::string Console::waitKey() {
 }
 
 std::string Console::readKey() {
-  std::string key = waitKey();
-  noticeShown_ = false;
-  return key;
+  for (;;) {
+    std::string key = waitKey();
+    noticeShown_ = false;
+    if (key != keys::escape || !pass_) return key;
+    askBackToMenu();
+  }
+}
+
+void Console::askBackToMenu() {
+  terminal_.showQuestion(std::string(backToMenuQuestion));
+  const std::string answer = waitKey();
+  if (answer != keys::escape && !isKey(answer, 'Y')) return;
+  pass_->close();
+  startMenu(pass_->menu_);
 }
 
 std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
@@ -102,7 +113,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
-    const std::string key = waitKey();
+    const std::string key = readKey();
     if (key == keys::enter) {
       screen_.endLine();
       return line;

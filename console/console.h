@@ -32,6 +32,10 @@ inline constexpr std::string_view menuOrRepeatPrompt = "Press <M> for Main Menu 
 inline constexpr std::string_view menuProgram = "orla";
 inline constexpr std::string_view menuProgramOfVolres = "ORLA";
 
+/// What Esc asks, at any prompt of a program that keeps a pass record, over
+/// the terminal's bottom row.
+inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; any other key: no.";
+
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
   menu,         // the menu, at once
@@ -75,6 +79,10 @@ class Console {
   void clearRows(int first, int last, int width = screenColumns, bool endLine = false);
 
   /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
+  /// While a pass record is registered (inside a program the menu starts),
+  /// Esc asks backToMenuQuestion: Esc or "Y" closes the pass and starts its
+  /// menu; any other key is an answer only, and the wait goes on. Every
+  /// prompt and typed line reads its keys so.
   std::string readKey();
   /// Prints a prompt at a place and returns the next key: the step of every
   /// single-key question.
@@ -124,6 +132,8 @@ class Console {
 
   /// Hands a concluded pass's block to the record, then waits for a key.
   std::string waitKey();
+  /// Asks backToMenuQuestion and starts the menu when the answer is yes.
+  void askBackToMenu();
   /// Rings the bell and shows a notice over the bottom row until the next
   /// key; a program that ends before that key waits for it.
   void showNotice(const std::string& notice);

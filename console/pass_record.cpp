@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view screensShownName = "screens shown";
 }  // namespace
 
-PassRecord::PassRecord(Console& console, std::string_view program) : console_(console), program_(program) {
+PassRecord::PassRecord(Console& console, std::string_view program, std::string_view menu)
+    : console_(console), program_(program), menu_(menu) {
   console_.pass_ = this;
 }
 

@@ -5,7 +5,8 @@
 // which tells it of every screen text file shown and of every wait for the
 // user. From the conclusion until the block is appended, each wait hands the
 // record the block as it stands, so that a run cut short there (a hang-up,
-// an ending signal) still records the pass.
+// an ending signal) still records the pass. While it is registered, Esc at
+// any prompt asks to go back to the menu, which closes the pass first.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ class Console;
 class PassRecord {
  public:
   /// The record of `program`'s passes on `console`, registered with it until
-  /// destroyed. The console must outlive it.
-  PassRecord(Console& console, std::string_view program);
+  /// destroyed; `menu` is the name the program starts the menu by. The
+  /// console must outlive it.
+  PassRecord(Console& console, std::string_view program, std::string_view menu);
   ~PassRecord();
   PassRecord(const PassRecord&) = delete;
   PassRecord& operator=(const PassRecord&) = delete;
@@ -57,6 +59,7 @@ class PassRecord {
 
   Console& console_;
   std::string program_;
+  std::string menu_;
   State state_ = State::inProgress;
   RecordFacts facts_;
   std::vector<std::string> screenTitles_;  // in the order shown

@@ -24,7 +24,7 @@ constexpr ScreenPosition continuePromptAt{23, 7};
 }  // namespace
 
 Hyperkalemia::Hyperkalemia(Console& console)
-    : console_(console), pass_(console, programName), labItems(console, hyperkalemiaForm) {
+    : console_(console), pass_(console, programName, menuProgram), labItems(console, hyperkalemiaForm) {
   // Centred over 72 columns, the bar stands three columns left of centre.
   console_.setTitleWidth(72);
 }

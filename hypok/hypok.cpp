@@ -12,7 +12,7 @@ constexpr ScreenPosition finalPromptAt{23, 1};
 }  // namespace
 
 Hypokalemia::Hypokalemia(Console& console)
-    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName) {}
+    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName, menuProgram) {}
 
 void Hypokalemia::run() {
   startPass();

@@ -45,7 +45,7 @@ std::string block(const RecordFacts& facts) { return recordBlock("now", "test", 
 
 TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
   RecordedConsole run(Script("abc"));
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   run.console.readKey();
   EXPECT_TRUE(run.kept.prepared.empty());  // nothing before the conclusion
 
@@ -67,7 +67,7 @@ TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
 
 TEST(PassRecord, APassNotConcludedAppendsNothing) {
   RecordedConsole run(Script("a"));
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   pass.close();
   run.console.readKey();
   EXPECT_TRUE(run.kept.appended.empty());
@@ -78,7 +78,7 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
   RecordedConsole run(Script(), {local.path(), packageScreens().package});
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   const std::string redistribution = loadScreenFile("LowK-red.SCR", packageScreens()).front();
   const std::string therapy = loadScreenFile("LowK-RX.SCR", packageScreens()).front();
 
@@ -102,7 +102,7 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
 TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
   RecordedConsole run(Script("k"));
   run.kept.failure = "the disk is full";
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   pass.conclude({{"finding", "low"}});
   pass.close();
   ASSERT_EQ(run.terminal.notices.size(), 1u);
@@ -120,7 +120,7 @@ TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
 TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   RecordedConsole run(Script("ab"));
   {
-    auto pass = std::make_unique<PassRecord>(run.console, "test");
+    auto pass = std::make_unique<PassRecord>(run.console, "test", "menu");
     pass->conclude({{"finding", "low"}, PassRecord::screensShown()});
     run.console.readKey();
   }
@@ -132,7 +132,7 @@ TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   EXPECT_TRUE(run.kept.appended.empty());
 
   // A program that comes next keeps its own record on the same console.
-  PassRecord next(run.console, "next");
+  PassRecord next(run.console, "next", "menu");
   next.conclude({{"finding", "high"}});
   EXPECT_THROW(run.console.readKey(), ScriptRanOut);
   EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"finding", "high"}}));

@@ -33,6 +33,8 @@ void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds len
 
 void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back({notice, atKeys.size()}); }
 
+void ScriptedTerminal::showQuestion(const std::string& question) { questions.push_back({question, atKeys.size()}); }
+
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
 SessionResult runSession(const ProgramBody& program, const Script& script,
@@ -59,6 +61,7 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
   result.atPauses = std::move(terminal.atPauses);
   result.pauseLengths = std::move(terminal.pauseLengths);
   result.notices = std::move(terminal.notices);
+  result.questions = std::move(terminal.questions);
   return result;
 }
 

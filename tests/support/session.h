@@ -38,8 +38,8 @@ class Script {
 /// Ends a scripted run when its keys are used up.
 struct ScriptRanOut {};
 
-/// A notice the terminal showed over its bottom row, with the number of the
-/// key wait (index into atKeys) that it stood over.
+/// A notice or question the terminal showed over its bottom row, with the
+/// number of the key wait (index into atKeys) that it stood over.
 struct TerminalNotice {
   std::string text;
   std::size_t atKey;
@@ -51,6 +51,7 @@ class ScriptedTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void showQuestion(const std::string& question) override;
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
@@ -58,6 +59,7 @@ class ScriptedTerminal : public Terminal {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  std::vector<TerminalNotice> questions;
 
  private:
   Script script_;
@@ -74,6 +76,7 @@ struct SessionResult {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  std::vector<TerminalNotice> questions;
 
   bool handedOverTo(std::string_view name) const {
     return ending == Ending::HandedOver && startedProgram == name;

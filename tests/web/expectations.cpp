@@ -1,6 +1,7 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang), how the session ended and
+// inverse cells, the cursor, whether a bell rang, and a notice or question
+// of the terminal over row 24), how the session ended and
 // the record as the terminal's record file holds it; and the sources as the
 // page's Sources control must show them. The screens come from
 // the programs themselves, run on the screen model by the session harness,
@@ -42,6 +43,8 @@ std::vector<KeyScript> keyScripts() {
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
       {"menu round trip", Script("23\rNMq")},
+      {"Esc asks to go back to the menu: no, then yes with the pass recorded",
+       Script("3").key(keys::escape).type("x4.5\ry").key(keys::escape).type("Yq")},
       {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };
 }
@@ -78,18 +81,31 @@ std::string json(const std::string& text) {
   return out + "\"";
 }
 
-std::string screenJson(const Screen& screen, bool bell) {
+// A screen as the page shows it: rows 1-24, with a notice or question of
+// the terminal over row 24 in inverse.
+std::string screenJson(const Screen& screen, bool bell, const std::string& bottomRow = "") {
   std::string rows;
   std::string inverse;
   for (int row = 1; row <= scrollBottomRow; ++row) {
+    const bool over = row == scrollBottomRow && !bottomRow.empty();
     std::string mask;
-    for (int column = 1; column <= screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
-    rows += (row > 1 ? "," : "") + json(screen.row(row));
+    for (int column = 1; column <= screenColumns; ++column) mask += over || screen.inverse(row, column) ? '1' : '0';
+    std::string text = screen.row(row);
+    if (over) text = bottomRow + std::string(screenColumns - bottomRow.size(), ' ');
+    rows += (row > 1 ? "," : "") + json(text);
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
          std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," +
          std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
+}
+
+// What the terminal showed over its bottom row at a wait, or "".
+std::string bottomRowAt(const ScriptedTerminal& terminal, std::size_t wait) {
+  for (const auto* shown : {&terminal.notices, &terminal.questions})
+    for (const TerminalNotice& notice : *shown)
+      if (notice.atKey == wait) return notice.text.substr(0, screenColumns);
+  return "";
 }
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
@@ -120,10 +136,10 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   for (std::size_t i = 0; i < after.size(); ++i) {
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
     keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
-    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
+    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before, bottomRowAt(terminal, i + 1));
   }
   return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) +
-         ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
+         ",\"first\":" + screenJson(terminal.atKeys.front(), false, bottomRowAt(terminal, 0)) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
