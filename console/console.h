@@ -84,9 +84,17 @@ class Console {
   /// menu; any other key is an answer only, and the wait goes on. Every
   /// prompt and typed line reads its keys so.
   std::string readKey();
+  /// Waits for a key with the cursor at `waitAt`, then puts the cursor back
+  /// where it was.
+  std::string readKeyAt(ScreenPosition waitAt);
   /// Prints a prompt at a place and returns the next key: the step of every
-  /// single-key question.
+  /// single-key question. The cursor waits one blank past the prompt's last
+  /// character; then it stands where the prompt left it (below it, when the
+  /// line was ended).
   std::string askKey(ScreenPosition at, std::string_view prompt, bool endLine = false);
+  /// Waits for a key with the cursor one blank past the last character of a
+  /// screen text file, where the file's own prompt ends.
+  std::string readKeyAfterScreenText();
   /// Prints a single-key prompt at a place and reads keys until one of the
   /// `accepted` letters (either case) comes; returns it in upper case. A
   /// refused key rings the bell when `bellOnRefusal`, and the prompt is

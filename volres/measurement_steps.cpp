@@ -63,7 +63,8 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
-    const std::string key = console_.readKey();
+    // The digits come in at the field's right end: the cursor waits past it.
+    const std::string key = console_.readKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
     message.clear();
     const double value = numericValue(field);
     const bool blank = field == emptyField;
@@ -181,12 +182,10 @@ void Volres::confirmMeasurements() {
     console_.clearRows(firstQuestionRow, lastQuestionRow);
     console_.locate(correctionItemsAt);
     for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
-    console_.locate(correctionQuestionAt);
-    console_.print("Press the key corresponding to the item that you wish to correct : ", true);
-
     void (Volres::*correction)() = nullptr;
     while (!correction) {
-      const std::string key = console_.readKey();
+      const std::string key = console_.askKey(
+          correctionQuestionAt, "Press the key corresponding to the item that you wish to correct : ", true);
       if (isKey(key, 'H'))
         correction = &Volres::enterHeight;
       else if (isKey(key, 'W'))

@@ -19,7 +19,7 @@ void Volres::runPass() {
   pass_.begin();
   console_.clearScreen();
   console_.showScreenFile("VOLINTRO.SCR");
-  console_.readKey();
+  console_.readKeyAfterScreenText();
 
   console_.setModuleTitle("Volume Resuscitation");
   console_.clearScreen();

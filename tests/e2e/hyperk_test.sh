@@ -53,6 +53,7 @@ send_text "4.5"
 send Enter
 wait_for "Is this correct? (Y/N)"
 expect_row 3 "measured serum potassium:      4.5 meq/l"
+[ "$(pane_format '#{cursor_x},#{cursor_y}')" = "23,19" ] || fail "the cursor is not one blank past the question"
 send y
 wait_for "The patient is not"
 expect_row 16 " hyperkalemic."
