@@ -20,12 +20,14 @@ PassRecord::~PassRecord() {
 void PassRecord::begin() {
   state_ = State::inProgress;
   facts_.clear();
+  summary_ = {};
   screenTitles_.clear();
   localFolder_.clear();
 }
 
-void PassRecord::conclude(RecordFacts facts) {
+void PassRecord::conclude(RecordFacts facts, PassSummary summary) {
   facts_ = std::move(facts);
+  summary_ = std::move(summary);
   state_ = State::concluded;
 }
 
@@ -54,7 +56,8 @@ void PassRecord::prepare() const {
 }
 
 RecordFacts PassRecord::blockFacts() const {
-  RecordFacts facts = facts_;
+  RecordFacts facts{{std::string(summaryName), summaryText(summary_)}};
+  facts.insert(facts.end(), facts_.begin(), facts_.end());
   for (RecordFact& fact : facts)
     if (fact.name == screensShownName) fact.value = namesOrNone(screenTitles_, "; ");
   if (!localFolder_.empty()) facts.push_back({"local screens", localFolder_});

@@ -29,11 +29,14 @@ class PassRecord {
 
   /// A new pass: no screen shown, nothing concluded.
   void begin();
-  /// The pass has shown its conclusion; `facts` are the lines of its block.
-  void conclude(RecordFacts facts);
+  /// The pass has shown its conclusion; `facts` are the lines of its block,
+  /// after the line of its `summary`.
+  void conclude(RecordFacts facts, PassSummary summary);
   /// Gives the fact `name` of the concluded pass a new value: what the pass
   /// showed after its conclusion.
   void setFact(std::string_view name, std::string value);
+  /// The summary as what the pass showed after its conclusion leaves it.
+  void setSummary(PassSummary summary) { summary_ = std::move(summary); }
   /// Appends the block of a concluded pass to the record, once: nothing for
   /// a pass not concluded or already appended. A block that cannot be
   /// written is said on the terminal until the next key.
@@ -51,8 +54,8 @@ class PassRecord {
   void noteScreen(std::string title, std::string localFolder);
   /// Hands the record the block of a concluded pass as it stands.
   void prepare() const;
-  /// The facts with the screens shown filled in, and the LYTES_SCREENS
-  /// folder named when a screen shown came from it.
+  /// The summary, then the facts with the screens shown filled in, and the
+  /// LYTES_SCREENS folder named when a screen shown came from it.
   RecordFacts blockFacts() const;
 
   enum class State { inProgress, concluded, appended };
@@ -62,6 +65,7 @@ class PassRecord {
   std::string menu_;
   State state_ = State::inProgress;
   RecordFacts facts_;
+  PassSummary summary_;
   std::vector<std::string> screenTitles_;  // in the order shown
   std::string localFolder_;                // of the first local screen shown
 };

@@ -59,6 +59,8 @@ void Hyperkalemia::startPass() {
   cause.reset();
   passConclusion.clear();
   urgencyLine.clear();
+  emergencyShown = false;
+  therapyScreensShown = 0;
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
@@ -124,11 +126,17 @@ void Hyperkalemia::showTrueHyperkalemia() {
     concludePass();
   }
   askContinueOrMenu();
-  console_.showScreenFile("Highkrx1.scr");
+  showTherapyScreen("Highkrx1.scr");
   askContinueOrMenu();
   // The repeat prompt that follows blanks the prompt rows: only the lines
   // above them stay.
-  console_.showScreenFile("Highkrx2.scr");
+  showTherapyScreen("Highkrx2.scr");
+}
+
+void Hyperkalemia::showTherapyScreen(std::string_view name) {
+  console_.showScreenFile(name);
+  ++therapyScreensShown;
+  pass_.setSummary(passSummary());
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
@@ -159,6 +167,6 @@ void Hyperkalemia::startMenu() {
   console_.startMenu(menuProgram);
 }
 
-void Hyperkalemia::concludePass() { pass_.conclude(passFacts()); }
+void Hyperkalemia::concludePass() { pass_.conclude(passFacts(), passSummary()); }
 
 }  // namespace lytes

@@ -34,6 +34,7 @@ void Hypokalemia::startPass() {
   console_.clearScreen();
   findingText.clear();
   conclusionText.clear();
+  therapyShown = false;
   console_.showTitleBar();
   labItems.initLabItems();
   // Only 0.1 to 3.5 is accepted here, so there is no path for a normal value.
@@ -50,7 +51,9 @@ void Hypokalemia::showValuesScreen() {
 
 void Hypokalemia::showTherapy() {
   console_.showScreenFile(therapyScreen);
+  therapyShown = true;
   pass_.setFact(therapyScreenFact, "shown");
+  pass_.setSummary(passSummary());
 }
 
 void Hypokalemia::askContinueOrMenu() {
@@ -74,7 +77,7 @@ void Hypokalemia::startMenu(MenuOr way) {
 
 Diagnosis Hypokalemia::reach(Diagnosis reached) {
   diagnosis = reached;
-  pass_.conclude(passFacts());
+  pass_.conclude(passFacts(), passSummary());
   return reached;
 }
 

@@ -37,14 +37,14 @@ void Volres::runPass() {
   selectVolumeLossClass();
   computeVolumeLoss();
   if (!showVolumeSummary()) {
-    pass_.conclude(passFacts(false));
+    pass_.conclude(passFacts(false), passSummary(false));
     askRepeatOrLeave();
     return;
   }
   askHemorrhage();
   buildReplacementProtocol();
   showReplacementProtocol();
-  pass_.conclude(passFacts(true));
+  pass_.conclude(passFacts(true), passSummary(true));
   askRepeatOrMenu();
 }
 

@@ -64,6 +64,9 @@ class Volres {
   // The record of a concluded pass (pass_facts.cpp): the measurements, the
   // estimates and, when it was shown, the suggested replacement.
   RecordFacts passFacts(bool protocolShown) const;
+  /// The blood volume, the class and the loss, and the hemorrhage answer
+  /// when the protocol was shown.
+  PassSummary passSummary(bool protocolShown) const;
 
   Console& console_;
   PassRecord pass_;

@@ -49,13 +49,21 @@ TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
   run.console.readKey();
   EXPECT_TRUE(run.kept.prepared.empty());  // nothing before the conclusion
 
-  pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}});
+  pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}},
+                {"K 2.8; ", "low", "; therapy not shown"});
   run.console.readKey();
   pass.setFact("therapy", "shown");
+  pass.setSummary({"K 2.8; ", "low", "; therapy shown"});
   run.console.pause(std::chrono::milliseconds(1));
   EXPECT_EQ(run.kept.prepared, (std::vector<std::string>{
-                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "not shown"}}),
-                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "shown"}}),
+                                   block({{"summary", "K 2.8; low; therapy not shown"},
+                                          {"finding", "low"},
+                                          {"screens shown", "none"},
+                                          {"therapy", "not shown"}}),
+                                   block({{"summary", "K 2.8; low; therapy shown"},
+                                          {"finding", "low"},
+                                          {"screens shown", "none"},
+                                          {"therapy", "shown"}}),
                                }));
 
   pass.close();
@@ -84,18 +92,19 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
 
   run.console.showScreenFile("LowK-red.SCR");
   run.console.showScreenFile("LowK-RX.SCR");
-  pass.conclude({PassRecord::screensShown()});
+  pass.conclude({PassRecord::screensShown()}, {"two screens"});
   pass.close();
   pass.begin();
   run.console.showScreenFile("LowK-red.SCR");
-  pass.conclude({PassRecord::screensShown()});
+  pass.conclude({PassRecord::screensShown()}, {"one screen"});
   pass.close();
 
   const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
   EXPECT_EQ(run.kept.appended, (std::vector<std::string>{
-                                   block({{"screens shown", title(redistribution) + "; " + title(therapy)},
+                                   block({{"summary", "two screens"},
+                                          {"screens shown", title(redistribution) + "; " + title(therapy)},
                                           {"local screens", local.path().string()}}),
-                                   block({{"screens shown", title(redistribution)}}),
+                                   block({{"summary", "one screen"}, {"screens shown", title(redistribution)}}),
                                }));
 }
 
@@ -103,7 +112,7 @@ TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
   RecordedConsole run(Script("k"));
   run.kept.failure = "the disk is full";
   PassRecord pass(run.console, "test", "menu");
-  pass.conclude({{"finding", "low"}});
+  pass.conclude({{"finding", "low"}}, {"low"});
   pass.close();
   ASSERT_EQ(run.terminal.notices.size(), 1u);
   EXPECT_EQ(run.terminal.notices[0].text, "record not written: the disk is full");
@@ -121,7 +130,7 @@ TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   RecordedConsole run(Script("ab"));
   {
     auto pass = std::make_unique<PassRecord>(run.console, "test", "menu");
-    pass->conclude({{"finding", "low"}, PassRecord::screensShown()});
+    pass->conclude({{"finding", "low"}, PassRecord::screensShown()}, {"low"});
     run.console.readKey();
   }
   ASSERT_EQ(run.kept.prepared.size(), 1u);
@@ -133,9 +142,9 @@ TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
 
   // A program that comes next keeps its own record on the same console.
   PassRecord next(run.console, "next", "menu");
-  next.conclude({{"finding", "high"}});
+  next.conclude({{"finding", "high"}}, {"high"});
   EXPECT_THROW(run.console.readKey(), ScriptRanOut);
-  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"finding", "high"}}));
+  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"summary", "high"}, {"finding", "high"}}));
 }
 
 }  // namespace
