@@ -14,7 +14,9 @@ PassRecord::PassRecord(Console& console, std::string_view program, std::string_v
 }
 
 PassRecord::~PassRecord() {
-  if (console_.pass_ == this) console_.pass_ = nullptr;
+  if (console_.pass_ != this) return;
+  console_.pass_ = nullptr;
+  if (console_.record_) console_.record_->passInProgress("");
 }
 
 void PassRecord::begin() {
@@ -52,7 +54,9 @@ void PassRecord::noteScreen(std::string title, std::string localFolder) {
 }
 
 void PassRecord::prepare() const {
-  if (state_ == State::concluded && console_.record_) console_.record_->prepare(program_, blockFacts());
+  if (!console_.record_) return;
+  console_.record_->passInProgress(state_ == State::appended ? "" : program_);
+  if (state_ == State::concluded) console_.record_->prepare(program_, blockFacts());
 }
 
 RecordFacts PassRecord::blockFacts() const {

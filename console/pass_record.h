@@ -1,12 +1,13 @@
 #pragma once
 // The record of the pass in progress: the facts it found, the screen text
-// files it showed, whether it has concluded, and its block, appended once.
-// A program owns one for as long as it lives; it registers with the console,
+// files it showed, whether it has concluded, and its block, appended once. A
+// program owns one for as long as it lives; it registers with the console,
 // which tells it of every screen text file shown and of every wait for the
-// user. From the conclusion until the block is appended, each wait hands the
-// record the block as it stands, so that a run cut short there (a hang-up,
-// an ending signal) still records the pass. While it is registered, Esc at
-// any prompt asks to go back to the menu, which closes the pass first.
+// user. Each wait tells the record whether a pass is in progress, and from the
+// conclusion until the block is appended hands it the block as it stands, so
+// that a run cut short there (a hang-up, an ending signal) still records the
+// pass. While it is registered, Esc at any prompt asks to go back to the menu,
+// which closes the pass first.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,8 @@ class PassRecord {
   /// A screen text file shown, by its title; `localFolder` names the
   /// LYTES_SCREENS folder it came from, or is empty.
   void noteScreen(std::string title, std::string localFolder);
-  /// Hands the record the block of a concluded pass as it stands.
+  /// Tells the record whether the pass is in progress, and hands it the
+  /// block of a concluded pass as it stands.
   void prepare() const;
   /// The summary, then the facts with the screens shown filled in, and the
   /// LYTES_SCREENS folder named when a screen shown came from it.

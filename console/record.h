@@ -94,6 +94,11 @@ class RecordSink {
     (void)program;
     (void)facts;
   }
+  /// The program whose pass is under way and not yet appended, or "" when
+  /// none is: told before each wait of a program that keeps a pass record,
+  /// and when that program ends. A sink that shows the record says so
+  /// beside it; others ignore it.
+  virtual void passInProgress(std::string_view program) { (void)program; }
 };
 
 }  // namespace lytes

@@ -1,8 +1,8 @@
 // The browser edition's runner: it starts the menu, runs each program the
 // menu or a program hands over to in the same page, and when the session
 // ends shows a line with a way to start again. The record stays in memory
-// for the page's Record control; the sources are handed to its Sources
-// control once.
+// for the page's Record control, which also says when a pass in progress is
+// not in it yet; the sources are handed to its Sources control once.
 #include <emscripten.h>
 
 #include <optional>
@@ -17,7 +17,8 @@
 #include "sources.h"
 #include "units.h"
 
-EM_JS(void, pageRecord, (const char* text), { lytesPage.record(UTF8ToString(text)); });
+EM_JS(void, pageRecord, (const char* text, int passes), { lytesPage.record(UTF8ToString(text), passes); });
+EM_JS(void, pagePassInProgress, (const char* program), { lytesPage.passInProgress(UTF8ToString(program)); });
 EM_JS(void, pageSources, (const char* text), { lytesPage.sources(UTF8ToString(text)); });
 EM_JS(void, pageProgram, (const char* name), { lytesPage.program(UTF8ToString(name)); });
 EM_ASYNC_JS(void, pageEnded, (const char* line), { await lytesPage.ended(UTF8ToString(line)); });
@@ -51,7 +52,8 @@ std::string sourcesText() {
 }  // namespace
 
 int main() {
-  lytes::MemoryRecord record([](const std::string& text) { pageRecord(text.c_str()); });
+  lytes::MemoryRecord record([](const std::string& text, int passes) { pageRecord(text.c_str(), passes); },
+                             [](const std::string& program) { pagePassInProgress(program.c_str()); });
   pageSources(sourcesText().c_str());
   lytes::PageTerminal terminal;
   for (;;) {

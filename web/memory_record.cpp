@@ -4,8 +4,15 @@ namespace lytes {
 
 std::optional<std::string> MemoryRecord::append(std::string_view program, const RecordFacts& facts) {
   text_ += recordBlock(clock_(), program, facts);
-  if (changed_) changed_(text_);
+  ++passes_;
+  if (changed_) changed_(text_, passes_);
   return std::nullopt;
+}
+
+void MemoryRecord::passInProgress(std::string_view program) {
+  if (program == inProgressProgram_) return;
+  inProgressProgram_ = program;
+  if (inProgress_) inProgress_(inProgressProgram_);
 }
 
 }  // namespace lytes

@@ -6,8 +6,10 @@ inverse cells, the cursor and the bell) must equal what the programs show on
 the screen model for the same keys, and the record must equal the terminal's
 record file for the same session; a script may open the page with an address
 that chooses the units (index.html?units=metric). The expected screens come
-from the native program web_expectations. The Sources control shows the
-list the menu shows, an address with other units is refused with a line, and
+from the native program web_expectations. Copy and Save say what they did,
+the record view says when a pass in progress is not in it yet, the Sources
+control shows the list the menu shows, an address with other units is
+refused with a line, and
 one more test opens the page with the network disabled and reaches the menu
 without a request beyond the page's files.
 
@@ -75,6 +77,9 @@ return {
   ended: !document.getElementById('ended').hidden,
   endedLine: document.getElementById('ended-line').textContent,
   record: document.getElementById('record').textContent,
+  recordStatus: document.getElementById('record-status').textContent,
+  inProgress: document.getElementById('record-in-progress').hidden ? ''
+              : document.getElementById('record-in-progress').textContent,
   focused: document.activeElement ? document.activeElement.id : '',
 };
 """
@@ -266,6 +271,57 @@ class PageTest(unittest.TestCase):
         self.press("x")
         top, bottom, window = self.box("frame")
         self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def test_record_feedback(self):
+        # Copy and Save say what they did beside the buttons, and the record
+        # view says when the pass under way is not in it yet.
+        volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
+        state = self.open_page()
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite"]})
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.assertEqual(self.state()["recordStatus"], "nothing to copy yet: no pass has been recorded")
+        self.driver.find_element(By.ID, "save-record").click()
+        self.assertEqual(self.state()["recordStatus"], "nothing to save yet: no pass has been recorded")
+        self.driver.find_element(By.ID, "show-record").click()
+        self.assertEqual(self.state()["inProgress"], "", "no pass is under way at the menu")
+
+        in_progress = ("The volres pass in progress is not in the record yet: it is added when the pass ends "
+                       "after its conclusion.")
+        for number, key in enumerate(volres["keys"] * 2, 1):
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            if number == 1:
+                self.assertEqual(state["inProgress"], in_progress, "the pass under way, from its start")
+                self.driver.find_element(By.ID, "copy-record").click()
+                self.assertEqual(self.state()["recordStatus"], "nothing to copy yet: no pass has been recorded")
+        self.assertEqual(state["inProgress"], "", "back at the menu, both passes are in the record")
+        self.assertEqual(ISO_TIME.sub("TIME", state["record"]), volres["record"] * 2)
+
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"] == "2 passes copied", "the copy said")
+        downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
+        try:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": downloads})
+            self.driver.find_element(By.ID, "save-record").click()
+            WebDriverWait(self.driver, TIMEOUT).until(
+                lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
+            [saved] = glob.glob(os.path.join(downloads, "*.txt"))
+            self.assertEqual(self.state()["recordStatus"], "saved as " + os.path.basename(saved))
+            self.assertRegex(os.path.basename(saved), r"^lytes-record-\d{4}-\d\d-\d\d\.txt$")
+        finally:
+            shutil.rmtree(downloads, ignore_errors=True)
+
+        # A third pass begun: what is copied says it is not in it.
+        self.press("1")
+        state = self.wait_for(lambda s: s["inProgress"] == in_progress, "the third pass under way")
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"] == "2 passes copied; not the volres pass in progress",
+                      "the copy said, with the pass in progress")
+        self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
 
     def test_sources(self):
         state = self.open_page()

@@ -75,7 +75,14 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   const Chain toFile(twoPasses, packageScreens(), &file);
 
   std::vector<std::string> told;
-  MemoryRecord memory([&told](const std::string& text) { told.push_back(text); }, fixedTime);
+  std::vector<int> passes;
+  std::vector<std::string> inProgress;
+  MemoryRecord memory(
+      [&](const std::string& text, int count) {
+        told.push_back(text);
+        passes.push_back(count);
+      },
+      [&](const std::string& program) { inProgress.push_back(program); }, fixedTime);
   const Chain toMemory(twoPasses, packageScreens(), &memory);
 
   const std::string inFile = fileText(folder / "record.txt");
@@ -84,6 +91,9 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told.back(), inFile);
   EXPECT_TRUE(inFile.starts_with(told.front()));
+  EXPECT_EQ(passes, (std::vector<int>{1, 2}));
+  // Each pass is in progress from volres's first wait until its block is in.
+  EXPECT_EQ(inProgress, (std::vector<std::string>{"volres", "", "volres", ""}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ var lytesPage = (function () {
   var keys = [];          // keys typed and not yet read
   var keyWaiter = null;   // resolves the module's wait for a key
   var recordText = "";
+  var recordPasses = 0;
+  var passInProgressName = "";  // the program whose pass is not in the record yet
 
   for (var r = 0; r < rows; ++r) {
     var row = document.createElement("div");
@@ -136,7 +138,7 @@ var lytesPage = (function () {
     var frameHeight = frame.offsetHeight - screen.offsetHeight;
     // The lines under the screen, not the record or the sources, which may scroll.
     var below = main.offsetHeight - frame.offsetHeight;
-    ["record", "sources"].forEach(function (id) {
+    ["record-view", "sources"].forEach(function (id) {
       var shown = document.getElementById(id);
       if (!shown.hidden) below -= shown.offsetHeight;
     });
@@ -165,21 +167,46 @@ var lytesPage = (function () {
   showsOnClick("show-sources", sourcesElement);
   function sources(text) { sourcesElement.textContent = text; }
 
-  // The record: shown, copied or saved only when asked.
+  // The record: shown, copied or saved only when asked. What Copy and Save
+  // did is said beside them until the record changes.
+  var recordView = document.getElementById("record-view");
   var recordElement = document.getElementById("record");
-  showsOnClick("show-record", recordElement);
+  var recordStatus = document.getElementById("record-status");
+  var inProgressElement = document.getElementById("record-in-progress");
+  showsOnClick("show-record", recordView);
+  function passesText(count) { return count + (count === 1 ? " pass" : " passes"); }
+  // Said with what was copied or saved while a pass is under way.
+  function notInIt() {
+    return passInProgressName ? "; not the " + passInProgressName + " pass in progress" : "";
+  }
+  function say(text) { recordStatus.textContent = text; }
   document.getElementById("copy-record").addEventListener("click", function () {
-    var copied = navigator.clipboard ? navigator.clipboard.writeText(recordText) : Promise.reject();
+    screen.focus();
+    if (!recordPasses) {
+      say("nothing to copy yet: no pass has been recorded");
+      return;
+    }
+    var text = recordText;
+    var count = recordPasses;
+    var copied = navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject();
     copied.catch(function () {
       var area = document.createElement("textarea");
-      area.value = recordText;
+      area.value = text;
       document.body.appendChild(area);
       area.select();
-      document.execCommand("copy");
+      var done = document.execCommand("copy");
       area.remove();
-    }).finally(function () { screen.focus(); });
+      if (!done) throw new Error("the browser refused the clipboard");
+    }).then(function () { say(passesText(count) + " copied" + notInIt()); },
+            function () { say("not copied: the browser refused the clipboard"); })
+      .finally(function () { screen.focus(); });
   });
   document.getElementById("save-record").addEventListener("click", function () {
+    screen.focus();
+    if (!recordPasses) {
+      say("nothing to save yet: no pass has been recorded");
+      return;
+    }
     var url = URL.createObjectURL(new Blob([recordText], { type: "text/plain" }));
     var link = document.createElement("a");
     var now = new Date();
@@ -191,11 +218,20 @@ var lytesPage = (function () {
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
-    screen.focus();
+    say("saved as " + link.download + notInIt());
   });
-  function record(text) {
+  function record(text, passes) {
     recordText = text;
+    recordPasses = passes;
     recordElement.textContent = text;
+    say("");
+  }
+  // The record view says when the pass under way is not in it yet.
+  function passInProgress(name) {
+    passInProgressName = name;
+    inProgressElement.hidden = !name;
+    inProgressElement.textContent = name ? "The " + name + " pass in progress is not in the record yet: it is " +
+                                           "added when the pass ends after its conclusion." : "";
   }
 
   function program(name) { screen.setAttribute("data-program", name); }
@@ -223,8 +259,8 @@ var lytesPage = (function () {
   // null.
   function addressUnits() { return new URLSearchParams(location.search).get("units"); }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, sources: sources,
-           addressUnits: addressUnits, program: program, ended: ended };
+  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, passInProgress: passInProgress,
+           sources: sources, addressUnits: addressUnits, program: program, ended: ended };
 })();
 
 // The module's settings: its output goes to the console only.
