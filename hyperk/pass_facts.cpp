@@ -16,9 +16,8 @@ PassSummary Hyperkalemia::passSummary() const {
   std::string values = "K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l";
   if (labItems.entered(phItem)) {
     values += ", pH " + labItems.shownNumber(phItem);
-    values += labItems.entered(correctedPotassiumItem)
-                  ? ", corrected " + labItems.shownNumber(correctedPotassiumItem)
-                  : ", corrected not estimated";
+    values += labItems.entered(correctedPotassiumItem) ? ", corrected " + labItems.shownNumber(correctedPotassiumItem)
+                                                       : ", corrected not estimated";
   }
   std::string finding;
   if (measuredPotassium <= upperNormalPotassium)

@@ -33,8 +33,8 @@ std::string lossText(int lossClass, float loss) { return (lossClass == 5 ? "> " 
 }  // namespace
 
 PassSummary Volres::passSummary(bool protocolShown) const {
-  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, class " + std::to_string(lossClass) +
-              ", loss " + lossText(lossClass, estimatedVolumeLoss),
+  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, class " + std::to_string(lossClass) + ", loss " +
+              lossText(lossClass, estimatedVolumeLoss),
           "", protocolShown ? ", hemorrhage " + yesOrNo(hemorrhage) : ""};
 }
 
