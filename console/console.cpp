@@ -174,8 +174,8 @@ void Console::keepConcludedPassReady(std::string_view program, ConcludedPass con
 
 void Console::recordPass(std::string_view program, const RecordFacts& facts) {
   if (!record_) return;
-  if (const auto failure = record_->append(program, withConsoleFacts(facts))) {
-    terminal_.showNotice("record not written: " + *failure);
+  if (const auto notice = record_->append(program, withConsoleFacts(facts))) {
+    terminal_.showNotice(*notice);
     noticeShown_ = true;
   }
 }
