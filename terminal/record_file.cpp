@@ -181,13 +181,14 @@ RecordFile::RecordFile(const std::string& path, RecordClock clock) : path_(path)
     refusal = quoted(path) + " cannot be locked on its file system (" + std::strerror(locked) + "): refused";
   else if (locked == 0)
     releaseLock(fd_);
+  device_ = opened.st_dev;
+  inode_ = opened.st_ino;
   if (!refusal.empty()) {
+    removeIfUnused();  // a refused start leaves no file that it made
     ::close(fd_);
     fd_ = -1;
     throw RecordRefused(refusal);
   }
-  device_ = opened.st_dev;
-  inode_ = opened.st_ino;
   signalRecord = this;
 }
 
