@@ -161,7 +161,7 @@ RecordFacts Console::withConsoleFacts(const RecordFacts& facts) const {
   RecordFacts all = facts;
   for (const ShownScreen& shown : screensShown_)
     if (shown.local) {
-      all.push_back({"local screens", folders_.local.string()});
+      all.push_back({"local screens", folders_.localName.empty() ? folders_.local.string() : folders_.localName});
       break;
     }
   return all;

@@ -105,8 +105,8 @@ class Console {
   void useRecord(RecordSink& record) { record_ = &record; }
   /// Appends the block of a concluded pass to the record, if there is one.
   /// When it cannot be written, the terminal shows why until the next key.
-  /// The block also names the LYTES_SCREENS folder when a screen shown in
-  /// the pass came from it.
+  /// The block also names the folder of local screens (by its path, or the
+  /// name the folders give it) when a screen shown in the pass came from it.
   void recordPass(std::string_view program, const RecordFacts& facts);
 
   /// The facts of the pass in progress from the moment it has shown its

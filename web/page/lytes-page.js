@@ -180,9 +180,11 @@ var lytesPage = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
     screen.focus();
   });
-  function record(text) {
-    recordText = text;
-    recordElement.textContent = text;
+  // The module hands over each block as it is appended; the record is kept
+  // here, so it grows with the page's memory, not the module's.
+  function record(block) {
+    recordText += block;
+    recordElement.append(block);
   }
 
   function program(name) { screen.setAttribute("data-program", name); }
@@ -206,11 +208,24 @@ var lytesPage = (function () {
     });
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended };
+  // The module has stopped for good (out of memory, an internal fault): the
+  // screen stays as it was, a line says so, and the record's controls go on
+  // working on what was recorded, which a reload would forget.
+  function stopped(reason) {
+    document.getElementById("ended-line").textContent = "The page has stopped (" + reason + "). " +
+        "Copy or save the record now: reloading the page forgets it.";
+    document.getElementById("start-again").hidden = true;
+    document.getElementById("ended").hidden = false;
+    fit();
+  }
+
+  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended,
+           stopped: stopped };
 })();
 
 // The module's settings: its output goes to the console only.
 var Module = {
   print: function (text) { console.log(text); },
-  printErr: function (text) { console.error(text); }
+  printErr: function (text) { console.error(text); },
+  onAbort: function (reason) { lytesPage.stopped(String(reason)); }
 };
