@@ -93,6 +93,7 @@ TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
     ::chmod((folder / name).c_str(), mode);
   }
 
+  const std::string fix = ": refused; make it private with: chmod 600 %";
   const struct {
     std::filesystem::path path;
     std::string reason;
@@ -102,12 +103,12 @@ TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
       {folder / "dangling.txt", "the record file '%' is a symbolic link: refused"},
       {folder / "folder", "the record file '%' is not a regular file: refused"},
       {folder / "fifo", "the record file '%' is not a regular file: refused"},
-      {folder / "shared.txt", "the record file '%' may be written by other users: refused; make it private with: chmod 600 %"},
-      {folder / "group.txt", "the record file '%' may be written by other users: refused; make it private with: chmod 600 %"},
-      {folder / "others.txt", "the record file '%' may be written by other users: refused; make it private with: chmod 600 %"},
-      {folder / "touched.txt", "the record file '%' may be read by other users: refused; make it private with: chmod 600 %"},
-      {folder / "readable.txt", "the record file '%' may be read by other users: refused; make it private with: chmod 600 %"},
-      {folder / "world.txt", "the record file '%' may be read by other users: refused; make it private with: chmod 600 %"},
+      {folder / "shared.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "group.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "others.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "touched.txt", "the record file '%' may be read by other users" + fix},
+      {folder / "readable.txt", "the record file '%' may be read by other users" + fix},
+      {folder / "world.txt", "the record file '%' may be read by other users" + fix},
       {folder / "run by group.txt", "the record file '%' is open to other users: refused; make it private with: chmod 600 '%'"},
   };
   for (const auto& c : cases) {
