@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <cctype>
+#include <utility>
 
 #include "endings.h"
 #include "numbers.h"
@@ -11,6 +12,18 @@ namespace {
 // A typed line is echoed up to this column of the row it starts on, never
 // onto the next row; column 80 stays free.
 constexpr int lastTypedColumn = screenColumns - 1;
+
+// The keys of a typed line: every line the programs read is a number.
+const PromptKeys& typedNumberKeys() {
+  static const PromptKeys numberKeys = [] {
+    PromptKeys keys;
+    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(1, ch);
+    keys.push_back(keys::backspace);
+    keys.push_back(keys::enter);
+    return keys;
+  }();
+  return numberKeys;
+}
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -73,6 +86,7 @@ void Console::prepareConcludedPass() {
 
 std::string Console::waitKey() {
   prepareConcludedPass();
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
@@ -90,7 +104,10 @@ std::string Console::askKey(int row, int column, std::string_view prompt, bool e
 
 char Console::askChoice(int row, int column, std::string_view prompt, bool endLine,
                         std::string_view accepted, bool bellOnRefusal) {
+  PromptKeys answers;
+  for (char letter : accepted) answers.emplace_back(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
   for (;;) {
+    offerKeys(answers);
     const std::string key = askKey(row, column, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -103,6 +120,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
+    offerKeys(typedNumberKeys());
     const std::string key = waitKey();
     if (key == keys::enter) {
       screen_.endLine();

@@ -94,6 +94,7 @@ bool Hyperkalemia::askCausePresent() {
 bool Hyperkalemia::offerTrueHyperkalemia() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
   console_.clearRows(firstPromptRow, lastPromptRow);
+  console_.offerKeys({"Y", "N"});
   return isKey(console_.askKey(17, 1, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
                'Y');
 }

@@ -46,6 +46,7 @@ Redistribution Hypokalemia::assessRedistribution() {
 
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
+    console_.offerKeys({"Y", "N"});
     const std::string key = console_.askKey(19, 1, "Do you wish to continue? (Y/N)", true);
     console_.locate(20, 1);
     if (isKey(key, 'Y')) return Redistribution::goOn;

@@ -50,6 +50,7 @@ void Volres::askRepeatOrLeave() {
 
 void Volres::askRepeatOrMenu() {
   for (;;) {
+    console_.offerKeys({"M", "R"});
     const std::string key = console_.askKey(23, 1, "Press <M> for main menu or <R> to repeat this section. ");
     if (isKey(key, 'M')) console_.runProgram(menuProgramOfVolres);
     if (isKey(key, 'R')) {
