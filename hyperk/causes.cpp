@@ -12,8 +12,10 @@ namespace {
 const std::string choicePrompt = "Enter the number of your choice and press RETURN ";
 
 // From this measured potassium (meq/l) on, the rise is an emergency whatever
-// its cause (UK Kidney Association bands, 2023).
+// its cause; from the lower one it is moderate, and a value put down to the
+// sample is checked at once (UK Kidney Association bands, 2023).
 constexpr double emergencyPotassium = 6.5;
+constexpr double moderatePotassium = 6.0;
 // Below this pH the correction for acidemia, drawn from a handful of
 // patients, is not valid; organic acidoses shift little potassium anyway.
 constexpr double lowestCorrectablePh = 7.0;
@@ -75,11 +77,15 @@ bool Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::showUrgency() {
-  console_.locate(urgencyRow, 1);
   if (measuredPotassium >= emergencyPotassium)
-    console_.print("K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).");
+    urgencyLine = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
   else if (isRedistributionCause(cause->code))
-    console_.print("A shift is still the patient's own high K+: treat it (answer Y).");
+    urgencyLine = "A shift is still the patient's own high K+: treat it (answer Y).";
+  else if (measuredPotassium >= moderatePotassium)
+    urgencyLine = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+  if (urgencyLine.empty()) return;
+  console_.locate(urgencyRow, 1);
+  console_.print(urgencyLine);
 }
 
 }  // namespace lytes

@@ -6,6 +6,9 @@
 namespace lytes {
 
 namespace {
+// Below this (meq/l) a measured potassium is more often a sampling error
+// than the patient's.
+constexpr double implausiblyLowPotassium = 1.5;
 // The rows of the closing prompts, blanked whole before them.
 constexpr int firstPromptRow = 17;
 constexpr int lastPromptRow = 23;
@@ -45,6 +48,7 @@ void Hyperkalemia::startPass() {
   labItems.initLabItems();
   cause.reset();
   passConclusion.clear();
+  urgencyLine.clear();
   recorded_ = false;
   console_.forgetScreensShown();
 
@@ -70,13 +74,16 @@ bool Hyperkalemia::confirmNormalPotassium() {
 
 void Hyperkalemia::stateHypokalemia() {
   // A low value is no normal one: it is named as hypokalemia, one sentence
-  // a row, and a severe one is sent to its treatment.
+  // a row; a severe one is sent to its treatment, and one too low to be
+  // likely to a repeat sample.
   std::vector<std::string> sentences = {
       "The serum potassium concentration is below the normal range.",
       "The patient is hypokalemic, not hyperkalemic.",
   };
   if (measuredPotassium < severeHypokalemicPotassium)
     sentences.push_back("Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).");
+  if (measuredPotassium < implausiblyLowPotassium)
+    sentences.push_back("A value this low is rarely real: repeat the sample at once.");
   passConclusion.clear();
   for (std::size_t k = 0; k < sentences.size(); ++k) {
     console_.locate(15 + static_cast<int>(k), 1);

@@ -45,7 +45,7 @@ class Hyperkalemia {
   /// The potassium is 5 or below: true when it is confirmed and then stated
   /// to be normal (or low); false when the user would rather retype it.
   bool confirmNormalPotassium();
-  /// The potassium is 3.5 or below: rows 15 to 17 say it is low.
+  /// The potassium is 3.5 or below: rows 15 to 18 say it is low.
   void stateHypokalemia();
   /// The pseudohyperkalemia and redistribution screen: true when the user
   /// says one of its causes is present.
@@ -67,7 +67,8 @@ class Hyperkalemia {
   /// estimated (a pH below the range the correction holds for).
   bool assessAcidemia();
   /// Under the findings: a measured potassium of 6.5 or more is an
-  /// emergency, and a shift (causes 5-9) still needs treating.
+  /// emergency, a shift (causes 5-9) still needs treating, and a value put
+  /// down to the sample (causes 1-4) from 6.0 is checked at once.
   void showUrgency();
 
   /// The diagnosis and the two therapy screens of true hyperkalemia
@@ -93,6 +94,8 @@ class Hyperkalemia {
   std::string findingText;
   /// The words of the pass's conclusion; empty until it is reached.
   std::string passConclusion;
+  /// The urgency line under the findings, as shown; empty when none is.
+  std::string urgencyLine;
   bool recorded_ = false;
 };
 

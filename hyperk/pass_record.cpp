@@ -38,6 +38,7 @@ std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
   if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
     facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
+  if (!urgencyLine.empty()) facts.push_back({"urgency", urgencyLine});
   if (high) {
     // Offered after a cause was chosen; shown at once when there was none.
     const bool shown = console_.screenShown(differentialScreen);

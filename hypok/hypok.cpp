@@ -12,10 +12,10 @@ void Hypokalemia::run() {
   startPass();
   const bool explained = assessRedistribution() == Redistribution::explained;
   const Diagnosis reached = explained ? reach(Diagnosis::redistribution) : assessPotassiumLoss();
-  // A shift explains no danger away: a severe hypokalemia reaches its
+  // A shift explains no danger away: a hypokalemia below 3.0 reaches its
   // therapy screen whatever its cause.
   if (reached != Diagnosis::redistribution ||
-      labItems.storedValue(measuredPotassiumItem) < severeHypokalemicPotassium) {
+      labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium) {
     askContinueOrMenu();
     console_.showScreenFile(therapyScreen);
   }

@@ -11,6 +11,11 @@
 
 namespace lytes {
 
+/// Below this measured potassium (meq/l) a shift into the cells is rarely
+/// the whole cause: the loss is looked for, and a hypokalemia put down to a
+/// shift still reaches its therapy screen.
+inline constexpr double shiftRarelyExplainsBelowPotassium = 3.0;
+
 /// What the redistribution assessment concludes.
 enum class Redistribution {
   explained,  // the low potassium is put down to a shift into the cells

@@ -94,14 +94,18 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   reach(Diagnosis::gastricChlorideLoss);
   setTitle("Hypokalemia - Gastric Chloride loss");
   console_.showTitleBar();
-  conclusionText =
-      "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
-      "It may also have been caused by magnesium depletion.";
+  // The loss is renal (bicarbonaturia, aldosterone); a low urine chloride
+  // marks the chloride lost by the stomach or to diuretics no longer acting.
+  const std::string firstRow = "The observed hypokalemia is probably renal potassium wasting after a gastric";
+  const std::string secondRow = "chloride loss (vomiting, gastric suction) or after diuretics now stopped.";
+  conclusionText = firstRow + " " + secondRow;
   // The chloride entry prompt would otherwise stay on row 17 under the
   // conclusion, asking for a value that is no longer read.
   clearLowerScreen();
   console_.locate(15, 1);
-  console_.print(conclusionText);
+  console_.print(firstRow);
+  console_.locate(16, 1);
+  console_.print(secondRow);
   return diagnosis;
 }
 

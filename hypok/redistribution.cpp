@@ -21,6 +21,9 @@ const std::array<const char*, 5> causeTexts = {
 
 // A corrected potassium from this value up is put down to the alkalosis alone.
 constexpr double explainedFromPotassium = 3.5;
+// Above this pH the correction, drawn from acidoses and an upper estimate in
+// alkalosis, is not made: the alkalemia is itself a danger.
+constexpr double highestCorrectablePh = 7.55;
 }  // namespace
 
 Redistribution Hypokalemia::assessRedistribution() {
@@ -58,9 +61,22 @@ Redistribution Hypokalemia::askWhetherToContinue() {
 Redistribution Hypokalemia::assessAlkalosis() {
   labItems.enterLabValue(phItem);
   findingText = "Alkalemia (pH > 7.44) is present.";
+  // Each carriage return starts a sentence on the row below the finding.
+  if (labItems.storedValue(phItem) > highestCorrectablePh) {
+    // No number at all, so none can be taken for the patient's potassium.
+    findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
+    labItems.showEnteredValues(findingText, conclusionText);
+    console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console_.print("corrected serum potassium:  not estimated above pH 7.55");
+    return Redistribution::goOn;
+  }
   computeCorrectedPotassium();
+  const bool correctedInRange = labItems.storedValue(correctedPotassiumItem) >= explainedFromPotassium;
+  const bool belowShiftRange = labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium;
+  if (correctedInRange && belowShiftRange)
+    findingText += "\rBelow 3.0 a shift alone is rarely the whole cause: the loss assessment follows.";
   labItems.showEnteredValues(findingText, conclusionText);
-  if (labItems.storedValue(correctedPotassiumItem) < explainedFromPotassium) return Redistribution::goOn;
+  if (!correctedInRange || belowShiftRange) return Redistribution::goOn;
   clearLowerScreen();
   console_.locate(16, 1);
   // The correction is a rough estimate: it can suggest, never prove, that

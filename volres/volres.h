@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "replacement.h"
 
 namespace lytes {
 
@@ -70,12 +71,8 @@ class Volres {
   float estimatedVolumeLoss = 0;
   float estimatedVolumeReplacement = 0;
   bool hemorrhage = false;
-  float wholeBloodPercent = 0;
-  float wholeBloodUnits = 0;
-  float crystalloidVolume = 0;
-  float colloidVolume = 0;
-  std::string replacementAdvice;
-  std::string colloidAdvice;
+  BloodShare bloodShare;
+  ReplacementRows suggestedReplacement;
 };
 
 }  // namespace lytes

@@ -14,7 +14,6 @@
 #include "hyperk.h"
 #include "hypok.h"
 #include "record_file.h"
-#include "replacement.h"
 #include "screen_files.h"
 #include "session.h"
 #include "temporary_folder.h"
@@ -84,12 +83,19 @@ struct Pass {
   std::string expected;
 };
 
-// The suggested replacement as the screen has it; the fluids and the advice
-// on giving them in the protocol's own words.
+// The suggested replacement as the screen's rows 16 to 20 show it, joined.
 const std::string bleedingClass3Replacement =
-    "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   "
-    "Administer  50% of the volume deficit as Crystalloid or Colloid: " +
-    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(true);
+    "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma "
+    "early, about 2 units for the 50% blood share of the deficit (750 ml). "
+    "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed). "
+    "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h "
+    "(CRASH-2). No Ringer's lactate in brain injury.";
+const std::string class5BolusesReplacement =
+    "Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then "
+    "reassess; repeat while the patient responds; expert help beyond 2000 ml. "
+    "Deficit to guide the total: 2500 ml (NICE CG174). No Ringer's lactate in TBI. "
+    "Albumin 5% only after large crystalloid volumes (Surviving Sepsis 2021); "
+    "never in brain injury (SAFE-TBI 2007).";
 
 const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &test::volres,
@@ -103,9 +109,7 @@ const Pass passes[] = {
                       {"estimated volume loss", "1500 ml"},
                       {"estimated volume replacement", "1500 ml"},
                       {"hemorrhage", "yes"},
-                      {"whole blood", "2 units"},
-                      {"crystalloid", "3750 ml"},
-                      {"colloid", "1250 ml"},
+                      {"blood share", "750 ml (about 2 units)"},
                       {"suggested replacement", bleedingClass3Replacement}})},
     {"volres, class 5 without hemorrhage", &test::volres,
      toClosingPrompt(test::womanInMetricUnits(), "5", 'n'),
@@ -118,10 +122,7 @@ const Pass passes[] = {
                       {"estimated volume loss", "> 1750 ml"},
                       {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
-                      {"crystalloid", "12500 ml"},
-                      {"colloid", "4180 ml"},
-                      {"suggested replacement", "Administer Crystalloid or Colloid: " +
-                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(false)}})},
+                      {"suggested replacement", class5BolusesReplacement}})},
     {"volres, help declined", &test::volres,
      toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
@@ -148,6 +149,37 @@ const Pass passes[] = {
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
                      {"screens shown", titles({"LowK-red.SCR"})}})},
+    // Below 3.0 a shift explains no hypokalemia away: the therapy screen follows.
+    {"hypok, a cause of redistribution below 3.0", &hypok, Script("2.9\rY3N "),
+     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "B12 therapy is present."},
+                     {"diagnosis", "transcellular redistribution"},
+                     {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})}})},
+    {"hypok, alkalemia above pH 7.55, then an extrarenal loss", &hypok, Script("3.2\rY17.56\r 15\r41\r "),
+     block("hypok", {{"measured serum potassium", "3.2 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
+                                 "alkalemia is itself a danger."},
+                     {"serum pH", "7.56"},
+                     {"urine potassium", "15 meq/l"},
+                     {"urine sodium", "41 meq/l"},
+                     {"diagnosis", "extrarenal potassium loss"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
+    {"hypok, corrected into range below 3.0, then an extrarenal loss", &hypok, Script("2.9\rY17.55\r 15\r41\r "),
+     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Below 3.0 a shift alone is rarely the whole "
+                                 "cause: the loss assessment follows."},
+                     {"serum pH", "7.55"},
+                     {"corrected serum potassium", "3.6 meq/l"},
+                     {"urine potassium", "15 meq/l"},
+                     {"urine sodium", "41 meq/l"},
+                     {"diagnosis", "extrarenal potassium loss"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
     {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
                      {"redistribution", "yes"},
@@ -182,8 +214,8 @@ const Pass passes[] = {
                      {"urine chloride", "9.9 meq/l"},
                      {"diagnosis", "gastric chloride loss"},
                      {"conclusion",
-                      "The observed hypokalemia is probably the result of renal compensation for gastric chloride "
-                      "losses. It may also have been caused by magnesium depletion."},
+                      "The observed hypokalemia is probably renal potassium wasting after a gastric chloride loss "
+                      "(vomiting, gastric suction) or after diuretics now stopped."},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
@@ -220,6 +252,14 @@ const Pass passes[] = {
                        "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
                        "not hyperkalemic."},
                       {"screens shown", "none"}})},
+    {"hyperk, a potassium too low to be likely", &hyperk, Script("1.4\ry"),
+     block("hyperk", {{"measured serum potassium", "1.4 meq/l"},
+                      {"potassium", "below the normal range"},
+                      {"conclusion",
+                       "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
+                       "not hyperkalemic. Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok). A "
+                       "value this low is rarely real: repeat the sample at once."},
+                      {"screens shown", "none"}})},
     {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
      block("hyperk", {{"measured serum potassium", "6.5 meq/l"},
                       {"potassium", "above the normal range"},
@@ -230,6 +270,7 @@ const Pass passes[] = {
                       {"conclusion",
                        "The patient is acidemic. The corrected potassium is not within the normal range. The "
                        "hyperkalemia cannot totally be accounted for by redistribution."},
+                      {"urgency", "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."},
                       {"differential diagnosis and therapy", "not asked for"},
                       {"screens shown", titles({"Highk-rd.scr"})}})},
     {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
@@ -241,6 +282,7 @@ const Pass passes[] = {
                       {"corrected serum potassium", "4.9 meq/l"},
                       {"finding", "The patient is acidemic."},
                       {"conclusion", "The observed hyperkalemia may be due to redistribution."},
+                      {"urgency", "A shift is still the patient's own high K+: treat it (answer Y)."},
                       {"differential diagnosis and therapy", "asked for"},
                       {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
     {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),

@@ -126,7 +126,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   const std::size_t firstProtocol = declined.keys().size() + protocol.keys().size() - 1;
   const Screen& last = result.atKeys.back();
   EXPECT_EQ(last.dump(), result.atKeys[firstProtocol].dump());
-  EXPECT_EQ(trimmedRow(last, 16), "Administer  70% of the volume deficit as whole blood :  5 units of whole blood.");
+  EXPECT_EQ(trimmedRow(last, 17), "early, about 5 units for the 70% blood share of the deficit (1750 ml).");
 }
 
 // A keyboard that plays one pass to its closing prompt over and over,
