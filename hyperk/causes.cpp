@@ -19,13 +19,16 @@ constexpr double moderatePotassium = 6.0;
 // Below this pH the correction for acidemia, drawn from a handful of
 // patients, is not valid; organic acidoses shift little potassium anyway.
 constexpr double lowestCorrectablePh = 7.0;
-// Free rows between the findings and the question of row 17.
+constexpr ScreenPosition choicePromptAt{22, 7};
+// The conclusion under the findings, and a free row under it before the
+// offer of the screens of true hyperkalemia.
+constexpr ScreenPosition conclusionAt{10, 1};
 constexpr int urgencyRow = 12;
 }  // namespace
 
 void Hyperkalemia::assessCauses() {
   for (;;) {
-    console_.locate(22, 7);
+    console_.locate(choicePromptAt);
     console_.print(choicePrompt);
     console_.blankRestOfRow();
     if ((cause = causeForChoice(console_.readLine()))) break;
@@ -41,10 +44,10 @@ void Hyperkalemia::assessCauses() {
   std::string conclusionText;
   if (shiftMayExplain) {
     conclusionText = "The observed hyperkalemia may be due to " + mechanismWordFor(cause->code) + std::string(21, ' ');
-    console_.locate(10, 1);
+    console_.locate(conclusionAt);
     console_.print(conclusionText);
   }
-  // The findings of rows 8 to 10 are the conclusion.
+  // Without a conclusion of their own, the findings are the conclusion.
   passConclusion = conclusionText.empty() ? findingText : conclusionText;
   showUrgency();
 }

@@ -24,24 +24,32 @@ constexpr double explainedFromPotassium = 3.5;
 // Above this pH the correction, drawn from acidoses and an upper estimate in
 // alkalosis, is not made: the alkalemia is itself a danger.
 constexpr double highestCorrectablePh = 7.55;
+
+// The screen's own question ends before column 22 of row 4.
+constexpr ScreenPosition redistributionQuestionAt{4, 22};
+constexpr ScreenPosition causeChoiceAt{23, 1};
+// The conclusions on the lower screen, and the question under them.
+constexpr ScreenPosition conclusionAt{15, 1};
+constexpr ScreenPosition alkalosisConclusionAt{16, 1};
+constexpr ScreenPosition continueQuestionAt{19, 1};
+constexpr ScreenPosition belowContinueQuestionAt{20, 1};
 }  // namespace
 
 Redistribution Hypokalemia::assessRedistribution() {
   console_.clearScreen();
   console_.showScreenFile(redistributionScreen);
-  // The screen's own question ends before column 22 of row 4.
-  if (console_.askChoice(4, 22, " (Y/N) ", true, "YN") == 'N') {
+  if (console_.askChoice(redistributionQuestionAt, " (Y/N) ", true, "YN") == 'N') {
     showValuesScreen();
     return Redistribution::goOn;
   }
-  const char choice = console_.askChoice(23, 1, "Press <1-5> to enter your choice :", true, "12345");
+  const char choice = console_.askChoice(causeChoiceAt, "Press <1-5> to enter your choice :", true, "12345");
   redistributionCause = choice - '0';
   findingText = std::string(causeTexts[redistributionCause - 1]) + " is present.";
   showValuesScreen();
   if (redistributionCause == alkalosisCause) return assessAlkalosis();
 
   clearLowerScreen();
-  console_.locate(15, 1);
+  console_.locate(conclusionAt);
   conclusionText = "The observed hypokalemia may be due to transcellular redistribution.";
   console_.print(conclusionText, true);
   return askWhetherToContinue();
@@ -50,8 +58,8 @@ Redistribution Hypokalemia::assessRedistribution() {
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
     console_.offerKeys({"Y", "N"});
-    const std::string key = console_.askKey(19, 1, "Do you wish to continue? (Y/N)", true);
-    console_.locate(20, 1);
+    const std::string key = console_.askKey(continueQuestionAt, "Do you wish to continue? (Y/N)", true);
+    console_.locate(belowContinueQuestionAt);
     if (isKey(key, 'Y')) return Redistribution::goOn;
     if (isKey(key, 'N')) return Redistribution::explained;
     console_.bell();
@@ -78,7 +86,7 @@ Redistribution Hypokalemia::assessAlkalosis() {
   labItems.showEnteredValues(findingText, conclusionText);
   if (!correctedInRange || belowShiftRange) return Redistribution::goOn;
   clearLowerScreen();
-  console_.locate(16, 1);
+  console_.locate(alkalosisConclusionAt);
   // The correction is a rough estimate: it can suggest, never prove, that
   // the shift explains the whole fall.
   conclusionText = "The observed hypokalemia may be largely due to transcellular redistribution.";

@@ -1,22 +1,14 @@
-// The class of volume loss, the results screen, the hemorrhage question and
-// the suggested replacement protocol.
 #include "replacement.h"
 
 #include <cmath>
 
 #include "numbers.h"
 #include "text_layout.h"
-#include "volres.h"
 
 namespace lytes {
 
 namespace {
 constexpr float wholeBloodUnitMl = 338.0f;
-// The hemorrhage question is asked on these rows, below the results (rows 4
-// to 6) and the hemorrhage line that follows them.
-constexpr int firstHemorrhageRow = 10;
-constexpr int lastHemorrhageRow = 22;
-constexpr int firstReplacementRow = 16;
 
 // A number as the advice shows it: no blank for a sign, no padding.
 std::string plainNumber(float x) {
@@ -46,9 +38,9 @@ float volumeShare(float normalBloodVolume, float fraction) {
   return std::floor(tens) * 10.0f;
 }
 
-float wholeBloodPercentFor(bool hemorrhage, double classValue) {
-  if (!hemorrhage || classValue <= 2) return 0;
-  return classValue > 4 ? 70 : 50;
+float wholeBloodPercentFor(bool hemorrhage, int lossClass) {
+  if (!hemorrhage || lossClass <= 2) return 0;
+  return lossClass > 4 ? 70 : 50;
 }
 
 float percentOf(float volume, float percent) {
@@ -119,87 +111,6 @@ std::string volumeReplacementLine(float estimatedVolumeReplacement) {
 
 std::string hemorrhageLine(bool hemorrhage) {
   return padRight("Volume loss is " + std::string(hemorrhage ? "" : "not ") + "due to hemorrhage.", 40);
-}
-
-void Volres::selectVolumeLossClass() {
-  console_.locate(14, 1);
-  console_.print("The next step involves estimating the percent volume loss based on certain", true);
-  console_.print("clinical criteria.    Press ANY KEY to continue.");
-  console_.readKey();
-  console_.clearScreen();
-  console_.showScreenFile("BVDEF.SCR");
-  // Typed below the text on row 23. A refused line is blanked and read again
-  // on the same row, so the class table the user chooses from stays in view.
-  constexpr int classEntryRow = 23;
-  std::optional<int> accepted;
-  for (;;) {
-    console_.locate(classEntryRow, 1);
-    console_.blankRestOfRow();
-    accepted = acceptedLossClass(console_.readLine());
-    if (accepted) break;
-    console_.bell();
-  }
-  console_.clearScreen();
-  lossClass = *accepted;
-}
-
-void Volres::computeVolumeLoss() {
-  const LossFractions fractions = lossFractions(lossClass);
-  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, fractions.loss);
-  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, fractions.replacement);
-}
-
-bool Volres::showVolumeSummary() {
-  console_.showTitleBar();
-  console_.locate(4, 1);
-  console_.print(normalBloodVolumeLine(estimatedNormalBloodVolume), true);
-  console_.locate(5, 1);
-  console_.print(volumeLossLine(estimatedVolumeLoss, lossClass));
-  console_.locate(6, 1);
-  console_.print(volumeReplacementLine(estimatedVolumeReplacement));
-  // Laid out for 80 columns: the question runs on to row 13.
-  return console_.askChoice(12, 1,
-                     "Would you like help designing a specific volume replacement protocol for        "
-                     "your patient? (Y/N)  ",
-                     true, "YN", false) == 'Y';
-}
-
-void Volres::askHemorrhage() {
-  for (;;) {
-    console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
-    console_.offerKeys({"Y", "N"});
-    const std::string key =
-        console_.askKey(18, 1, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
-    if (isKey(key, 'Y') || isKey(key, 'N')) {
-      hemorrhage = isKey(key, 'Y');
-      break;
-    }
-  }
-  console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
-  console_.locate(7, 1);
-  console_.print(hemorrhageLine(hemorrhage), true);
-}
-
-void Volres::buildReplacementProtocol() {
-  bloodShare = bloodShareFor(hemorrhage, lossClass, estimatedVolumeReplacement);
-  suggestedReplacement = replacementRows(fluidPlanFor(hemorrhage, lossClass), estimatedVolumeReplacement, bloodShare);
-}
-
-void Volres::showReplacementProtocol() {
-  console_.locate(9, 1);
-  console_.printInverse("RULES OF VOLUME REPLACEMENT ", true);
-  console_.print(padRight("1) The deficit guides the total; it is not a dose: give fluid in boluses and", screenColumns) +
-                     "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
-                 true);
-  console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
-                 "achieved without administering blood.",
-                 true);
-  console_.locate(15, 1);
-  console_.printInverse("SUGGESTED REPLACEMENT ", true);
-  for (int k = 0; k < replacementRowCount; ++k) {
-    console_.locate(firstReplacementRow + k, 1);
-    console_.print(suggestedReplacement[k]);
-  }
 }
 
 }  // namespace lytes

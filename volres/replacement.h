@@ -28,7 +28,7 @@ float volumeShare(float normalBloodVolume, float fraction);
 
 /// Whole blood only for a hemorrhage above class 2: 50 % of the
 /// replacement up to class 4, 70 % above it; otherwise 0.
-float wholeBloodPercentFor(bool hemorrhage, double classValue);
+float wholeBloodPercentFor(bool hemorrhage, int lossClass);
 
 /// volume x percent / 100, in single precision.
 float percentOf(float volume, float percent);
@@ -57,8 +57,8 @@ enum class FluidPlan {
 };
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 
-/// The suggested replacement, rows 16 to 20: each row broken at a word and
-/// within 79 columns, numbers without padding.
+/// The suggested replacement, five rows: each broken at a word and within
+/// 79 columns, numbers without padding.
 inline constexpr int replacementRowCount = 5;
 using ReplacementRows = std::array<std::string, replacementRowCount>;
 ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement, const BloodShare& blood);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -295,3 +296,4 @@ TEST(ShippedScreens, ListTheCausesWithTheProgramsNumbers) {
 }
 
 }  // namespace
+}  // namespace lytes::test

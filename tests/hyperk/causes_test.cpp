@@ -8,10 +8,8 @@
 #include "hyperk_session.h"
 #include "record.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 const std::string mayBeDueTo = "The observed hyperkalemia may be due to ";
 const std::string notNormal = "The corrected potassium is not within the normal range.";
@@ -163,7 +161,7 @@ TEST(Urgency, AnEmergencyFrom65AShiftStillToTreatAndASampleCheckedFrom60AreSaidA
     KeptRecord record;
     const Script keys = Script(c.measured).type("\ry").type(c.cause);
     const auto result = runSession([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n"),
-                                   test::packageScreens(), &record);
+                                   packageScreens(), &record);
     const Screen& screen = screenAfter(result, keys);
     EXPECT_EQ(trimmedRow(screen, 12), c.row12) << label;
     for (int row : {11, 13, 14, 15, 16}) EXPECT_EQ(trimmedRow(screen, row), "") << label << " row " << row;
@@ -176,4 +174,4 @@ TEST(Urgency, AnEmergencyFrom65AShiftStillToTreatAndASampleCheckedFrom60AreSaidA
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

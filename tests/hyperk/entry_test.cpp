@@ -7,10 +7,8 @@
 
 #include "hyperk_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 // The repeat prompt as a row shows it, its trailing blank aside.
 const std::string repeatShown = repeatPrompt.substr(0, repeatPrompt.size() - 1);
@@ -87,4 +85,4 @@ repeatShown},
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

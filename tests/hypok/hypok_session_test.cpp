@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
 const std::string finalPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.";
@@ -33,7 +28,7 @@ Run run(const Script& script) {
   auto result = runSession(
       [&](Console& console) {
         try {
-          Hypokalemia(console).run();
+          hypokProgram.run(console);
         } catch (...) {
           title = console.moduleTitle();
           throw;
@@ -50,7 +45,7 @@ std::string trimmed(std::string text) {
 
 // Rows 1 to `lastRow` show the screen text file as the package supplies it.
 ::testing::AssertionResult shows(const Screen& screen, const std::string& name, int lastRow) {
-  const ScreenLines lines = loadScreenFile(name, test::packageScreens());
+  const ScreenLines lines = loadScreenFile(name, packageScreens());
   for (int row = 1; row <= lastRow; ++row)
     if (trimmedRow(screen, row) != trimmed(lines[row - 1]))
       return ::testing::AssertionFailure() << name << " row " << row << ":\n" << screen.dump();
@@ -363,4 +358,4 @@ TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -7,15 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "random_keys.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::hasTitleBar;
-using test::Layout;
-using test::startsWith;
 
 // The prompt a screen waits at, with what the screen may hold there. The
 // values screen has the title bar, the value lines (rows 3 to 11) and the
@@ -52,8 +48,8 @@ std::optional<Layout> layoutOf(const Screen& screen) {
 }
 
 TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
-  test::RandomKeysTest randomKeys;
-  randomKeys.program = [](Console& console) { Hypokalemia(console).run(); };
+  RandomKeysTest randomKeys;
+  randomKeys.program = hypokProgram.run;
   // Digits and Enter are frequent so that typed lines are short and often
   // accepted (a line that is no number is refused) and runs reach deep into
   // the tree.
@@ -64,16 +60,16 @@ TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
                         .shortest = 20,
                         .longest = 300,
                         .keysInAll = 12000,
-                        .nowAndThen = test::nowAndThenALongNumber(41, 6, 25)};
+                        .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
   randomKeys.mayStart = {"orla", "hypok"};
-  randomKeys.layoutsOfARun = [] { return test::LayoutOf(layoutOf); };
+  randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the ends of the tree, not only
   // run out.
   randomKeys.mustReach = {"value entry", "redistribution", "cause", "continue question", "hypertension",
                           "continue", "final"};
 
-  test::runRandomKeys(randomKeys);
+  runRandomKeys(randomKeys);
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -10,27 +10,19 @@
 #include <string>
 #include <string_view>
 
-#include "../volres/volres_session.h"
-#include "hyperk.h"
-#include "hypok.h"
+#include "volres_session.h"
+#include "hyperk_program.h"
+#include "hypok_program.h"
 #include "record_file.h"
 #include "screen_files.h"
 #include "session.h"
 #include "temporary_folder.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::fileText;
-using test::packageScreens;
-using test::Program;
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::TemporaryFolder;
-
-const Program hypok = [](Console& console) { Hypokalemia(console).run(); };
-const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
+const ProgramBody hypok = hypokProgram.run;
+const ProgramBody hyperk = hyperkProgram.run;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
@@ -41,7 +33,7 @@ struct RecordedRun {
   SessionResult withRecord;
   SessionResult without;
 
-  RecordedRun(const Program& program, const Script& script, bool removeFileFirst = false) {
+  RecordedRun(const ProgramBody& program, const Script& script, bool removeFileFirst = false) {
     RecordFile record(path.string(), fixedTime);
     if (removeFileFirst) std::filesystem::remove(path);
     withRecord = runSession(program, script, packageScreens(), &record);
@@ -78,7 +70,7 @@ std::string titles(std::initializer_list<const char*> names) {
 
 struct Pass {
   const char* label;
-  const Program* program;
+  const ProgramBody* program;
   Script script;
   std::string expected;
 };
@@ -98,8 +90,8 @@ const std::string class5BolusesReplacement =
     "never in brain injury (SAFE-TBI 2007).";
 
 const Pass passes[] = {
-    {"volres, protocol after a hemorrhage, class 3", &test::volres,
-     toClosingPrompt(test::womanInMetricUnits(), "3", 'y'),
+    {"volres, protocol after a hemorrhage, class 3", &volres,
+     toClosingPrompt(womanInMetricUnits(), "3", 'y'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
@@ -111,8 +103,8 @@ const Pass passes[] = {
                       {"hemorrhage", "yes"},
                       {"blood share", "750 ml (about 2 units)"},
                       {"suggested replacement", bleedingClass3Replacement}})},
-    {"volres, class 5 without hemorrhage", &test::volres,
-     toClosingPrompt(test::womanInMetricUnits(), "5", 'n'),
+    {"volres, class 5 without hemorrhage", &volres,
+     toClosingPrompt(womanInMetricUnits(), "5", 'n'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
@@ -123,8 +115,8 @@ const Pass passes[] = {
                       {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
                       {"suggested replacement", class5BolusesReplacement}})},
-    {"volres, help declined", &test::volres,
-     toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
+    {"volres, help declined", &volres,
+     toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
                       {"weight", "68 kg"},
                       {"sex", "Male"},
@@ -337,7 +329,7 @@ struct KeptBlocks : RecordSink {
 TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
     const char* completed;  // the pass it would have been
   } hungUp[] = {
@@ -355,6 +347,26 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
     EXPECT_TRUE(kept.appended.empty()) << c.label;
     EXPECT_EQ(kept.prepared, expectedBlock(c.completed)) << c.label;
   }
+}
+
+// The program is gone (its run cut short at a wait after its conclusion)
+// and its console is used on: nothing of the program is called, so the
+// sanitizers find nothing, and no block is prepared for it any more.
+TEST(RecordedPasses, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
+  Screen screen;
+  ScriptedTerminal terminal(Script("3\rN 25\rN20.9\r"));
+  Console console(screen, terminal, packageScreens());
+  KeptBlocks kept;
+  console.useRecord(kept);
+  EXPECT_THROW(hypokProgram.run(console), ScriptRanOut);
+  EXPECT_EQ(kept.prepared, expectedBlock("hypok, tubular acidosis, left after the first page"));
+
+  kept.prepared.clear();
+  console.showScreenFile("LowK-RX.SCR");
+  EXPECT_THROW(console.readKey(), ScriptRanOut);
+  console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(kept.prepared, "");
+  EXPECT_TRUE(kept.appended.empty());
 }
 
 TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
@@ -377,13 +389,13 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
 TEST(RecordedPasses, APassCutShortWritesNothing) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
   } cutShort[] = {
-      {"volres, the terminal goes at the class entry", &test::volres,
-       Script(" ").then(test::manInInchesAndPounds()).type("y 3")},
-      {"volres, the terminal goes at the help question", &test::volres,
-       toHelpQuestion(test::manInInchesAndPounds(), "3")},
+      {"volres, the terminal goes at the class entry", &volres,
+       Script(" ").then(manInInchesAndPounds()).type("y 3")},
+      {"volres, the terminal goes at the help question", &volres,
+       toHelpQuestion(manInInchesAndPounds(), "3")},
       {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
       {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
@@ -402,11 +414,11 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
 
 TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
   // volres: "R" at the closing prompt starts a second pass.
-  const Script volresPasses = toClosingPrompt(test::womanInMetricUnits(), "3", 'y')
+  const Script volresPasses = toClosingPrompt(womanInMetricUnits(), "3", 'y')
                                   .type("R")
-                                  .then(toHelpQuestion(test::manInInchesAndPounds(), "1"))
+                                  .then(toHelpQuestion(manInInchesAndPounds(), "1"))
                                   .type("n");
-  const RecordedRun twoVolres(test::volres, volresPasses);
+  const RecordedRun twoVolres(volres, volresPasses);
   EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
                                   expectedBlock("volres, help declined"));
 
@@ -419,12 +431,12 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
 
 TEST(RecordedPasses, ABlockNotWrittenIsShownUntilTheNextKeyWithoutChangingTheScreen) {
   // The file is removed after the start: the block cannot be kept.
-  const Script toClosingPrompt = test::toClosingPrompt(test::womanInMetricUnits(), "3", 'y');
-  const RecordedRun run(test::volres, Script(toClosingPrompt).type("x"), true);
+  const Script atClosingPrompt = toClosingPrompt(womanInMetricUnits(), "3", 'y');
+  const RecordedRun run(volres, Script(atClosingPrompt).type("x"), true);
   ASSERT_EQ(run.withRecord.notices.size(), 1u);
   EXPECT_EQ(run.withRecord.notices[0].text, "record not written: the record file has been removed");
   // Shown over the closing prompt, the first wait after the conclusion.
-  EXPECT_EQ(run.withRecord.notices[0].atKey, toClosingPrompt.keys().size());
+  EXPECT_EQ(run.withRecord.notices[0].atKey, atClosingPrompt.keys().size());
   EXPECT_TRUE(sameScreens(run));
   EXPECT_FALSE(std::filesystem::exists(run.path));
 }
@@ -442,4 +454,4 @@ TEST(RecordedPasses, ANoticeJustBeforeLeavingWaitsForItsKey) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

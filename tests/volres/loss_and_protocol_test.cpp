@@ -1,5 +1,4 @@
-// The class of volume loss, the results screen, the hemorrhage question and
-// the protocol screen. The patient typed in metric units has 5000 ml.
+// The results screen, the hemorrhage question and the protocol screen. The patient typed in metric units has 5000 ml.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,50 +12,8 @@
 #include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::toClosingPrompt;
-using test::toHelpQuestion;
-using test::trimmed;
-using test::trimmedRow;
-using test::volres;
-using test::womanInMetricUnits;
-
-// Keys up to the class screen: its first wait is the wait for the class.
-Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "); }
-
-TEST(ClassEntry, IsTypedBelowTheClassScreen) {
-  const Script keys = toClassScreen();
-  const auto result = runSession(volres, keys);
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
-  EXPECT_EQ(result.screen.cursorRow(), 23);
-  EXPECT_EQ(result.screen.cursorColumn(), 1);
-}
-
-TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
-  // Six refusals, one of them a line typed to column 79.
-  const std::string fullLine(79, '9');
-  const Script keys = toClassScreen().type("\r0\r6\rabc\r3.5\r" + fullLine + "\r5");
-  const auto result = runSession(volres, Script(keys).enter());
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  // Waiting with "5" typed: the class table is as the file shows it, and
-  // nothing of a refused line is left beside the one being typed.
-  const Screen& typing = result.atKeys[keys.keys().size()];
-  EXPECT_EQ(typing.bells(), 6);
-  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(typing, row), trimmed(classes[row - 1])) << row;
-  EXPECT_EQ(trimmedRow(typing, 23), "5");
-  EXPECT_EQ(trimmedRow(typing, 24), "");
-  EXPECT_EQ(trimmedRow(typing, 25), "");
-  EXPECT_EQ(typing.cursorRow(), 23);
-  EXPECT_EQ(typing.cursorColumn(), 2);
-  // Accepted: the results screen.
-  EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls");
-  EXPECT_EQ(result.screen.bells(), 6);
-}
 
 TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   // "q" at the help question is ignored without a bell.
@@ -181,7 +138,7 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodF
             std::string(patient.name) + ", class " + std::to_string(loss.lossClass) + ", hemorrhage " + hemorrhage;
         KeptRecord record;
         const auto result = runSession(volres, toClosingPrompt(patient.keys, std::to_string(loss.lossClass), hemorrhage),
-                                       test::packageScreens(), &record);
+                                       packageScreens(), &record);
         const Screen& screen = result.screen;
         const std::string deficit = std::to_string(loss.replacement[p]);
         const bool blood = hemorrhage == 'y' && loss.lossClass >= 3;
@@ -246,4 +203,4 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodF
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

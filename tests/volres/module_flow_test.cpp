@@ -10,22 +10,11 @@
 #include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::firstWaitShowing;
-using test::manInInchesAndPounds;
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::toClosingPrompt;
-using test::toHelpQuestion;
-using test::trimmedRow;
-using test::volres;
-using test::womanInMetricUnits;
-
 const ScreenLines& introduction() {
-  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
+  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", packageScreens());
   return lines;
 }
 
@@ -172,9 +161,9 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     const Script pass = toClosingPrompt(manInInchesAndPounds(), "2", 'n');
     Screen screen;
     RepeatingTerminal terminal(pass, 3000);
-    Console console(screen, terminal, test::packageScreens());
+    Console console(screen, terminal, packageScreens());
     try {
-      Volres(console).run();
+      volresProgram.run(console);
     } catch (const StartProgram& start) {
       startedProgram = start.name;
     } catch (const InputEnded&) {
@@ -184,4 +173,4 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,18 +4,8 @@
 
 #include "numbers.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
-  const std::pair<const char*, int> accepted[] = {
-      {"1", 1}, {"5", 5}, {"03", 3}, {" 3", 3}, {"3 ", 3}, {"3.0", 3}, {"+4", 4}, {"2.", 2},
-  };
-  for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
-  for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
-                            "1e3", "3.2.1", "0x10"})
-    EXPECT_EQ(acceptedLossClass(typed), std::nullopt) << "«" << typed << "»";
-}
 
 TEST(LossFractions, ByTheValueOfTheClass) {
   struct Case {
@@ -45,15 +35,14 @@ TEST(VolumeShare, ProductRoundedToSingleThenDownToTens) {
 TEST(BloodShare, OnlyForHemorrhageAboveClassTwo) {
   struct Case {
     bool hemorrhage;
-    double classValue;
+    int lossClass;
     float percent;
   };
   const Case cases[] = {
-      {false, 5, 0}, {true, 1, 0}, {true, 2, 0}, {true, 2.5, 50}, {true, 3, 50},
-      {true, 4, 50}, {true, 4.5, 70}, {true, 5, 70},
+      {false, 5, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 50}, {true, 4, 50}, {true, 5, 70},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(wholeBloodPercentFor(c.hemorrhage, c.classValue), c.percent) << c.hemorrhage << " " << c.classValue;
+    EXPECT_EQ(wholeBloodPercentFor(c.hemorrhage, c.lossClass), c.percent) << c.hemorrhage << " " << c.lossClass;
 }
 
 TEST(BloodShare, UnitsOf338MlRoundAt495) {
@@ -113,4 +102,4 @@ TEST(ResultLines, MarkOnlyTheExactClassFive) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

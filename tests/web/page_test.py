@@ -155,7 +155,7 @@ def start_browser():
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     for flag in ("--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--no-first-run", "--window-size=1280,900"):
+                 "--no-first-run", "--disable-quic", "--window-size=1280,900"):
         options.add_argument(flag)
     profile = tempfile.mkdtemp(prefix="lytes-chromium-")
     options.add_argument("--user-data-dir=" + profile)

@@ -9,10 +9,8 @@
 #include "program_chain.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::Script;
 
 struct OfferedCase {
   Script keys;         // from the menu
@@ -20,23 +18,21 @@ struct OfferedCase {
   PromptKeys offered;
 };
 
-const PromptKeys digitsEnter = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::enter};
-
 PromptKeys with(PromptKeys keys, const PromptKeys& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
 }
 
-const PromptKeys typedNumber = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "-", "+",
-                                keys::backspace, keys::enter};
+const PromptKeys digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+const PromptKeys typedNumber = with(digits, {".", "-", "+", keys::backspace, keys::enter});
 
 TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
   const Script volresPatient = Script("1 70\r150\r");
   const OfferedCase cases[] = {
       {Script(), "Press the key of your choice:", {"1", "2", "3", "Q", keys::escape}},
       {Script("1"), "VOLUME RESUSCITATION", {}},  // the introduction's any key
-      {Script("1 "), "Press <- to enter centimeters", with(digitsEnter, {keys::leftArrow})},
-      {Script("1 ").left(), "Press -> to enter inches", with(digitsEnter, {keys::rightArrow})},
+      {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::enter, keys::leftArrow})},
+      {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::enter, keys::rightArrow})},
       {volresPatient, "Is the patient male or female (Press <M> or <F>)", {"M", "F"}},
       {Script(volresPatient).type("mn"), "Are these data correct? (Y/N)", {"Y", "N"}},
       {Script(volresPatient).type("mnn"), "Press the key corresponding", {"H", "W", "S", "O"}},
@@ -53,8 +49,8 @@ TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
       {Script("36\ry5\r7.2\ry"), "      Press <M> for Main Menu or <ANY KEY>", {}},
   };
   for (const OfferedCase& c : cases) {
-    test::ScriptedTerminal terminal(c.keys);
-    EXPECT_THROW(runChain("orla", terminal, test::packageScreens(), nullptr), test::ScriptRanOut);
+    ScriptedTerminal terminal(c.keys);
+    EXPECT_THROW(runChain("orla", terminal, packageScreens(), nullptr), ScriptRanOut);
     const Screen& screen = terminal.atKeys.back();
     const std::string where = "after " + std::to_string(c.keys.keys().size()) + " keys, at \"" + c.prompt + "\"";
     EXPECT_NE(screen.dump().find(c.prompt), std::string::npos) << where << "\n" << screen.dump();
@@ -63,4 +59,4 @@ TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -29,7 +29,7 @@ std::string joinedRows(const ReplacementRows& rows) {
 }
 }  // namespace
 
-void Volres::recordPass(bool protocolShown) {
+RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts{
       {"height", shown(heightCm) + " cm"},
       {"weight", shown(weightKg) + " kg"},
@@ -49,7 +49,7 @@ void Volres::recordPass(bool protocolShown) {
       facts.push_back({"blood share", shown(bloodShare.volume) + " ml (about " + unitsText(bloodShare.units) + ")"});
     facts.push_back({"suggested replacement", joinedRows(suggestedReplacement)});
   }
-  console_.recordPass(programName, facts);
+  return facts;
 }
 
 }  // namespace lytes
