@@ -1,9 +1,12 @@
 #include "console.h"
 
 #include <cctype>
+#include <utility>
 
 #include "endings.h"
+#include "names.h"
 #include "numbers.h"
+#include "pass_record.h"
 
 namespace lytes {
 
@@ -11,6 +14,24 @@ namespace {
 // A typed line is echoed up to this column of the row it starts on, never
 // onto the next row; column 80 stays free.
 constexpr int lastTypedColumn = screenColumns - 1;
+constexpr ScreenPosition titleBarAt{1, 1};
+// Where a program leaves the screen for the menu by MenuOr::leaveToMenu.
+constexpr ScreenPosition leftToMenuAt{21, 1};
+
+// The keys of a typed line: every line the programs read is a number.
+const PromptKeys& typedNumberKeys() {
+  static const PromptKeys numberKeys = [] {
+    PromptKeys keys;
+    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(1, ch);
+    keys.push_back(keys::backspace);
+    keys.push_back(keys::enter);
+    return keys;
+  }();
+  return numberKeys;
+}
+
+// A letter as the key text it is offered as: in upper case.
+std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -41,7 +62,7 @@ void Console::printInverse(std::string_view text, bool endLine) {
 }
 
 void Console::showTitleBar() {
-  locate(1, 1);
+  locate(titleBarAt);
   const int blanks = (titleWidth_ - static_cast<int>(moduleTitle_.size())) / 2;
   print(std::string(blanks > 0 ? blanks : 0, ' '));
   printInverse(" " + moduleTitle_ + " ", true);
@@ -54,25 +75,9 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
   }
 }
 
-std::vector<std::string> Console::screenTitlesShown() const {
-  std::vector<std::string> titles;
-  for (const ShownScreen& shown : screensShown_) titles.push_back(shown.title);
-  return titles;
-}
-
-bool Console::screenShown(std::string_view name) const {
-  for (const ShownScreen& shown : screensShown_)
-    if (shown.name == name) return true;
-  return false;
-}
-
-void Console::prepareConcludedPass() {
-  if (record_ && concludedPass_)
-    if (const auto facts = concludedPass_()) record_->prepare(concludedProgram_, withConsoleFacts(*facts));
-}
-
 std::string Console::waitKey() {
-  prepareConcludedPass();
+  if (pass_) pass_->prepare();
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
@@ -82,19 +87,38 @@ std::string Console::readKey() {
   return key;
 }
 
-std::string Console::askKey(int row, int column, std::string_view prompt, bool endLine) {
-  locate(row, column);
+std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
+  locate(at);
   print(prompt, endLine);
   return readKey();
 }
 
-char Console::askChoice(int row, int column, std::string_view prompt, bool endLine,
-                        std::string_view accepted, bool bellOnRefusal) {
+char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine, std::string_view accepted,
+                        bool bellOnRefusal) {
+  PromptKeys answers;
+  for (char letter : accepted) answers.push_back(letterKey(letter));
   for (;;) {
-    const std::string key = askKey(row, column, prompt, endLine);
+    offerKeys(answers);
+    const std::string key = askKey(at, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (bellOnRefusal) bell();
+  }
+}
+
+MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
+                          std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
+  // A prompt where other keys have a meaning takes any key.
+  PromptKeys taken;
+  if (!otherKeys)
+    for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
+  for (;;) {
+    offerKeys(taken);
+    const std::string key = askKey(at, prompt, endLine);
+    for (const KeyMeaning& meaning : keys)
+      if (isKey(key, meaning.key)) return meaning.meaning;
+    if (otherKeys) return *otherKeys;
+    bell();
   }
 }
 
@@ -103,6 +127,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
+    offerKeys(typedNumberKeys());
     const std::string key = waitKey();
     if (key == keys::enter) {
       screen_.endLine();
@@ -129,18 +154,22 @@ void Console::bell() { screen_.print("\a"); }
 void Console::printNumber(float x) { print(numberText(x) + " "); }
 
 void Console::pause(std::chrono::milliseconds length) {
-  prepareConcludedPass();
+  if (pass_) pass_->prepare();
   terminal_.pause(screen_, length);
 }
 
 void Console::showScreenFile(std::string_view name) {
   clearScreen();
   const ScreenLines screenLines = loadScreenFile(name, folders_);
-  std::string title = screenLines.front();
-  title.erase(0, title.find_first_not_of(' '));
-  title.erase(title.find_last_not_of(' ') + 1);
-  const bool local = !findNoCase(folders_.local, name).empty();
-  screensShown_.push_back({std::string(name), title.empty() ? std::string(name) : title, local});
+  if (pass_) {
+    std::string title = screenLines.front();
+    title.erase(0, title.find_first_not_of(' '));
+    title.erase(title.find_last_not_of(' ') + 1);
+    const bool local = !findNoCase(folders_.local, name).empty();
+    // The record names the folder as the folders do, by its path unless they give it a name.
+    const std::string folderName = folders_.localName.empty() ? folders_.local.string() : folders_.localName;
+    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folderName : "");
+  }
   clearScreen();
   for (const auto& line : screenLines) print(line, true);
 }
@@ -151,33 +180,17 @@ void Console::runProgram(std::string_view name) {
   throw StartProgram{std::string(name)};
 }
 
-void Console::leaveToMenu(std::string_view menuName) {
-  locate(21, 1);
-  setColours(false);
-  runProgram(menuName);
-}
-
-RecordFacts Console::withConsoleFacts(const RecordFacts& facts) const {
-  RecordFacts all = facts;
-  for (const ShownScreen& shown : screensShown_)
-    if (shown.local) {
-      all.push_back({"local screens", folders_.localName.empty() ? folders_.local.string() : folders_.localName});
-      break;
-    }
-  return all;
-}
-
-void Console::keepConcludedPassReady(std::string_view program, ConcludedPass concluded) {
-  concludedProgram_ = program;
-  concludedPass_ = std::move(concluded);
-}
-
-void Console::recordPass(std::string_view program, const RecordFacts& facts) {
-  if (!record_) return;
-  if (const auto notice = record_->append(program, withConsoleFacts(facts))) {
-    terminal_.showNotice(*notice);
-    noticeShown_ = true;
+void Console::startMenu(std::string_view name, MenuOr way) {
+  if (way == MenuOr::leaveToMenu) {
+    locate(leftToMenuAt);
+    setColours(false);
   }
+  runProgram(name);
+}
+
+void Console::showNotice(const std::string& notice) {
+  terminal_.showNotice(notice);
+  noticeShown_ = true;
 }
 
 }  // namespace lytes

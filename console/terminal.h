@@ -2,6 +2,7 @@
 // The port between the programs and a real or scripted terminal.
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
@@ -20,6 +21,10 @@ inline const std::string downArrow{"\0P", 2};
 inline const std::string otherKey{"\0?", 2};
 }  // namespace keys
 
+/// The keys a prompt takes, as key texts (a letter in upper case); none
+/// listed for a prompt that takes any key.
+using PromptKeys = std::vector<std::string>;
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -32,6 +37,10 @@ class Terminal {
   /// row until the next key, then puts the row back. The screen model is
   /// not changed. A terminal that cannot show one drops it.
   virtual void showNotice(const std::string& notice) { (void)notice; }
+  /// Told before each wait for a key which keys its prompt takes, for a
+  /// terminal that shows them (the page's key bar marks them); the other
+  /// keys still reach the program. A terminal that cannot show them drops it.
+  virtual void offerKeys(const PromptKeys& keys) { (void)keys; }
 };
 
 }  // namespace lytes

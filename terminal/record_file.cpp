@@ -31,8 +31,8 @@ std::string quoted(const std::string& path) { return "the record file '" + shown
 
 // The path as one word a shell takes as it stands, for a command to copy.
 std::string shellWord(const std::string& path) {
-  const bool plain = !path.empty() && path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                              "0123456789_./+:@%,=-") == std::string::npos;
+  constexpr const char* plainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./+:@%,=-";
+  const bool plain = !path.empty() && path.find_first_not_of(plainCharacters) == std::string::npos;
   const std::string word = path.starts_with('-') ? "./" + path : path;  // not taken for an option
   if (plain) return shownInMessage(word);
   std::string quotedWord = "'";
@@ -83,8 +83,8 @@ void releaseLock(int fd) {
 // How an append ended: whole and on disk, or why not.
 struct Appended {
   enum class Failure { none, error, removed, replaced, shortWrite, unconfirmed } failure = Failure::none;
-  int error = 0;           // errno, for Failure::error and Failure::unconfirmed
-  ssize_t partial = 0;     // bytes of a short write that found no reason
+  int error = 0;        // errno, for Failure::error and Failure::unconfirmed
+  ssize_t partial = 0;  // bytes of a short write that found no reason
 };
 
 // Appends `size` bytes whole or not at all, under the lock (taken by the

@@ -28,8 +28,6 @@ class RecordFile : public RecordSink {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  const std::string& path() const { return path_; }
-
   /// Appends one block with a single write under an exclusive lock and
   /// flushes it to disk. The lock is waited for about 2 s, with signals
   /// free to end the program meanwhile; they are held off only while the

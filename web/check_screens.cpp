@@ -27,6 +27,7 @@
 
 #include "endings.h"
 #include "message_text.h"
+#include "names.h"
 #include "screen_files.h"
 
 namespace {
@@ -158,8 +159,8 @@ int main(int argc, char** argv) {
 
   bool changed = writeFolder(output / "package", screens.package);
   changed = writeFolder(output / "local", screens.local) || changed;
-  changed = writeIfChanged(output / "local-screens.txt", screens.local.empty() ? "" : localFolder.string() + "\n") ||
-            changed;
+  changed =
+      writeIfChanged(output / "local-screens.txt", screens.local.empty() ? "" : localFolder.string() + "\n") || changed;
   // A count, so that the file's time changes with each change.
   if (changed || !fs::exists(output / "changed")) {
     const std::string count = fileText(output / "changed");

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <utility>
+
 #include "endings.h"
 #include "screen_checks.h"
 
@@ -22,6 +24,7 @@ Script& Script::then(const Script& more) {
 
 std::string ScriptedTerminal::waitKey(const Screen& screen) {
   atKeys.push_back(screen);
+  offeredAtKeys.push_back(std::exchange(offered_, {}));
   if (next_ >= script_.keys().size()) throw ScriptRanOut{};
   return script_.keys()[next_++];
 }
@@ -35,7 +38,7 @@ void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back
 
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
-SessionResult runSession(const Program& program, const Script& script,
+SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders, RecordSink* record) {
   Screen screen;
   ScriptedTerminal terminal(script);

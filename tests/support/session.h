@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.h"
+#include "program.h"
 #include "screen.h"
 #include "terminal.h"
 
@@ -50,9 +51,12 @@ class ScriptedTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
+  /// The keys offered for each wait (index = key number).
+  std::vector<PromptKeys> offeredAtKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
@@ -61,6 +65,7 @@ class ScriptedTerminal : public Terminal {
  private:
   Script script_;
   std::size_t next_ = 0;
+  PromptKeys offered_;
 };
 
 struct SessionResult {
@@ -80,15 +85,13 @@ struct SessionResult {
   bool ranOut() const { return ending == Ending::ScriptRanOut; }
 };
 
-using Program = std::function<void(Console&)>;
-
 /// The folders a test session reads screen text files from: no local
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 
 /// Runs a program on the screen model; with a `record`, its passes are
 /// recorded there.
-SessionResult runSession(const Program& program, const Script& script,
+SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25

@@ -13,15 +13,12 @@
 #include <string>
 #include <thread>
 
-#include "command_line.h"
 #include "record_file.h"
 #include "temporary_folder.h"
+#include "version.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::fileText;
-using test::TemporaryFolder;
 
 // Whether `pid` holds SIGTERM back, as /proc/PID/status shows its signal
 // mask: so it is while a signal's handler runs.
@@ -75,4 +72,4 @@ TEST(TerminalRestore, ASecondSignalWaitsUntilThePreparedBlockIsWritten) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

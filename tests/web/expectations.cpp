@@ -1,7 +1,8 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang), how the session ended and
-// the record as the terminal's record file holds it. The screens come from
+// inverse cells, the cursor, whether a bell rang, the keys its prompt
+// offers), how the session ended and the record as the terminal's record
+// file holds it. The screens come from
 // the programs themselves, run on the screen model by the session harness,
 // through the same chain of hand-overs as the page.
 #include <algorithm>
@@ -11,15 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "key_names.h"
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
 #include "temporary_folder.h"
 
+namespace lytes::test {
 namespace {
-
-using lytes::Screen;
-using lytes::test::Script;
 
 struct KeyScript {
   const char* name;
@@ -34,24 +34,12 @@ std::vector<KeyScript> keyScripts() {
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
       {"menu round trip", Script("23\rNMq")},
-      {"refused entries ring the bell", Script("x3").type("3,2\r").key(lytes::keys::backspace).type("7\r").key(lytes::keys::escape)},
+      {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };
 }
 
 // The fixed time of the expected record; the test masks the page's own.
 std::string recordTime() { return "TIME"; }
-
-std::string keyName(const std::string& key) {
-  using namespace lytes::keys;
-  if (key == enter) return "Enter";
-  if (key == backspace) return "Backspace";
-  if (key == escape) return "Escape";
-  if (key == leftArrow) return "ArrowLeft";
-  if (key == rightArrow) return "ArrowRight";
-  if (key == upArrow) return "ArrowUp";
-  if (key == downArrow) return "ArrowDown";
-  return key;
-}
 
 std::string json(const std::string& text) {
   std::string out = "\"";
@@ -70,36 +58,45 @@ std::string json(const std::string& text) {
   return out + "\"";
 }
 
-std::string screenJson(const Screen& screen, bool bell) {
+// The keys the wait's prompt offers, by their page names; null where the
+// session has ended and nothing waits.
+std::string offersJson(const PromptKeys* offered) {
+  if (!offered) return "null";
+  std::string names;
+  for (const std::string& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
+  return "[" + names + "]";
+}
+
+std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered) {
   std::string rows;
   std::string inverse;
-  for (int row = 1; row <= lytes::scrollBottomRow; ++row) {
+  for (int row = 1; row <= scrollBottomRow; ++row) {
     std::string mask;
-    for (int column = 1; column <= lytes::screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
+    for (int column = 1; column <= screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
     rows += (row > 1 ? "," : "") + json(screen.row(row));
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
-         std::to_string(std::min(screen.cursorRow(), lytes::scrollBottomRow)) + "," +
-         std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
+         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
+         "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
 }
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
   std::filesystem::remove(recordPath);
-  lytes::RecordFile record(recordPath.string(), recordTime);
-  lytes::test::ScriptedTerminal terminal(script.keys);
+  RecordFile record(recordPath.string(), recordTime);
+  ScriptedTerminal terminal(script.keys);
   std::vector<std::size_t> programStarts;
   bool ended = false;
   std::string endLine;
   Screen finalScreen;
   try {
-    const lytes::ChainEnding ending =
-        lytes::runChain("orla", terminal, lytes::test::packageScreens(), &record,
+    const ChainEnding ending =
+        runChain("orla", terminal, packageScreens(), &record,
                         [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
-  } catch (const lytes::test::ScriptRanOut&) {
+  } catch (const ScriptRanOut&) {
   }
   // The screen after key i is the one the next wait shows, or the final one.
   std::vector<Screen> after(terminal.atKeys.begin() + 1, terminal.atKeys.end());
@@ -111,22 +108,26 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   std::string screens;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
-    keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
-    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
+    keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
+    const bool waits = i + 1 < terminal.offeredAtKeys.size();
+    screens += (i ? "," : "") +
+               screenJson(after[i], after[i].bells() > before, waits ? &terminal.offeredAtKeys[i + 1] : nullptr);
   }
-  return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
-         ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
-         ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::test::fileText(recordPath)) + "}";
+  return "{\"name\":" + json(script.name) +
+         ",\"first\":" + screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front()) + ",\"keys\":[" +
+         keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
+         ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
 
 }  // namespace
+}  // namespace lytes::test
 
 int main() {
   const lytes::test::TemporaryFolder folder;
   std::string out = "{\"scripts\":[";
   bool first = true;
-  for (const KeyScript& script : keyScripts()) {
-    out += (first ? "" : ",\n") + scriptJson(script, folder / "record.txt");
+  for (const lytes::test::KeyScript& script : lytes::test::keyScripts()) {
+    out += (first ? "" : ",\n") + lytes::test::scriptJson(script, folder / "record.txt");
     first = false;
   }
   std::cout << out << "]}\n";
