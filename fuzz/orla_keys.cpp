@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lytes::fuzzing::runKeyStream(
       data, size, [](lytes::Console& console) { lytes::Menu(console).run(); },
-      {{"volres", "hypok", "hyperk"}, true});
+      {{"volres", "hypok", "hyperk", "hypona"}, true});
   return 0;
 }

@@ -210,6 +210,12 @@ void CursesTerminal::drawBottomRow(const Screen& screen) {
   }
 }
 
+void CursesTerminal::discardTypedAhead() {
+  // The terminal's queue, then what the terminal library holds already.
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  flushinp();
+}
+
 void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
   present(screen);
   // Keys typed during the pause are dropped as they come: the user retypes

@@ -12,6 +12,7 @@ EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, in
 });
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
+EM_JS(void, pageDiscardKeys, (), { lytesPage.discardKeys(); });
 EM_ASYNC_JS(void, pagePause, (int milliseconds), { await lytesPage.pause(milliseconds); });
 
 namespace lytes {
@@ -78,6 +79,8 @@ void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length)
   // The page drops the keys typed meanwhile: the user retypes at a prompt that is ready.
   pagePause(static_cast<int>(length.count()));
 }
+
+void PageTerminal::discardTypedAhead() { pageDiscardKeys(); }
 
 void PageTerminal::showNotice(const std::string& notice) {
   // Screen cells are printable ASCII; so is the notice as shown.

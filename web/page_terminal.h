@@ -14,6 +14,7 @@ class PageTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void discardTypedAhead() override;
   /// A new program starts with a new screen model and no bells rung.
   void startProgram() { bellsSounded_ = 0; }
   /// Shows the screen and sounds its new bells, without waiting.

@@ -2,6 +2,7 @@
 
 #include "hyperk.h"
 #include "hypok.h"
+#include "hypona.h"
 #include "orla.h"
 #include "screen_files.h"
 #include "volres.h"
@@ -20,6 +21,7 @@ constexpr NamedProgram programs[] = {
     {Volres::programName, [](Console& console) { Volres(console).run(); }},
     {Hypokalemia::programName, [](Console& console) { Hypokalemia(console).run(); }},
     {Hyperkalemia::programName, [](Console& console) { Hyperkalemia(console).run(); }},
+    {Hyponatremia::programName, [](Console& console) { Hyponatremia(console).run(); }},
 };
 }  // namespace
 

@@ -18,7 +18,7 @@ run() {
   err=$(cat "$scratch/err")
 }
 
-for program in orla volres hypok hyperk; do
+for program in orla volres hypok hyperk hypona; do
   run "$program" --help
   [ "$status" = 0 ] || fail "$program --help: status $status"
   [ -z "$err" ] || fail "$program --help wrote to standard error: $err"

@@ -8,7 +8,7 @@ if ! command -v groff >/dev/null; then
   exit 77
 fi
 failed=0
-for program in orla volres hypok hyperk; do
+for program in orla volres hypok hyperk hypona; do
   page="$pages/$program.1"
   [ -f "$page" ] || { echo "FAIL: $page is missing"; failed=1; continue; }
   warnings=$(groff -man -ww -z "$page" 2>&1)

@@ -62,6 +62,9 @@ var lytesPage = (function () {
     return new Promise(function (resolve) { keyWaiter = resolve; });
   }
 
+  // Keys typed before a question that bears on safety is shown are dropped.
+  function discardKeys() { keys.length = 0; }
+
   // Keys typed during a pause are dropped when it ends.
   function pause(milliseconds) {
     return new Promise(function (resolve) {
@@ -206,7 +209,7 @@ var lytesPage = (function () {
     });
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended };
+  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record, program: program, ended: ended };
 })();
 
 // The module's settings: its output goes to the console only.
