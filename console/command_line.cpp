@@ -3,30 +3,17 @@
 #include <algorithm>
 
 #include "message_text.h"
+#include "version.h"
+#include "word_wrap.h"
 
 namespace lytes {
 
 namespace {
 
-// A paragraph broken into lines of at most `width` characters.
+// A paragraph in lines of at most `width` characters, each ended.
 std::string wrapped(std::string_view text, std::size_t width) {
   std::string result;
-  std::size_t lineLength = 0;
-  while (!text.empty()) {
-    const auto end = text.find(' ');
-    const std::string_view word = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (word.empty()) continue;
-    if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-      result += '\n';
-      lineLength = 0;
-    } else if (lineLength > 0) {
-      result += ' ';
-      ++lineLength;
-    }
-    result += word;
-    lineLength += word.size();
-  }
+  for (const std::string& line : wrappedLines(text, width)) result += (result.empty() ? "" : "\n") + line;
   return result + '\n';
 }
 
@@ -84,8 +71,6 @@ const Option* findOption(std::span<const Option> known, std::string_view name) {
 }  // namespace
 
 std::span<const Option> programOptions() { return standardOptions; }
-
-std::string_view packageVersion() { return LYTES_VERSION; }
 
 CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector<std::string>& arguments,
                                    std::span<const Option> options) {

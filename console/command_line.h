@@ -38,9 +38,6 @@ struct Option {
 /// The options every program takes, in the order the help lists them.
 std::span<const Option> programOptions();
 
-/// The package's version, from the build's one source.
-std::string_view packageVersion();
-
 /// Reads the arguments after the program name. Options are taken in order;
 /// one that sets exitStatus (--help, --version) ends the reading there. A
 /// wrong argument gives a message and a hint on standard error, status 2.

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "endings.h"
+#include "names.h"
 #include "numbers.h"
+#include "pass_record.h"
 
 namespace lytes {
 
@@ -11,6 +13,9 @@ namespace {
 // A typed line is echoed up to this column of the row it starts on, never
 // onto the next row; column 80 stays free.
 constexpr int lastTypedColumn = screenColumns - 1;
+constexpr ScreenPosition titleBarAt{1, 1};
+// Where a program leaves the screen for the menu by MenuOr::leaveToMenu.
+constexpr ScreenPosition leftToMenuAt{21, 1};
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -41,7 +46,7 @@ void Console::printInverse(std::string_view text, bool endLine) {
 }
 
 void Console::showTitleBar() {
-  locate(1, 1);
+  locate(titleBarAt);
   const int blanks = (titleWidth_ - static_cast<int>(moduleTitle_.size())) / 2;
   print(std::string(blanks > 0 ? blanks : 0, ' '));
   printInverse(" " + moduleTitle_ + " ", true);
@@ -54,25 +59,8 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
   }
 }
 
-std::vector<std::string> Console::screenTitlesShown() const {
-  std::vector<std::string> titles;
-  for (const ShownScreen& shown : screensShown_) titles.push_back(shown.title);
-  return titles;
-}
-
-bool Console::screenShown(std::string_view name) const {
-  for (const ShownScreen& shown : screensShown_)
-    if (shown.name == name) return true;
-  return false;
-}
-
-void Console::prepareConcludedPass() {
-  if (record_ && concludedPass_)
-    if (const auto facts = concludedPass_()) record_->prepare(concludedProgram_, withConsoleFacts(*facts));
-}
-
 std::string Console::waitKey() {
-  prepareConcludedPass();
+  if (pass_) pass_->prepare();
   return terminal_.waitKey(screen_);
 }
 
@@ -82,19 +70,30 @@ std::string Console::readKey() {
   return key;
 }
 
-std::string Console::askKey(int row, int column, std::string_view prompt, bool endLine) {
-  locate(row, column);
+std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
+  locate(at);
   print(prompt, endLine);
   return readKey();
 }
 
-char Console::askChoice(int row, int column, std::string_view prompt, bool endLine,
-                        std::string_view accepted, bool bellOnRefusal) {
+char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine, std::string_view accepted,
+                        bool bellOnRefusal) {
   for (;;) {
-    const std::string key = askKey(row, column, prompt, endLine);
+    const std::string key = askKey(at, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (bellOnRefusal) bell();
+  }
+}
+
+MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
+                          std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
+  for (;;) {
+    const std::string key = askKey(at, prompt, endLine);
+    for (const KeyMeaning& meaning : keys)
+      if (isKey(key, meaning.key)) return meaning.meaning;
+    if (otherKeys) return *otherKeys;
+    bell();
   }
 }
 
@@ -129,18 +128,20 @@ void Console::bell() { screen_.print("\a"); }
 void Console::printNumber(float x) { print(numberText(x) + " "); }
 
 void Console::pause(std::chrono::milliseconds length) {
-  prepareConcludedPass();
+  if (pass_) pass_->prepare();
   terminal_.pause(screen_, length);
 }
 
 void Console::showScreenFile(std::string_view name) {
   clearScreen();
   const ScreenLines screenLines = loadScreenFile(name, folders_);
-  std::string title = screenLines.front();
-  title.erase(0, title.find_first_not_of(' '));
-  title.erase(title.find_last_not_of(' ') + 1);
-  const bool local = !findNoCase(folders_.local, name).empty();
-  screensShown_.push_back({std::string(name), title.empty() ? std::string(name) : title, local});
+  if (pass_) {
+    std::string title = screenLines.front();
+    title.erase(0, title.find_first_not_of(' '));
+    title.erase(title.find_last_not_of(' ') + 1);
+    const bool local = !findNoCase(folders_.local, name).empty();
+    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folders_.local.string() : "");
+  }
   clearScreen();
   for (const auto& line : screenLines) print(line, true);
 }
@@ -151,33 +152,17 @@ void Console::runProgram(std::string_view name) {
   throw StartProgram{std::string(name)};
 }
 
-void Console::leaveToMenu(std::string_view menuName) {
-  locate(21, 1);
-  setColours(false);
-  runProgram(menuName);
-}
-
-RecordFacts Console::withConsoleFacts(const RecordFacts& facts) const {
-  RecordFacts all = facts;
-  for (const ShownScreen& shown : screensShown_)
-    if (shown.local) {
-      all.push_back({"local screens", folders_.local.string()});
-      break;
-    }
-  return all;
-}
-
-void Console::keepConcludedPassReady(std::string_view program, ConcludedPass concluded) {
-  concludedProgram_ = program;
-  concludedPass_ = std::move(concluded);
-}
-
-void Console::recordPass(std::string_view program, const RecordFacts& facts) {
-  if (!record_) return;
-  if (const auto failure = record_->append(program, withConsoleFacts(facts))) {
-    terminal_.showNotice("record not written: " + *failure);
-    noticeShown_ = true;
+void Console::startMenu(std::string_view name, MenuOr way) {
+  if (way == MenuOr::leaveToMenu) {
+    locate(leftToMenuAt);
+    setColours(false);
   }
+  runProgram(name);
+}
+
+void Console::showNotice(const std::string& notice) {
+  terminal_.showNotice(notice);
+  noticeShown_ = true;
 }
 
 }  // namespace lytes

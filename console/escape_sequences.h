@@ -26,7 +26,7 @@ struct AfterEscape {
 /// (Esc "[", parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F, a final
 /// byte 0x40-0x7E, in that order; Esc "[M" is an X10 mouse report, with three
 /// more bytes), an SS3 sequence (Esc "O" and one final byte), a control
-/// string (OSC, DCS, APC, PM, SOS: Esc "]", "P", "_", "^", "X", up to Esc ""
+/// string (OSC, DCS, APC, PM, SOS: Esc "]", "P", "_", "^", "X", up to Esc "\"
 /// or a bell; an Esc inside it that is not Esc "\" breaks it off and begins
 /// a sequence of its own), and Esc with one other printable byte (Alt and a
 /// key). Any other key after the Esc leaves the Esc a key of its own.

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "command_line.h"
+#include "version.h"
 
 namespace lytes {
 

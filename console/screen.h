@@ -23,6 +23,12 @@ inline constexpr int screenRows = 25;
 inline constexpr int screenColumns = 80;
 inline constexpr int scrollBottomRow = 24;
 
+/// A place on the screen, counted from 1: where a prompt or a line stands.
+struct ScreenPosition {
+  int row;
+  int column;
+};
+
 struct Cell {
   char ch = ' ';
   bool inverse = false;

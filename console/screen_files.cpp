@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "endings.h"
 #include "message_text.h"
+#include "names.h"
 
 namespace lytes {
 
@@ -58,12 +58,6 @@ bool readInto(int fd, ScreenTextReader& reader) {
 }
 }  // namespace
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 std::filesystem::path packageScreensFolder(const std::filesystem::path& executable) {
   return executable.parent_path().parent_path() / "share" / "lytes" / "screens";
 }
@@ -82,18 +76,6 @@ std::optional<std::string> localScreensProblem(const char* localScreens) {
   if (!std::filesystem::is_directory(folder, error)) return named + " is not a folder";
   if (::access(localScreens, R_OK | X_OK) != 0) return named + " is a folder that cannot be read";
   return std::nullopt;
-}
-
-std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name) {
-  std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return {};
-  const auto exact = folder / name;
-  if (std::filesystem::is_regular_file(exact, error)) return exact;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (sameNoCase(entry.path().filename().string(), name) && entry.is_regular_file(error))
-      return entry.path();
-  }
-  return {};
 }
 
 ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folders) {

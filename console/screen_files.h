@@ -31,13 +31,6 @@ ScreenFileFolders screenFileFolders(const char* localScreens, const std::filesys
 /// that can be read. Nothing when it is unset, empty or usable.
 std::optional<std::string> localScreensProblem(const char* localScreens);
 
-/// True when two names are the same without regard to ASCII letter case: how
-/// screen text files, and programs, are found by name.
-bool sameNoCase(std::string_view a, std::string_view b);
-
-/// The first entry of `folder` named `name` without regard to case, or empty.
-std::filesystem::path findNoCase(const std::filesystem::path& folder, std::string_view name);
-
 /// Reads the first 22 lines of the named file, made safe to show. Throws
 /// FatalError naming the file when it is missing, is not a plain file, or
 /// has no 22 lines within its first maxScreenFileBytes.

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "endings.h"
+#include "console.h"
 #include "escape_sequences.h"
+#include "names.h"
 #include "record_checks.h"
 #include "screen_checks.h"
 #include "terminal.h"
@@ -92,13 +94,13 @@ class ByteKeyboard : public Terminal {
 
 bool isOneOf(const std::string& name, const Endings& endings) {
   for (std::string_view allowed : endings.handOvers)
-    if (name == allowed) return true;
+    if (sameNoCase(name, allowed)) return true;
   return false;
 }
 
 }  // namespace
 
-void runKeyStream(const std::uint8_t* data, std::size_t size, const Program& program, const Endings& endings) {
+void runKeyStream(const std::uint8_t* data, std::size_t size, const ProgramBody& program, const Endings& endings) {
   Screen screen;
   ByteKeyboard keyboard(data, size);
   Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR});

@@ -6,22 +6,19 @@
 // out). A broken invariant aborts, which the fuzzer reports with its input.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
-#include "console.h"
+#include "program.h"
 
 namespace lytes::fuzzing {
 
-using Program = std::function<void(Console&)>;
-
 struct Endings {
-  std::initializer_list<std::string_view> handOvers;  // the programs a run may start
-  bool mayReturn = false;                             // the menu returns when the user quits
+  std::vector<std::string_view> handOvers;  // the programs a run may start, in any letter case
+  bool mayReturn = false;                   // the menu returns when the user quits
 };
 
 /// Runs `program` on the keys of `data`, checking the invariants.
-void runKeyStream(const std::uint8_t* data, std::size_t size, const Program& program, const Endings& endings);
+void runKeyStream(const std::uint8_t* data, std::size_t size, const ProgramBody& program, const Endings& endings);
 
 }  // namespace lytes::fuzzing

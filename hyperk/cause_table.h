@@ -15,7 +15,7 @@ inline constexpr bool isRedistributionCause(int causeCode) { return causeCode > 
 
 struct Cause {
   int code;             // 1 to 9
-  std::string finding;  // the sentence shown on row 8
+  std::string finding;  // the sentence shown as the finding
 };
 
 /// The cause a typed choice names: "1" to "9", blanks around it ignored.

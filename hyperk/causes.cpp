@@ -12,18 +12,23 @@ namespace {
 const std::string choicePrompt = "Enter the number of your choice and press RETURN ";
 
 // From this measured potassium (meq/l) on, the rise is an emergency whatever
-// its cause (UK Kidney Association bands, 2023).
+// its cause; from the lower one it is moderate, and a value put down to the
+// sample is checked at once (UK Kidney Association bands, 2023).
 constexpr double emergencyPotassium = 6.5;
+constexpr double moderatePotassium = 6.0;
 // Below this pH the correction for acidemia, drawn from a handful of
 // patients, is not valid; organic acidoses shift little potassium anyway.
 constexpr double lowestCorrectablePh = 7.0;
-// Free rows between the findings and the question of row 17.
+constexpr ScreenPosition choicePromptAt{22, 7};
+// The conclusion under the findings, and a free row under it before the
+// offer of the screens of true hyperkalemia.
+constexpr ScreenPosition conclusionAt{10, 1};
 constexpr int urgencyRow = 12;
 }  // namespace
 
 void Hyperkalemia::assessCauses() {
   for (;;) {
-    console_.locate(22, 7);
+    console_.locate(choicePromptAt);
     console_.print(choicePrompt);
     console_.blankRestOfRow();
     if ((cause = causeForChoice(console_.readLine()))) break;
@@ -39,10 +44,10 @@ void Hyperkalemia::assessCauses() {
   std::string conclusionText;
   if (shiftMayExplain) {
     conclusionText = "The observed hyperkalemia may be due to " + mechanismWordFor(cause->code) + std::string(21, ' ');
-    console_.locate(10, 1);
+    console_.locate(conclusionAt);
     console_.print(conclusionText);
   }
-  // The findings of rows 8 to 10 are the conclusion.
+  // Without a conclusion of their own, the findings are the conclusion.
   passConclusion = conclusionText.empty() ? findingText : conclusionText;
   showUrgency();
 }
@@ -75,11 +80,15 @@ bool Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::showUrgency() {
-  console_.locate(urgencyRow, 1);
   if (measuredPotassium >= emergencyPotassium)
-    console_.print("K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).");
+    urgencyLine = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
   else if (isRedistributionCause(cause->code))
-    console_.print("A shift is still the patient's own high K+: treat it (answer Y).");
+    urgencyLine = "A shift is still the patient's own high K+: treat it (answer Y).";
+  else if (measuredPotassium >= moderatePotassium)
+    urgencyLine = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+  if (urgencyLine.empty()) return;
+  console_.locate(urgencyRow, 1);
+  console_.print(urgencyLine);
 }
 
 }  // namespace lytes

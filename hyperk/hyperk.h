@@ -14,6 +14,7 @@
 #include "cause_table.h"
 #include "console.h"
 #include "lab_items.h"
+#include "pass_record.h"
 
 namespace lytes {
 
@@ -29,14 +30,6 @@ class Hyperkalemia {
   /// One pass after another until the user leaves for the menu.
   [[noreturn]] void run();
 
-  // Two steps of a pass, open to a test of the rows they blank.
-  /// Rows 17-23 blanked whole, the repeat prompt at row 20, column 11. "M"
-  /// starts the menu; any other key returns, for a new pass.
-  void askRepeatOrMenu();
-  /// Rows 17-23 blanked whole, then the offer of the screens of true
-  /// hyperkalemia at row 17: true when "Y" asks for them.
-  bool offerTrueHyperkalemia();
-
  private:
   /// One pass: its steps, and the closing prompt it ends at (hyperk.cpp).
   void runPass();
@@ -45,16 +38,27 @@ class Hyperkalemia {
   /// The potassium is 5 or below: true when it is confirmed and then stated
   /// to be normal (or low); false when the user would rather retype it.
   bool confirmNormalPotassium();
-  /// The potassium is 3.5 or below: rows 15 to 17 say it is low.
+  /// The potassium is 3.5 or below: the lower screen says it is low, a
+  /// sentence a row.
   void stateHypokalemia();
   /// The pseudohyperkalemia and redistribution screen: true when the user
   /// says one of its causes is present.
   bool askCausePresent();
-  /// The repeat prompt at row 20, column 1, line ended, nothing blanked.
+  /// The prompt rows blanked whole, then the offer of the screens of true
+  /// hyperkalemia: true when "Y" asks for them.
+  bool offerTrueHyperkalemia();
+  /// The diagnosis and the two therapy screens of true hyperkalemia.
+  void showTrueHyperkalemia();
+  /// The prompt rows blanked whole, then the repeat prompt. "M" starts the
+  /// menu; any other key returns, for a new pass.
+  void askRepeatOrMenu();
+  /// The repeat prompt under the normal-range statement, line ended,
+  /// nothing blanked.
   void askShortRepeatOrMenu();
-  /// The continue prompt at row 23, column 7. "M" starts the menu; any other
-  /// key returns.
+  /// The continue prompt under a screen text file. "M" starts the menu; any
+  /// other key returns.
   void askContinueOrMenu();
+  /// The one way to the menu: the pass's block goes to the record first.
   [[noreturn]] void startMenu();
 
   // The causes (causes.cpp).
@@ -67,24 +71,22 @@ class Hyperkalemia {
   /// estimated (a pH below the range the correction holds for).
   bool assessAcidemia();
   /// Under the findings: a measured potassium of 6.5 or more is an
-  /// emergency, and a shift (causes 5-9) still needs treating.
+  /// emergency, a shift (causes 5-9) still needs treating, and a value put
+  /// down to the sample (causes 1-4) from 6.0 is checked at once.
   void showUrgency();
 
-  /// The diagnosis and the two therapy screens of true hyperkalemia
-  /// (true_hyperkalemia.cpp).
-  void showTrueHyperkalemia();
+  /// The pass has shown its conclusion: its facts go to the pass record.
+  void concludePass();
+  /// The facts of the pass as its conclusion leaves them (pass_facts.cpp).
+  RecordFacts passFacts() const;
 
-  /// Once the pass has its conclusion, its block goes to the record (once)
-  /// before the repeat prompts or the way out to the menu (pass_record.cpp).
-  void recordIfConcluded();
-  /// The facts of the pass once it has its conclusion and until its block
-  /// is appended; kept ready for the record meanwhile.
-  std::optional<RecordFacts> concludedFacts() const;
-
-  /// The first screen of true hyperkalemia: its differential diagnosis.
+  /// The first screen of true hyperkalemia: its differential diagnosis, and
+  /// the fact of the record that says how it came to be shown.
   static constexpr std::string_view differentialScreen = "Highk-dx.scr";
+  static constexpr std::string_view differentialFact = "differential diagnosis and therapy";
 
   Console& console_;
+  PassRecord pass_;
   LabItems labItems;
   // The potassium is the stored value: the value text read back at double
   // precision.
@@ -93,7 +95,8 @@ class Hyperkalemia {
   std::string findingText;
   /// The words of the pass's conclusion; empty until it is reached.
   std::string passConclusion;
-  bool recorded_ = false;
+  /// The urgency line under the findings, as shown; empty when none is.
+  std::string urgencyLine;
 };
 
 }  // namespace lytes

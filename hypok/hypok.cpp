@@ -4,25 +4,32 @@
 
 namespace lytes {
 
-Hypokalemia::Hypokalemia(Console& console) : labItems(console, hypokalemiaForm), console_(console) {
-  console_.keepConcludedPassReady(programName, [this] { return concludedFacts(); });
-}
+namespace {
+constexpr int firstLowerRow = 15;
+constexpr int lastLowerRow = 23;
+constexpr ScreenPosition continuePromptAt{22, 1};
+constexpr ScreenPosition finalPromptAt{23, 1};
+}  // namespace
+
+Hypokalemia::Hypokalemia(Console& console)
+    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName) {}
 
 void Hypokalemia::run() {
   startPass();
   const bool explained = assessRedistribution() == Redistribution::explained;
   const Diagnosis reached = explained ? reach(Diagnosis::redistribution) : assessPotassiumLoss();
-  // A shift explains no danger away: a severe hypokalemia reaches its
+  // A shift explains no danger away: a hypokalemia below 3.0 reaches its
   // therapy screen whatever its cause.
   if (reached != Diagnosis::redistribution ||
-      labItems.storedValue(measuredPotassiumItem) < severeHypokalemicPotassium) {
+      labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium) {
     askContinueOrMenu();
-    console_.showScreenFile(therapyScreen);
+    showTherapy();
   }
   askRepeatOrMenu();
 }
 
 void Hypokalemia::startPass() {
+  pass_.begin();
   setTitle("Hypokalemia");
   console_.clearScreen();
   findingText.clear();
@@ -33,7 +40,7 @@ void Hypokalemia::startPass() {
   labItems.enterLabValue(measuredPotassiumItem);
 }
 
-void Hypokalemia::clearLowerScreen() { console_.clearRows(15, 23); }
+void Hypokalemia::clearLowerScreen() { console_.clearRows(firstLowerRow, lastLowerRow); }
 
 void Hypokalemia::showValuesScreen() {
   console_.clearScreen();
@@ -41,25 +48,34 @@ void Hypokalemia::showValuesScreen() {
   labItems.showEnteredValues(findingText, conclusionText);
 }
 
-void Hypokalemia::askContinueOrMenu() {
-  const std::string key = console_.askKey(22, 1, menuOrContinuePrompt, true);
-  if (isKey(key, 'M')) {
-    recordIfConcluded();
-    console_.runProgram(menuProgram);
-  }
-  if (isKey(key, 'X')) leaveToMenu();
+void Hypokalemia::showTherapy() {
+  console_.showScreenFile(therapyScreen);
+  pass_.setFact(therapyScreenFact, "shown");
 }
 
-void Hypokalemia::leaveToMenu() {
-  recordIfConcluded();
-  console_.leaveToMenu(menuProgram);
+void Hypokalemia::askContinueOrMenu() {
+  const MenuOr answer = console_.askMenuOr(continuePromptAt, menuOrContinuePrompt, true,
+                                           {{'M', MenuOr::menu}, {'X', MenuOr::leaveToMenu}}, MenuOr::goOn);
+  if (answer != MenuOr::goOn) startMenu(answer);
 }
 
 void Hypokalemia::askRepeatOrMenu() {
-  recordIfConcluded();
-  if (isKey(console_.askKey(23, 1, menuOrRepeatPrompt, true), 'M')) console_.runProgram(menuProgram);
+  pass_.close();
+  if (console_.askMenuOr(finalPromptAt, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
+    startMenu();
   // Starting afresh by name clears every value of this run.
   console_.runProgram(programName);
+}
+
+void Hypokalemia::startMenu(MenuOr way) {
+  pass_.close();
+  console_.startMenu(menuProgram, way);
+}
+
+Diagnosis Hypokalemia::reach(Diagnosis reached) {
+  diagnosis = reached;
+  pass_.conclude(passFacts());
+  return reached;
 }
 
 }  // namespace lytes

@@ -2,14 +2,19 @@
 // hypok: the differential diagnosis of a low serum potassium. One run is one
 // pass through the decision tree; it always ends by starting another program
 // by name: the menu "orla", or "hypok" itself to begin afresh.
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console.h"
 #include "lab_items.h"
+#include "pass_record.h"
 
 namespace lytes {
+
+/// Below this measured potassium (meq/l) a shift into the cells is rarely
+/// the whole cause: the loss is looked for, and a hypokalemia put down to a
+/// shift still reaches its therapy screen.
+inline constexpr double shiftRarelyExplainsBelowPotassium = 3.0;
 
 /// What the redistribution assessment concludes.
 enum class Redistribution {
@@ -43,18 +48,25 @@ class Hypokalemia {
  private:
   // The pass and the prompts shared by every branch (hypok.cpp).
   void startPass();
-  /// Rows 15 to 23, 80 blanks each; rows 1-14 stay.
+  /// The lower screen blanked, 80 columns a row; the rows above stay.
   void clearLowerScreen();
   /// A cleared screen with the title bar, the entered values, the finding
   /// and the conclusion.
   void showValuesScreen();
-  /// The continue prompt on row 22: "M" starts the menu, and so does "X"
-  /// (although the prompt does not offer it); any other key returns.
+  /// The therapy screen, noted for the record.
+  void showTherapy();
+  /// The continue prompt: "M" starts the menu, and so does "X" (although
+  /// the prompt does not offer it), leaving the screen as leaveToMenu does;
+  /// any other key returns.
   void askContinueOrMenu();
-  [[noreturn]] void leaveToMenu();
-  /// The final prompt on row 23: "M" starts the menu, any other key starts
-  /// this program afresh.
+  /// The final prompt: "M" starts the menu, any other key starts this
+  /// program afresh.
   [[noreturn]] void askRepeatOrMenu();
+  /// The one way to the menu: the pass's block goes to the record first.
+  [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
+  /// Keeps the diagnosis the screens have just shown, concludes the pass
+  /// with it, and returns it.
+  Diagnosis reach(Diagnosis reached);
   void setTitle(const std::string& title) { console_.setModuleTitle(title); }
 
   // Redistribution (redistribution.cpp).
@@ -68,26 +80,22 @@ class Hypokalemia {
   // screens have shown.
   Diagnosis assessPotassiumLoss();
   Diagnosis assessRenalLoss();
-  /// Keeps the diagnosis from here on (the record reads it) and returns it.
-  Diagnosis reach(Diagnosis reached);
 
-  /// Once a diagnosis is reached, the run's block goes to the record (once)
-  /// before the final prompt or a way out to the menu (pass_record.cpp).
-  void recordIfConcluded();
-  /// The facts of the run once it has a diagnosis and until its block is
-  /// appended; kept ready for the record meanwhile.
-  std::optional<RecordFacts> concludedFacts() const;
+  /// The facts of the pass as its conclusion leaves them (pass_facts.cpp).
+  RecordFacts passFacts() const;
 
-  /// The therapy screen that follows a diagnosis of potassium loss.
+  /// The therapy screen that follows a diagnosis of potassium loss, and
+  /// the fact of the record that says whether it was shown.
   static constexpr std::string_view therapyScreen = "LowK-RX.SCR";
+  static constexpr std::string_view therapyScreenFact = "therapy screen";
 
   LabItems labItems;
   Console& console_;
+  PassRecord pass_;
   std::string findingText;
   std::string conclusionText;
   int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
   Diagnosis diagnosis = Diagnosis::none;
-  bool recorded_ = false;
 };
 
 }  // namespace lytes

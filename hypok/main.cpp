@@ -1,18 +1,4 @@
-#include "hypok.h"
+#include "hypok_program.h"
 #include "run_main.h"
 
-namespace {
-constexpr lytes::ProgramInfo info{
-    lytes::Hypokalemia::programName,
-    "hypok walks through the differential diagnosis of a low serum potassium: transcellular redistribution "
-    "first (with a potassium corrected for alkalosis), then renal against extrarenal loss from the urine "
-    "potassium and sodium, and for renal loss the blood pressure, serum bicarbonate and urine chloride. "
-    "Each diagnosis is explained on a full screen and followed by a therapy screen. It is driven by the "
-    "keyboard in a terminal of at least 80x24 and returns to the menu orla. It supports and does not "
-    "replace clinical judgement."};
-}
-
-int main(int argc, char** argv) {
-  return lytes::runMain(argc, argv, info,
-                        [](lytes::Console& console) { lytes::Hypokalemia(console).run(); });
-}
+int main(int argc, char** argv) { return lytes::runMain(argc, argv, lytes::hypokProgram); }

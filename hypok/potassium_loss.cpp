@@ -14,25 +14,25 @@ constexpr double extrarenalLossAboveUrineSodium = 40;
 constexpr float acidosisBelowBicarbonate = 21;
 constexpr double gastricLossBelowUrineChloride = 10;
 
+// The explanation of what is needed next, and the gastric chloride
+// conclusion, on the lower screen.
+constexpr ScreenPosition textAt{15, 1};
+constexpr ScreenPosition hypertensionQuestionAt{17, 1};
+
 constexpr const char* tubularAcidosisFirstPage = "LowK-RT1.SCR";
 constexpr const char* tubularAcidosisSecondPage = "LowK-RT2.SCR";
 }  // namespace
 
-Diagnosis Hypokalemia::reach(Diagnosis reached) {
-  diagnosis = reached;
-  return reached;
-}
-
 Diagnosis Hypokalemia::assessPotassiumLoss() {
   clearLowerScreen();
-  console_.locate(15, 1);
+  console_.locate(textAt);
   // The embedded blanks break the text into rows 15 to 17 between words.
   console_.print(
       "Further diagnosis will require a value for urine potassium concentration, and   "
       "may require values for urine sodium and chloride concentration as well as       "
       "serum bicarbonate concentration.");
   askContinueOrMenu();
-  console_.locate(15, 1);
+  console_.locate(textAt);
 
   labItems.enterLabValue(urinePotassiumItem);
   labItems.showValueLine(urinePotassiumItem);
@@ -42,18 +42,16 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
   labItems.enterLabValue(urineSodiumItem);
   labItems.showValueLine(urineSodiumItem);
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
-    reach(Diagnosis::extrarenalLoss);
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
-    return diagnosis;
+    return reach(Diagnosis::extrarenalLoss);
   }
   // A low urine sodium may hold back renal potassium secretion, so a low
   // urine potassium proves nothing.
-  reach(Diagnosis::nonDiagnostic);
   setTitle("Hypokalemia - Non-diagnostic 'Lytes");
   console_.showTitleBar();
   console_.showScreenFile("LowK-NDL.SCR");
-  return diagnosis;
+  return reach(Diagnosis::nonDiagnostic);
 }
 
 Diagnosis Hypokalemia::assessRenalLoss() {
@@ -61,12 +59,11 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   console_.showTitleBar();
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
-  if (isKey(console_.askKey(17, 1, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
+  if (isKey(console_.askKey(hypertensionQuestionAt, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
                             true),
             'Y')) {
-    reach(Diagnosis::renalLossWithHypertension);
     console_.showScreenFile("LowK-HTN.SCR");
-    return diagnosis;
+    return reach(Diagnosis::renalLossWithHypertension);
   }
 
   labItems.enterLabValue(bicarbonateItem);
@@ -74,10 +71,10 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
-    reach(Diagnosis::tubularAcidosis);
     setTitle("Hypokalemia - RTA");
     console_.showTitleBar();
     console_.showScreenFile(tubularAcidosisFirstPage);
+    reach(Diagnosis::tubularAcidosis);
     askContinueOrMenu();
     console_.showScreenFile(tubularAcidosisSecondPage);
     return diagnosis;
@@ -86,22 +83,24 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   labItems.enterLabValue(urineChlorideItem);
   labItems.showValueLine(urineChlorideItem);
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
-    reach(Diagnosis::renalLossChlorideNotLow);
     console_.showScreenFile("LowK-CHL.SCR");
-    return diagnosis;
+    return reach(Diagnosis::renalLossChlorideNotLow);
   }
-  reach(Diagnosis::gastricChlorideLoss);
   setTitle("Hypokalemia - Gastric Chloride loss");
   console_.showTitleBar();
-  conclusionText =
-      "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
-      "It may also have been caused by magnesium depletion.";
+  // The loss is renal (bicarbonaturia, aldosterone); a low urine chloride
+  // marks the chloride lost by the stomach or to diuretics no longer acting.
+  const std::string firstRow = "The observed hypokalemia is probably renal potassium wasting after a gastric";
+  const std::string secondRow = "chloride loss (vomiting, gastric suction) or after diuretics now stopped.";
+  conclusionText = firstRow + " " + secondRow;
   // The chloride entry prompt would otherwise stay on row 17 under the
   // conclusion, asking for a value that is no longer read.
   clearLowerScreen();
-  console_.locate(15, 1);
-  console_.print(conclusionText);
-  return diagnosis;
+  console_.locate(textAt);
+  console_.print(firstRow);
+  console_.locate(textAt.row + 1, textAt.column);
+  console_.print(secondRow);
+  return reach(Diagnosis::gastricChlorideLoss);
 }
 
 }  // namespace lytes

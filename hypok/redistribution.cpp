@@ -21,24 +21,35 @@ const std::array<const char*, 5> causeTexts = {
 
 // A corrected potassium from this value up is put down to the alkalosis alone.
 constexpr double explainedFromPotassium = 3.5;
+// Above this pH the correction, drawn from acidoses and an upper estimate in
+// alkalosis, is not made: the alkalemia is itself a danger.
+constexpr double highestCorrectablePh = 7.55;
+
+// The screen's own question ends before column 22 of row 4.
+constexpr ScreenPosition redistributionQuestionAt{4, 22};
+constexpr ScreenPosition causeChoiceAt{23, 1};
+// The conclusions on the lower screen, and the question under them.
+constexpr ScreenPosition conclusionAt{15, 1};
+constexpr ScreenPosition alkalosisConclusionAt{16, 1};
+constexpr ScreenPosition continueQuestionAt{19, 1};
+constexpr ScreenPosition belowContinueQuestionAt{20, 1};
 }  // namespace
 
 Redistribution Hypokalemia::assessRedistribution() {
   console_.clearScreen();
   console_.showScreenFile(redistributionScreen);
-  // The screen's own question ends before column 22 of row 4.
-  if (console_.askChoice(4, 22, " (Y/N) ", true, "YN") == 'N') {
+  if (console_.askChoice(redistributionQuestionAt, " (Y/N) ", true, "YN") == 'N') {
     showValuesScreen();
     return Redistribution::goOn;
   }
-  const char choice = console_.askChoice(23, 1, "Press <1-5> to enter your choice :", true, "12345");
+  const char choice = console_.askChoice(causeChoiceAt, "Press <1-5> to enter your choice :", true, "12345");
   redistributionCause = choice - '0';
   findingText = std::string(causeTexts[redistributionCause - 1]) + " is present.";
   showValuesScreen();
   if (redistributionCause == alkalosisCause) return assessAlkalosis();
 
   clearLowerScreen();
-  console_.locate(15, 1);
+  console_.locate(conclusionAt);
   conclusionText = "The observed hypokalemia may be due to transcellular redistribution.";
   console_.print(conclusionText, true);
   return askWhetherToContinue();
@@ -46,8 +57,8 @@ Redistribution Hypokalemia::assessRedistribution() {
 
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
-    const std::string key = console_.askKey(19, 1, "Do you wish to continue? (Y/N)", true);
-    console_.locate(20, 1);
+    const std::string key = console_.askKey(continueQuestionAt, "Do you wish to continue? (Y/N)", true);
+    console_.locate(belowContinueQuestionAt);
     if (isKey(key, 'Y')) return Redistribution::goOn;
     if (isKey(key, 'N')) return Redistribution::explained;
     console_.bell();
@@ -57,11 +68,24 @@ Redistribution Hypokalemia::askWhetherToContinue() {
 Redistribution Hypokalemia::assessAlkalosis() {
   labItems.enterLabValue(phItem);
   findingText = "Alkalemia (pH > 7.44) is present.";
+  // Each carriage return starts a sentence on the row below the finding.
+  if (labItems.storedValue(phItem) > highestCorrectablePh) {
+    // No number at all, so none can be taken for the patient's potassium.
+    findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
+    labItems.showEnteredValues(findingText, conclusionText);
+    console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console_.print("corrected serum potassium:  not estimated above pH 7.55");
+    return Redistribution::goOn;
+  }
   computeCorrectedPotassium();
+  const bool correctedInRange = labItems.storedValue(correctedPotassiumItem) >= explainedFromPotassium;
+  const bool belowShiftRange = labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium;
+  if (correctedInRange && belowShiftRange)
+    findingText += "\rBelow 3.0 a shift alone is rarely the whole cause: the loss assessment follows.";
   labItems.showEnteredValues(findingText, conclusionText);
-  if (labItems.storedValue(correctedPotassiumItem) < explainedFromPotassium) return Redistribution::goOn;
+  if (!correctedInRange || belowShiftRange) return Redistribution::goOn;
   clearLowerScreen();
-  console_.locate(16, 1);
+  console_.locate(alkalosisConclusionAt);
   // The correction is a rough estimate: it can suggest, never prove, that
   // the shift explains the whole fall.
   conclusionText = "The observed hypokalemia may be largely due to transcellular redistribution.";

@@ -20,7 +20,7 @@ constexpr int volumeNoteRow = 20;
 void Hyponatremia::reach(Diagnosis diagnosis, std::string_view screen) {
   showScreen(screen);
   diagnosis_ = diagnosis;
-  conclusion_ = Conclusion::hyponatremia;
+  conclude(Conclusion::hyponatremia);
 }
 
 Hyponatremia::Volume Hyponatremia::askVolume() {

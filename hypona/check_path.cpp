@@ -54,7 +54,7 @@ void Hyponatremia::enterCheckValues() {
 }
 
 void Hyponatremia::showCheckResult() {
-  conclusion_ = Conclusion::correctionChecked;
+  conclude(Conclusion::correctionChecked);
   showValueScreen();
   console_.clearRows(rows::firstFinding, rows::lastEntry);
   const sodium::CheckResult& result = *check_;

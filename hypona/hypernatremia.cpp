@@ -60,7 +60,7 @@ void Hyponatremia::assessHypernatremia() {
   if (glucoseAboveCorrection()) causesFindings.push_back("The true water deficit is larger than the measured sodium shows.");
 
   showScreen("HighNa-DX.SCR");
-  conclusion_ = Conclusion::hypernatremia;
+  conclude(Conclusion::hypernatremia);
   int row = firstCausesFindingRow;
   for (const std::string& finding : causesFindings) printAt(row++, finding);
   askContinueOrMenu();
@@ -91,6 +91,7 @@ void Hyponatremia::showWaterDeficit() {
   printAt(recheckRow, "Re-check sodium every 4-6 h; more often in the first hours.");
   printAt(recheckRow + 1, "Watch glucose if 5% glucose is used in large volumes.");
   numbersShown_ = true;
+  updateRecord();
 }
 
 }  // namespace lytes

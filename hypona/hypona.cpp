@@ -14,15 +14,14 @@ constexpr const char* checkGlucoseNote =
     "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
 }  // namespace
 
-Hyponatremia::Hyponatremia(Console& console) : console_(console) {
-  console_.keepConcludedPassReady(programName, [this] { return concludedFacts(); });
-}
+Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName) {}
 
 void Hyponatremia::run() {
+  pass_.begin();
   showScreen(introScreen);
   const char choice = askChoiceOf(rows::screenChoice,
                                   "Press <1> new assessment, <2> check a correction under way, <M> Main Menu", "12M");
-  if (choice == 'M') leaveToMenu();
+  if (choice == 'M') startMenu();
   close(choice == '2' ? checkCorrection() : assessSodium());
 }
 
@@ -53,20 +52,24 @@ Hyponatremia::Closing Hyponatremia::assessSodium() {
 }
 
 void Hyponatremia::close(Closing closing) {
-  recordIfConcluded();
+  pass_.close();
   const int row = closing == Closing::finalPrompt ? rows::finalPrompt : rows::shortClosing;
-  if (isKey(console_.askKey(row, 1, menuOrRepeatPrompt, true), 'M')) console_.runProgram(menuProgram);
+  if (console_.askMenuOr({row, 1}, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
+    startMenu();
   // Starting afresh by name clears every value of this pass.
   console_.runProgram(programName);
 }
 
 void Hyponatremia::askContinueOrMenu() {
-  if (isKey(console_.askKey(rows::continuePrompt, 1, menuOrContinuePrompt, true), 'M')) leaveToMenu();
+  // Every key but "M" goes on, "X" too.
+  if (console_.askMenuOr({rows::continuePrompt, 1}, menuOrContinuePrompt, true, {{'M', MenuOr::menu}}, MenuOr::goOn) ==
+      MenuOr::menu)
+    startMenu();
 }
 
-void Hyponatremia::leaveToMenu() {
-  recordIfConcluded();
-  console_.runProgram(menuProgram);
+void Hyponatremia::startMenu() {
+  pass_.close();
+  console_.startMenu(menuProgram);
 }
 
 bool Hyponatremia::askYesNo(int row, std::string_view question, bool dropTypedAhead) {
@@ -76,7 +79,7 @@ bool Hyponatremia::askYesNo(int row, std::string_view question, bool dropTypedAh
 char Hyponatremia::askChoiceOf(int row, std::string_view prompt, std::string_view keys, bool dropTypedAhead) {
   if (dropTypedAhead) console_.discardTypedAhead();
   // The cursor waits beside the prompt.
-  return console_.askChoice(row, 1, prompt, false, keys);
+  return console_.askChoice({row, 1}, prompt, false, keys);
 }
 
 void Hyponatremia::printAt(int row, std::string_view text) {

@@ -15,6 +15,7 @@
 #include "correction_check.h"
 #include "correction_limits.h"
 #include "glucose.h"
+#include "pass_record.h"
 #include "value_items.h"
 
 namespace lytes {
@@ -63,7 +64,8 @@ class Hyponatremia {
   /// The continue prompt on row 22: "M" leaves for the menu; every other
   /// key goes on.
   void askContinueOrMenu();
-  [[noreturn]] void leaveToMenu();
+  /// The one way to the menu: the pass's block first, if it has concluded.
+  [[noreturn]] void startMenu();
   /// A Y/N question at a row from column 1: true for "Y". Other keys ring
   /// the bell and the question is asked again. A question that bears on
   /// safety first drops the keys typed ahead.
@@ -144,13 +146,18 @@ class Hyponatremia {
   void enterCheckValues();
   void showCheckResult();
 
-  // The record (pass_record.cpp).
-  /// Once the pass has its conclusion, its block goes to the record (once)
-  /// before the closing prompt or the way out to the menu.
-  void recordIfConcluded();
-  std::optional<RecordFacts> concludedFacts() const;
+  // The record (pass_facts.cpp).
+  /// The pass has shown its conclusion: its facts go to the pass record.
+  void conclude(Conclusion conclusion);
+  /// An answer after the conclusion takes the pass another way.
+  void withdrawConclusion();
+  /// A concluded pass has shown more: its facts as they stand now.
+  void updateRecord();
+  /// The facts of the pass, in one order for every path.
+  RecordFacts passFacts() const;
 
   Console& console_;
+  PassRecord pass_;
 
   // The pass. Each value is set when entered or answered; unset, it was not asked.
   bool correctionCheck_ = false;
@@ -190,7 +197,6 @@ class Hyponatremia {
   std::optional<Conclusion> conclusion_;
   bool numbersShown_ = false;
   bool reloweringShown_ = false;
-  bool recorded_ = false;
 
   /// The sodium every class, limit and estimate is counted from.
   double sodium() const { return sodium_.value_or(0); }

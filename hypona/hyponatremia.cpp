@@ -52,7 +52,7 @@ bool Hyponatremia::establishTonicity() {
     serumOsmolality_ = enterSerumOsmolality();
     if (sodium::below(*serumOsmolality_, hypotonicBelowOsmolality)) return true;
     showScreen(notHypotonicScreen);
-    conclusion_ = Conclusion::notHypotonic;
+    conclude(Conclusion::notHypotonic);
     effectiveOsmolalityBelow275_ =
         askYesNo(rows::screenQuestion, "Subtract urea and ethanol (mmol/l). Result below 275? (Y/N)", true);
     if (!*effectiveOsmolalityBelow275_) {
@@ -60,7 +60,7 @@ bool Hyponatremia::establishTonicity() {
       return false;
     }
     // Taken as hypotonic, the pass has no conclusion until its diagnosis.
-    conclusion_.reset();
+    withdrawConclusion();
     addFinding("Effective osmolality below 275: taken as hypotonic.");
     return true;
   }
@@ -72,7 +72,7 @@ bool Hyponatremia::establishTonicity() {
     return true;
   }
   showScreen(notHypotonicScreen);
-  conclusion_ = Conclusion::notHypotonic;
+  conclude(Conclusion::notHypotonic);
   askContinueOrMenu();
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
@@ -81,7 +81,7 @@ bool Hyponatremia::establishTonicity() {
     showNotHypotonic(false);
     return false;
   }
-  conclusion_.reset();
+  withdrawConclusion();
   addFinding("Severe symptoms: taken as hypotonic until osmolality is measured.");
   return true;
 }

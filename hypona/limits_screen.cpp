@@ -44,6 +44,7 @@ void Hyponatremia::enterPatient(std::string_view title) {
                                                                                            : sodium::Sex::woman;
   age_ = enterValue(Item::age);
   printAt(rows::age, sodium::valueLine("age", *age_, "years"));
+  updateRecord();
 }
 
 double Hyponatremia::totalBodyWater() const { return sodium::totalBodyWater(*weight_, *sex_, *age_); }
@@ -80,6 +81,7 @@ void Hyponatremia::showCorrectionLimits() {
   printAt(bolusRow + 2, "In obesity the formula overstates body water: real rises are larger.");
   showSafety(sodium::ceilingAt24h(used, limit));
   numbersShown_ = true;
+  updateRecord();
 }
 
 void Hyponatremia::showSafety(double ceiling) {
@@ -100,6 +102,7 @@ void Hyponatremia::showRelowering(double from, double ceiling) {
           "Aim: back to " + numberText(ceiling) + " mmol/l or below. Sodium every 1-2 h while re-lowering.");
   printAt(firstReloweringRow + 3, "Keep a fluid balance; restart nothing that raises sodium until it is stable.");
   reloweringShown_ = true;
+  updateRecord();
 }
 
 }  // namespace lytes

@@ -1,20 +1,4 @@
-#include "hypona.h"
+#include "hypona_program.h"
 #include "run_main.h"
 
-namespace {
-constexpr lytes::ProgramInfo info{
-    lytes::Hyponatremia::programName,
-    "hypona leads through disorders of the serum sodium in adults. For a low sodium it corrects for glucose, "
-    "settles the tonicity, classes the symptoms and the risk of osmotic demyelination, gives the emergency "
-    "treatment of severe symptoms, finds the cause from the urine osmolality and sodium, and sets the "
-    "correction limits with the plan to re-lower a sodium that rises too fast; for a high sodium it gives "
-    "the free water deficit and the floor of the first 24 h; and it checks a correction under way against "
-    "its limit. The figures are limits and estimates, not orders, and no infusion rate of 3% saline is "
-    "given. It is driven by the keyboard in a terminal of at least 80x24 and returns to the menu orla. It "
-    "supports and does not replace clinical judgement."};
-}
-
-int main(int argc, char** argv) {
-  return lytes::runMain(argc, argv, info,
-                        [](lytes::Console& console) { lytes::Hyponatremia(console).run(); });
-}
+int main(int argc, char** argv) { return lytes::runMain(argc, argv, lytes::hyponaProgram); }

@@ -21,7 +21,7 @@ constexpr int fourthLine = 6;
 }  // namespace
 
 void Hyponatremia::showNormalRange() {
-  conclusion_ = Conclusion::normalRange;
+  conclude(Conclusion::normalRange);
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   printAt(rows::normalRange, normalRangeSentence);
 }
@@ -33,7 +33,7 @@ std::string Hyponatremia::measuredAndCorrectedLine() const {
 
 void Hyponatremia::showHyperglycemicCrisis() {
   showScreen("Na-HHS.SCR");
-  conclusion_ = Conclusion::hyperglycemicCrisis;
+  conclude(Conclusion::hyperglycemicCrisis);
   askContinueOrMenu();
   setTitle("Sodium - Hyperglycemic Crisis");
   console_.clearScreen();
@@ -45,7 +45,7 @@ void Hyponatremia::showHyperglycemicCrisis() {
 
 void Hyponatremia::showExplainedByGlucose() {
   showScreen("LowNa-GLU.SCR");
-  conclusion_ = Conclusion::explainedByGlucose;
+  conclude(Conclusion::explainedByGlucose);
   askContinueOrMenu();
   setTitle("Hyponatremia - Hyperglycemia");
   console_.clearScreen();
@@ -56,7 +56,7 @@ void Hyponatremia::showExplainedByGlucose() {
 }
 
 void Hyponatremia::showNotHypotonic(bool osmolalityMeasured) {
-  conclusion_ = Conclusion::notHypotonic;
+  conclude(Conclusion::notHypotonic);
   setTitle("Hyponatremia - Not Hypotonic");
   console_.clearScreen();
   console_.showTitleBar();

@@ -6,8 +6,8 @@ namespace lytes {
 
 /// hypok's reference: the potassium corrected for alkalosis.
 inline constexpr double alkalosisReferencePh = 7.44;
-/// hyperk's reference, held in single precision as hyperk has always held
-/// it: its term 6 x 7.38 is 44.28000068664551, not 44.28.
+/// hyperk's reference, held in single precision: its term 6 x 7.38 is
+/// 44.28000068664551, not 44.28.
 inline constexpr float acidemiaReferencePh = 7.38f;
 
 /// K + 6 x pH - 6 x reference pH, worked out in double precision one

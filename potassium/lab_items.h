@@ -38,8 +38,9 @@ inline constexpr double severeHypokalemicPotassium = 2.5;
 struct LabForm {
   std::array<const char*, 3> urineNames;  // items 3, 4, 5
   const char* phUnits;
-  /// hypok: rows 15-23 blanked, prompt on row 17 followed by 16 blanks and
-  /// the entry at column 63. hyperk: prompt on row 20, entry right after it.
+  /// hypok: the lower screen blanked, the prompt followed by 16 blanks and
+  /// the entry further along its row. hyperk: the entry right after its
+  /// prompt.
   /// Either way the entry area is blank to the end of its row before every
   /// read, and only a line that is one number is taken (typedNumber).
   bool entryBelowPrompt;

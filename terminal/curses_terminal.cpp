@@ -132,12 +132,7 @@ void CursesTerminal::present(const Screen& screen) {
     return;
   }
   const int rows = LINES < screenRows ? LINES : screenRows;
-  for (int row = 1; row <= rows; ++row)
-    for (int column = 1; column <= screenColumns; ++column) {
-      const chtype attribute = screen.inverse(row, column) ? A_REVERSE : A_NORMAL;
-      // The bottom-right cell reports ERR although it is drawn; that is expected.
-      mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
-    }
+  for (int row = 1; row <= rows; ++row) drawRow(screen, row);
   drawBottomRow(screen);
   const int cursorRow = screen.cursorRow() <= rows ? screen.cursorRow() : rows;
   move(cursorRow - 1, screen.cursorColumn() - 1);
@@ -203,10 +198,14 @@ void CursesTerminal::drawBottomRow(const Screen& screen) {
   // Blank first: the notice may be wider than the model's 80 columns.
   move(bottom - 1, 0);
   clrtoeol();
-  if (bottom > screenRows) return;
+  if (bottom <= screenRows) drawRow(screen, bottom);
+}
+
+void CursesTerminal::drawRow(const Screen& screen, int row) {
   for (int column = 1; column <= screenColumns; ++column) {
-    const chtype attribute = screen.inverse(bottom, column) ? A_REVERSE : A_NORMAL;
-    mvaddch(bottom - 1, column - 1, static_cast<unsigned char>(screen.at(bottom, column)) | attribute);
+    const chtype attribute = screen.inverse(row, column) ? A_REVERSE : A_NORMAL;
+    // The bottom-right cell reports ERR although it is drawn; that is expected.
+    mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
   }
 }
 

@@ -28,6 +28,8 @@ class CursesTerminal : public Terminal {
   void showSizeNotice();
   /// The record notice over the bottom row, or the row as the model has it.
   void drawBottomRow(const Screen& screen);
+  /// A row of the model, cell by cell, at the same row of the terminal.
+  void drawRow(const Screen& screen, int row);
 
   int bellsSounded_ = 0;
   std::string notice_;  // shown until the next key

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
-#include "screen_files.h"
+#include <vector>
+
+#include "names.h"
 
 namespace lytes {
 
@@ -16,18 +18,24 @@ std::filesystem::path findIn(const std::filesystem::path& folder, std::string_vi
   const auto found = findNoCase(folder, name);
   return !found.empty() && isExecutableFile(found) ? found : std::filesystem::path{};
 }
+
+// The folders of a PATH value, in order, empty entries left out.
+std::vector<std::filesystem::path> searchFolders(std::string_view searchPath) {
+  std::vector<std::filesystem::path> folders;
+  while (!searchPath.empty()) {
+    const auto colon = searchPath.find(':');
+    if (const auto folder = searchPath.substr(0, colon); !folder.empty()) folders.emplace_back(folder);
+    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+  }
+  return folders;
+}
 }  // namespace
 
 std::filesystem::path findProgram(std::string_view name, std::string_view searchPath,
                                   const std::filesystem::path& ownFolder) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
-  while (!searchPath.empty()) {
-    const auto colon = searchPath.find(':');
-    const auto folder = searchPath.substr(0, colon);
-    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    if (folder.empty()) continue;
-    if (auto found = findIn(std::filesystem::path(folder), name); !found.empty()) return found;
-  }
+  for (const auto& folder : searchFolders(searchPath))
+    if (auto found = findIn(folder, name); !found.empty()) return found;
   return findIn(ownFolder, name);
 }
 
@@ -37,14 +45,10 @@ std::filesystem::path programFromArgument(std::string_view argv0, std::string_vi
     std::error_code error;
     return std::filesystem::absolute(std::filesystem::path(argv0), error);
   }
-  while (!argv0.empty() && !searchPath.empty()) {
-    const auto colon = searchPath.find(':');
-    const std::filesystem::path folder(searchPath.substr(0, colon));
-    searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    // A relative entry (".", "bin") would be the current folder again.
-    if (!folder.is_absolute()) continue;
-    if (isExecutableFile(folder / argv0)) return folder / argv0;
-  }
+  if (!argv0.empty())
+    for (const auto& folder : searchFolders(searchPath))
+      // A relative entry (".", "bin") would be the current folder again.
+      if (folder.is_absolute() && isExecutableFile(folder / argv0)) return folder / argv0;
   return isExecutableFile(installed) ? installed : std::filesystem::path{};
 }
 

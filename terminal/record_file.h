@@ -26,8 +26,6 @@ class RecordFile : public RecordSink {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  const std::string& path() const { return path_; }
-
   /// Appends one block with a single write under an exclusive lock and
   /// flushes it to disk. A block that cannot be written whole leaves the
   /// file as it was. Nothing is written when the path no longer names the

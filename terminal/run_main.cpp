@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "curses_terminal.h"
 #include "message_text.h"
 #include "programs.h"
@@ -89,7 +90,8 @@ int printCommandLineOutput(std::string_view self, const CommandLineOutcome& outc
 }
 }  // namespace
 
-int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& program) {
+int runMain(int argc, char** argv, const Program& program) {
+  const ProgramInfo& info = program.info;
   forbidCoreFiles();
   const auto commandLine = readCommandLine(info, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (printCommandLineOutput(info.name, commandLine) != 0) return 1;
@@ -133,7 +135,7 @@ int runMain(int argc, char** argv, const ProgramInfo& info, const ProgramBody& p
     Screen screen;
     Console console(screen, terminal, folders);
     if (record) console.useRecord(*record);
-    ending = runToEnd(program, console);
+    ending = runToEnd(program.run, console);
   } catch (const std::exception& unusable) {  // the terminal cannot be used
     ending.failure = unusable.what();
   }

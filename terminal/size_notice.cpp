@@ -1,20 +1,14 @@
 #include "size_notice.h"
 
-#include <sstream>
+#include "word_wrap.h"
 
 namespace lytes {
 
 namespace {
+// A word wider than the terminal is cut.
 std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
-    if (!lines.empty() && lines.back().size() + 1 + word.size() <= width)
-      lines.back() += " " + word;
-    else
-      lines.push_back(word.substr(0, width));  // a word wider than the terminal is cut
-  }
+  std::vector<std::string> lines = wrappedLines(text, width);
+  for (std::string& line : lines) line = line.substr(0, width);
   return lines;
 }
 }  // namespace

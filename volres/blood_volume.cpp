@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "numbers.h"
-#include "volres.h"
 
 namespace lytes {
 
@@ -39,12 +38,6 @@ float normalBloodVolume(float heightCm, float weightKg, bool female, bool obese)
 
 std::string bloodVolumeLine(float millilitres) {
   return "Estimated normal blood volume :" + numberText(millilitres) + " " + " mls";
-}
-
-void Volres::estimateBloodVolume() {
-  estimatedNormalBloodVolume = normalBloodVolume(heightCm, weightKg, female, obese);
-  console_.locate(12, 1);
-  console_.print(bloodVolumeLine(estimatedNormalBloodVolume), true);
 }
 
 }  // namespace lytes

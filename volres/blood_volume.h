@@ -9,7 +9,7 @@ namespace lytes {
 /// 15 % for an obese patient. Every step in single precision.
 float normalBloodVolume(float heightCm, float weightKg, bool female, bool obese);
 
-/// Row 12 of the measurement screen.
+/// The blood volume's line under the measurements.
 std::string bloodVolumeLine(float millilitres);
 
 }  // namespace lytes

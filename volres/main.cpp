@@ -1,16 +1,4 @@
 #include "run_main.h"
-#include "volres.h"
+#include "volres_program.h"
 
-namespace {
-constexpr lytes::ProgramInfo info{
-    lytes::Volres::programName,
-    "volres plans a volume resuscitation. From the patient's height, usual weight, sex and obesity it "
-    "estimates the normal blood volume (Nadler's formula), then from the clinical class of volume loss "
-    "(1 to 5) the volume lost and the volume to replace, and on request a suggested replacement as whole "
-    "blood, crystalloid or colloid. It is driven by the keyboard in a terminal of at least 80x24 and "
-    "returns to the menu orla. It supports and does not replace clinical judgement."};
-}
-
-int main(int argc, char** argv) {
-  return lytes::runMain(argc, argv, info, [](lytes::Console& console) { lytes::Volres(console).run(); });
-}
+int main(int argc, char** argv) { return lytes::runMain(argc, argv, lytes::volresProgram); }

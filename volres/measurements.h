@@ -15,14 +15,15 @@ float poundsToKilograms(float pounds);
 /// The largest whole number of kilograms not above the weight.
 float wholeKilograms(float kilograms);
 
-/// Row 8: the label, blanks to column 31, the padded height and " cm ".
+/// The height's summary line: the label, blanks to column 31, the padded
+/// height and " cm ".
 std::string heightLine(float heightCm);
-/// Row 9: the weight's printed number from column 33, "Kg  " from column 38.
+/// The weight's: its printed number from column 33, "Kg  " from column 38.
 std::string weightLine(float weightKg);
-/// Row 10: " Male " or " Female " from column 32, padded so that a corrected
+/// The sex's: " Male " or " Female " from column 32, padded so that a corrected
 /// answer leaves nothing of the longer one behind.
 std::string sexLine(bool female);
-/// Row 11: "The patient is [not ]obese." padded to 40 characters.
+/// The obesity's: "The patient is [not ]obese." padded to 40 characters.
 std::string obesityLine(bool obese);
 
 }  // namespace lytes

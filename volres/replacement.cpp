@@ -1,24 +1,21 @@
-// The class of volume loss, the results screen, the hemorrhage question and
-// the suggested replacement protocol.
 #include "replacement.h"
 
 #include <cmath>
 
 #include "numbers.h"
 #include "text_layout.h"
-#include "volres.h"
 
 namespace lytes {
 
 namespace {
 constexpr float wholeBloodUnitMl = 338.0f;
-constexpr float crystalloidFactor = 5.0f;
-constexpr float colloidFactor = 1.67f;
-constexpr std::size_t adviceBlock = 40;
-// The hemorrhage question is asked on these rows, below the results (rows 4
-// to 6) and the hemorrhage line that follows them.
-constexpr int firstHemorrhageRow = 10;
-constexpr int lastHemorrhageRow = 22;
+
+// A number as the advice shows it: no blank for a sign, no padding.
+std::string plainNumber(float x) {
+  std::string text = numberText(x);
+  if (text.starts_with(' ')) text.erase(0, 1);
+  return text;
+}
 }  // namespace
 
 std::optional<int> acceptedLossClass(std::string_view typed) {
@@ -41,16 +38,9 @@ float volumeShare(float normalBloodVolume, float fraction) {
   return std::floor(tens) * 10.0f;
 }
 
-float roundToTensAt495(float millilitres) {
-  const float tens = millilitres / 10.0f;
-  return roundAt495(tens) * 10.0f;
-}
-
-ReplacementShares replacementShares(bool hemorrhage, double classValue) {
-  ReplacementShares shares{0, 100};
-  if (hemorrhage && classValue > 2) shares = {50, 50};
-  if (hemorrhage && classValue > 4) shares = {70, 30};
-  return shares;
+float wholeBloodPercentFor(bool hemorrhage, int lossClass) {
+  if (!hemorrhage || lossClass <= 2) return 0;
+  return lossClass > 4 ? 70 : 50;
 }
 
 float percentOf(float volume, float percent) {
@@ -60,40 +50,49 @@ float percentOf(float volume, float percent) {
 
 float wholeBloodUnitsFor(float wholeBloodVolume) { return roundAt495(wholeBloodVolume / wholeBloodUnitMl); }
 
-float crystalloidVolumeFor(float fluidVolume) { return roundToTensAt495(crystalloidFactor * fluidVolume); }
-
-float colloidVolumeFor(float fluidVolume) { return roundToTensAt495(colloidFactor * fluidVolume); }
-
-std::string wholeBloodSentence(float wholeBloodPercent, float wholeBloodUnits) {
-  // " unit  " keeps the sentence as long as with " units ".
-  return "Administer " + numberText(wholeBloodPercent) + "% of the volume deficit as whole blood : " +
-         numberText(wholeBloodUnits) + (wholeBloodUnits == 1 ? " unit  " : " units ") + "of whole blood.   ";
+BloodShare bloodShareFor(bool hemorrhage, int lossClass, float estimatedVolumeReplacement) {
+  BloodShare share;
+  share.percent = wholeBloodPercentFor(hemorrhage, lossClass);
+  share.volume = percentOf(estimatedVolumeReplacement, share.percent);
+  share.units = wholeBloodUnitsFor(share.volume);
+  return share;
 }
 
-std::string fluidSentenceHead(bool hemorrhage, float fluidPercent) {
-  std::string head = "Administer ";
-  if (hemorrhage) head += numberText(fluidPercent) + "% of the volume deficit as";
-  return head + " Crystalloid or Colloid: ";
+std::string unitsText(float units) { return plainNumber(units) + (units == 1 ? " unit" : " units"); }
+
+FluidPlan fluidPlanFor(bool hemorrhage, int lossClass) {
+  if (!hemorrhage) return FluidPlan::boluses;
+  // Classes 1 and 2 (a loss of 20%) need no blood, by rule 2 on the screen.
+  return lossClass >= 3 ? FluidPlan::majorHemorrhage : FluidPlan::bleedingBoluses;
 }
 
-std::string padToAdviceBlock(std::string text) {
-  if (text.size() % adviceBlock != 0) text.append(adviceBlock - text.size() % adviceBlock, ' ');
-  return text;
-}
-
-std::string fluidVolumesText(float crystalloidVolume, float colloidVolume) {
-  return paddedNumberText(crystalloidVolume) + " ml NL Saline or Lactated Ringer's  OR" +
-         paddedNumberText(colloidVolume) + " ml of 5% Albumin.";
-}
-
-std::string colloidAdviceText(bool hemorrhage) {
-  // Two rows, each broken at a word and padded to the full row, so that the
-  // second starts at column 1 of row 20.
-  if (hemorrhage)
-    return padRight("Bleeding: blood components by the major hemorrhage protocol first, little", 80) +
-           "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).";
-  return padRight("Totals are a ceiling, not a prescription: 500 ml boluses, reassess each, expert", 80) +
-         "help > 2000 ml (NICE CG174). Albumin only after large volumes, never in TBI.";
+ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement, const BloodShare& blood) {
+  // The deficit is a guide for the total, not a volume to give: NICE CG174
+  // boluses, ATLS 10th ed. (no 3-for-1 crystalloid, early blood), SAFE's
+  // saline-to-albumin ratio of about 1.4 rather than 3.
+  const std::string deficit = "Deficit to guide the total: " + plainNumber(estimatedVolumeReplacement) +
+                              " ml (NICE CG174). No Ringer's lactate in TBI.";
+  // CRASH-2 was a trauma trial; in gastrointestinal bleeding (HALT-IT) the
+  // drug did no good and more venous thrombosis followed.
+  const std::string tranexamicAcid = "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h";
+  switch (plan) {
+    case FluidPlan::boluses:
+      return {"Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then",
+              "reassess; repeat while the patient responds; expert help beyond 2000 ml.", deficit,
+              "Albumin 5% only after large crystalloid volumes (Surviving Sepsis 2021);",
+              "never in brain injury (SAFE-TBI 2007)."};
+    case FluidPlan::bleedingBoluses:
+      return {"Bleeding: find and stop it. Crystalloid 500 ml boluses, reassess after each;",
+              "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit,
+              tranexamicAcid, "(CRASH-2)."};
+    case FluidPlan::majorHemorrhage:
+      return {"Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
+              "early, about " + unitsText(blood.units) + " for the " + plainNumber(blood.percent) +
+                  "% blood share of the deficit (" + plainNumber(blood.volume) + " ml).",
+              "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).", tranexamicAcid,
+              "(CRASH-2). No Ringer's lactate in brain injury."};
+  }
+  return {};
 }
 
 std::string normalBloodVolumeLine(float normalBloodVolume) {
@@ -112,101 +111,6 @@ std::string volumeReplacementLine(float estimatedVolumeReplacement) {
 
 std::string hemorrhageLine(bool hemorrhage) {
   return padRight("Volume loss is " + std::string(hemorrhage ? "" : "not ") + "due to hemorrhage.", 40);
-}
-
-void Volres::selectVolumeLossClass() {
-  console_.locate(14, 1);
-  console_.print("The next step involves estimating the percent volume loss based on certain", true);
-  console_.print("clinical criteria.    Press ANY KEY to continue.");
-  console_.readKey();
-  console_.clearScreen();
-  console_.showScreenFile("BVDEF.SCR");
-  // Typed below the text on row 23. A refused line is blanked and read again
-  // on the same row, so the class table the user chooses from stays in view.
-  constexpr int classEntryRow = 23;
-  std::optional<int> accepted;
-  for (;;) {
-    console_.locate(classEntryRow, 1);
-    console_.blankRestOfRow();
-    accepted = acceptedLossClass(console_.readLine());
-    if (accepted) break;
-    console_.bell();
-  }
-  console_.clearScreen();
-  lossClass = *accepted;
-}
-
-void Volres::computeVolumeLoss() {
-  const LossFractions fractions = lossFractions(lossClass);
-  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, fractions.loss);
-  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, fractions.replacement);
-}
-
-bool Volres::showVolumeSummary() {
-  console_.showTitleBar();
-  console_.locate(4, 1);
-  console_.print(normalBloodVolumeLine(estimatedNormalBloodVolume), true);
-  console_.locate(5, 1);
-  console_.print(volumeLossLine(estimatedVolumeLoss, lossClass));
-  console_.locate(6, 1);
-  console_.print(volumeReplacementLine(estimatedVolumeReplacement));
-  // Laid out for 80 columns: the question runs on to row 13.
-  return console_.askChoice(12, 1,
-                     "Would you like help designing a specific volume replacement protocol for        "
-                     "your patient? (Y/N)  ",
-                     true, "YN", false) == 'Y';
-}
-
-void Volres::askHemorrhage() {
-  for (;;) {
-    console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
-    const std::string key =
-        console_.askKey(18, 1, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
-    if (isKey(key, 'Y') || isKey(key, 'N')) {
-      hemorrhage = isKey(key, 'Y');
-      break;
-    }
-  }
-  console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
-  console_.locate(7, 1);
-  console_.print(hemorrhageLine(hemorrhage), true);
-}
-
-void Volres::buildReplacementProtocol() {
-  replacementAdvice.clear();
-  colloidAdvice.clear();
-  const ReplacementShares shares = replacementShares(hemorrhage, lossClass);
-  wholeBloodPercent = shares.wholeBloodPercent;
-  const float fluidPercent = shares.fluidPercent;
-  const float wholeBloodVolume = percentOf(estimatedVolumeReplacement, wholeBloodPercent);
-  wholeBloodUnits = wholeBloodUnitsFor(wholeBloodVolume);
-  const float fluidVolume = percentOf(estimatedVolumeReplacement, fluidPercent);
-  crystalloidVolume = crystalloidVolumeFor(fluidVolume);
-  colloidVolume = colloidVolumeFor(fluidVolume);
-
-  if (hemorrhage && lossClass >= 3) replacementAdvice = wholeBloodSentence(wholeBloodPercent, wholeBloodUnits);
-  replacementAdvice += fluidSentenceHead(hemorrhage, fluidPercent);
-  replacementAdvice = padToAdviceBlock(replacementAdvice);
-  replacementAdvice += fluidVolumesText(crystalloidVolume, colloidVolume);
-  colloidAdvice = colloidAdviceText(hemorrhage);
-}
-
-void Volres::showReplacementProtocol() {
-  console_.locate(9, 1);
-  console_.printInverse("RULES OF VOLUME REPLACEMENT ", true);
-  console_.print("1) 20% of infused crystalloid and about 60% of infused colloid solutions stay   "
-                 "in the intravascular space",
-                 true);
-  console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
-                 "achieved without administering blood.",
-                 true);
-  console_.locate(15, 1);
-  console_.printInverse("SUGGESTED REPLACEMENT ", true);
-  console_.locate(16, 1);
-  console_.print(replacementAdvice);
-  // The advice on the fluids covers whatever of the advice spilled onto row 19.
-  console_.locate(19, 1);
-  console_.print(colloidAdvice);
 }
 
 }  // namespace lytes

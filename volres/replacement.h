@@ -1,6 +1,8 @@
 #pragma once
 // The volume loss of a clinical class, the volume to replace, and the
-// suggested replacement: whole blood, crystalloid and colloid.
+// suggested replacement: fluid in boluses guided by the deficit, and blood
+// for a major hemorrhage.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,37 +26,42 @@ LossFractions lossFractions(int lossClass);
 /// precision, then rounded down to a multiple of 10.
 float volumeShare(float normalBloodVolume, float fraction);
 
-/// Divided by 10, rounded at 0.495, multiplied by 10.
-float roundToTensAt495(float millilitres);
-
-struct ReplacementShares {
-  float wholeBloodPercent;
-  float fluidPercent;
-};
-/// Whole blood only for a hemorrhage above class 2: 50 % up to class 4,
-/// 70 % above it; the rest as crystalloid or colloid.
-ReplacementShares replacementShares(bool hemorrhage, double classValue);
+/// Whole blood only for a hemorrhage above class 2: 50 % of the
+/// replacement up to class 4, 70 % above it; otherwise 0.
+float wholeBloodPercentFor(bool hemorrhage, int lossClass);
 
 /// volume x percent / 100, in single precision.
 float percentOf(float volume, float percent);
 /// Units of 338 ml, rounded at 0.495.
 float wholeBloodUnitsFor(float wholeBloodVolume);
-/// Crystalloid stays in the vessels at a fifth of its volume, colloid at
-/// about 60 %: 5 and 1.67 times the fluid share, each to tens at 0.495.
-float crystalloidVolumeFor(float fluidVolume);
-float colloidVolumeFor(float fluidVolume);
 
-/// The whole-blood sentence, given only for a hemorrhage from class 3 up.
-std::string wholeBloodSentence(float wholeBloodPercent, float wholeBloodUnits);
-/// "Administer " with the fluid percent for a hemorrhage, then the fluids.
-std::string fluidSentenceHead(bool hemorrhage, float fluidPercent);
-/// Blanks on the right up to a whole multiple of 40 characters.
-std::string padToAdviceBlock(std::string text);
-/// The crystalloid and colloid volumes that end the suggested replacement.
-std::string fluidVolumesText(float crystalloidVolume, float colloidVolume);
-/// How to give the fluids, for every class: rows 19 and 20, one form with a
-/// hemorrhage and one without.
-std::string colloidAdviceText(bool hemorrhage);
+/// The part of the replacement that a bleeding of class 3 or more is given
+/// as blood.
+struct BloodShare {
+  float percent = 0;  // 0, 50 or 70
+  float volume = 0;   // ml, not rounded
+  float units = 0;    // of 338 ml
+};
+BloodShare bloodShareFor(bool hemorrhage, int lossClass, float estimatedVolumeReplacement);
+
+/// "1 unit", "2 units": the units of a blood share as the advice and the
+/// record name them.
+std::string unitsText(float units);
+
+/// How the replacement is given: the deficit guides boluses and is never a
+/// dose; a bleeding is stopped first, and from class 3 blood comes early.
+enum class FluidPlan {
+  boluses,            // no hemorrhage, any class
+  bleedingBoluses,    // hemorrhage of class 1 or 2: no blood needed yet
+  majorHemorrhage,    // hemorrhage of class 3 to 5: blood by the protocol
+};
+FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
+
+/// The suggested replacement, five rows: each broken at a word and within
+/// 79 columns, numbers without padding.
+inline constexpr int replacementRowCount = 5;
+using ReplacementRows = std::array<std::string, replacementRowCount>;
+ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement, const BloodShare& blood);
 
 /// The lines of the results screen.
 std::string normalBloodVolumeLine(float normalBloodVolume);

@@ -2,6 +2,11 @@
 
 namespace lytes {
 
+namespace {
+constexpr ScreenPosition measurementsHeadingAt{6, 1};
+constexpr ScreenPosition closingPromptAt{23, 1};
+}  // namespace
+
 void Volres::run() {
   // The display mode reset leaves a cleared 80x25 text screen in normal colours.
   console_.clearScreen();
@@ -11,6 +16,7 @@ void Volres::run() {
 }
 
 void Volres::runPass() {
+  pass_.begin();
   console_.clearScreen();
   console_.showScreenFile("VOLINTRO.SCR");
   console_.readKey();
@@ -18,7 +24,7 @@ void Volres::runPass() {
   console_.setModuleTitle("Volume Resuscitation");
   console_.clearScreen();
   console_.showTitleBar();
-  console_.locate(6, 1);
+  console_.locate(measurementsHeadingAt);
   console_.print("To determine the estimated blood volume, enter the following :", true);
 
   enterHeight();
@@ -31,33 +37,38 @@ void Volres::runPass() {
   selectVolumeLossClass();
   computeVolumeLoss();
   if (!showVolumeSummary()) {
-    recordPass(false);
+    pass_.conclude(passFacts(false));
     askRepeatOrLeave();
     return;
   }
   askHemorrhage();
   buildReplacementProtocol();
   showReplacementProtocol();
-  recordPass(true);
+  pass_.conclude(passFacts(true));
   askRepeatOrMenu();
 }
 
 void Volres::askRepeatOrLeave() {
-  // The trailing blanks run on into row 13 and erase the rest of the help question.
-  if (!isKey(console_.askKey(12, 1, " Press <R> to repeat or ANY KEY for Main Menu" + std::string(56, ' '), true), 'R'))
-    console_.leaveToMenu(menuProgramOfVolres);
+  pass_.close();
+  // It stands where the help question stood; the trailing blanks run on
+  // into the next row and erase the rest of the question.
+  const MenuOr answer =
+      console_.askMenuOr(helpQuestionAt, " Press <R> to repeat or ANY KEY for Main Menu" + std::string(56, ' '), true,
+                         {{'R', MenuOr::again}}, MenuOr::leaveToMenu);
+  if (answer != MenuOr::again) startMenu(answer);
 }
 
 void Volres::askRepeatOrMenu() {
-  for (;;) {
-    const std::string key = console_.askKey(23, 1, "Press <M> for main menu or <R> to repeat this section. ");
-    if (isKey(key, 'M')) console_.runProgram(menuProgramOfVolres);
-    if (isKey(key, 'R')) {
-      console_.clearScreen();
-      return;
-    }
-    console_.bell();
-  }
+  pass_.close();
+  if (console_.askMenuOr(closingPromptAt, "Press <M> for main menu or <R> to repeat this section. ", false,
+                         {{'M', MenuOr::menu}, {'R', MenuOr::again}}, std::nullopt) == MenuOr::menu)
+    startMenu();
+  console_.clearScreen();
+}
+
+void Volres::startMenu(MenuOr way) {
+  pass_.close();
+  console_.startMenu(menuProgramOfVolres, way);
 }
 
 }  // namespace lytes

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "console.h"
+#include "pass_record.h"
+#include "replacement.h"
 
 namespace lytes {
 
@@ -14,7 +16,7 @@ class Volres {
  public:
   static constexpr std::string_view programName = "volres";
 
-  explicit Volres(Console& console) : console_(console) {}
+  explicit Volres(Console& console) : console_(console), pass_(console, programName) {}
 
   /// Program start, then one pass after another. Never returns: the program
   /// ends by starting the menu program.
@@ -25,12 +27,18 @@ class Volres {
   /// One pass: returns from its closing prompt when the user asks to start
   /// again.
   void runPass();
-  /// After help was declined: returns when the user asks to start again.
+  /// After help was declined: "R" returns, to start again; any other key
+  /// leaves for the menu.
   void askRepeatOrLeave();
-  /// The closing prompt: returns when the user asks to start again.
+  /// The closing prompt: "M" starts the menu; "R" clears the screen and
+  /// returns, to start again; any other key rings the bell.
   void askRepeatOrMenu();
+  /// The one way to the menu: the pass's block goes to the record first.
+  [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
+  /// Where the help question stands, and the prompt after it was declined.
+  static constexpr ScreenPosition helpQuestionAt{12, 1};
 
-  // Measurements (measurements.cpp).
+  // The measurements and the blood volume (measurement_steps.cpp).
   void enterHeight();
   void enterWeight();
   void askSex();
@@ -40,11 +48,9 @@ class Volres {
   /// Reads keys into a typed field until Enter with an accepted value (true)
   /// or the arrow that switches units (false, the field emptied).
   bool typeField(std::string& field, const FieldForm& form);
-
-  // Blood volume (blood_volume.cpp).
   void estimateBloodVolume();
 
-  // Loss and replacement (replacement.cpp).
+  // The loss and its replacement (replacement_steps.cpp).
   void selectVolumeLossClass();
   void computeVolumeLoss();
   /// The results screen; true when help with a replacement is asked for.
@@ -53,11 +59,12 @@ class Volres {
   void buildReplacementProtocol();
   void showReplacementProtocol();
 
-  // The record of a concluded pass (pass_record.cpp): the measurements,
-  // the estimates and, when it was shown, the suggested replacement.
-  void recordPass(bool protocolShown);
+  // The record of a concluded pass (pass_facts.cpp): the measurements, the
+  // estimates and, when it was shown, the suggested replacement.
+  RecordFacts passFacts(bool protocolShown) const;
 
   Console& console_;
+  PassRecord pass_;
 
   float heightCm = 0;
   float weightKg = 0;
@@ -70,12 +77,8 @@ class Volres {
   float estimatedVolumeLoss = 0;
   float estimatedVolumeReplacement = 0;
   bool hemorrhage = false;
-  float wholeBloodPercent = 0;
-  float wholeBloodUnits = 0;
-  float crystalloidVolume = 0;
-  float colloidVolume = 0;
-  std::string replacementAdvice;
-  std::string colloidAdvice;
+  BloodShare bloodShare;
+  ReplacementRows suggestedReplacement;
 };
 
 }  // namespace lytes

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console.h"
+#include "program.h"
 
 namespace lytes {
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace lytes {
+#include "version.h"
+
+namespace lytes::test {
 namespace {
 
 constexpr ProgramInfo volres{"volres", "volres plans a volume resuscitation."};
@@ -121,4 +123,4 @@ TEST(CommandLine, AnOptionWithAValueTakesItInEitherForm) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

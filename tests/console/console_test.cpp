@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::trimmedRow;
 
 struct TitleCase {
   const char* title;
@@ -65,7 +63,7 @@ TEST(ClearRows, BlanksTheBandAndLeavesTheRest) {
 TEST(AskChoice, AcceptsEitherCaseAndRingsForOtherKeys) {
   char answer = 0;
   const auto result = runSession(
-      [&](Console& console) { answer = console.askChoice(15, 1, "Are these data correct? (Y/N)", true, "YN"); },
+      [&](Console& console) { answer = console.askChoice({15, 1}, "Are these data correct? (Y/N)", true, "YN"); },
       Script("x\rn"));
   EXPECT_EQ(answer, 'N');
   EXPECT_EQ(result.screen.bells(), 2);
@@ -74,9 +72,37 @@ TEST(AskChoice, AcceptsEitherCaseAndRingsForOtherKeys) {
 
 TEST(AskChoice, CanRefuseSilently) {
   const auto result = runSession(
-      [](Console& console) { console.askChoice(12, 1, "Q", false, "YN", false); }, Script("abY"));
+      [](Console& console) { console.askChoice({12, 1}, "Q", false, "YN", false); }, Script("abY"));
   EXPECT_EQ(result.screen.bells(), 0);
-  EXPECT_EQ(result.ending, test::SessionResult::Ending::Returned);
+  EXPECT_EQ(result.ending, SessionResult::Ending::Returned);
+}
+
+TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
+  struct Case {
+    Script keys;
+    std::optional<MenuOr> otherKeys;
+    MenuOr answer;
+    int bells;
+  };
+  const Case cases[] = {
+      {Script("m"), MenuOr::goOn, MenuOr::menu, 0},     {Script("R"), MenuOr::goOn, MenuOr::again, 0},
+      {Script("x"), MenuOr::goOn, MenuOr::goOn, 0},     {Script("\r"), MenuOr::again, MenuOr::again, 0},
+      {Script("x r"), std::nullopt, MenuOr::again, 2},  {Script("qM"), std::nullopt, MenuOr::menu, 1},
+  };
+  for (const Case& c : cases) {
+    std::optional<MenuOr> answer;
+    const auto result = runSession(
+        [&](Console& console) {
+          answer = console.askMenuOr({23, 7}, "M or R", false, {{'M', MenuOr::menu}, {'R', MenuOr::again}},
+                                     c.otherKeys);
+        },
+        c.keys);
+    EXPECT_EQ(answer, c.answer) << c.keys.keys().size();
+    EXPECT_EQ(result.screen.bells(), c.bells) << c.keys.keys().size();
+    // Asked again in the same place after each key it refuses.
+    for (const Screen& wait : result.atKeys) EXPECT_EQ(wait.text(23, 7, 6), "M or R");
+    EXPECT_EQ(result.atKeys.back().cursorColumn(), 13);
+  }
 }
 
 TEST(ReadLine, EchoesEditsAndEndsTheLine) {
@@ -153,7 +179,7 @@ TEST(Bell, IsCountedWithoutMovingTheCursor) {
 }
 
 TEST(ProgramStart, EndsTheRunWithTheName) {
-  const auto result = runSession([](Console& console) { console.leaveToMenu("ORLA"); }, {});
+  const auto result = runSession([](Console& console) { console.startMenu("ORLA", MenuOr::leaveToMenu); }, {});
   EXPECT_TRUE(result.handedOverTo("ORLA"));
   EXPECT_EQ(result.screen.cursorRow(), 21);
   EXPECT_EQ(result.screen.cursorColumn(), 1);
@@ -171,4 +197,4 @@ TEST(ScriptedSession, RunningOutOfKeysEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

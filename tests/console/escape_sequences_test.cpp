@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 constexpr int keyLeft = 0x104;  // a key the terminal library decoded
@@ -83,4 +83,4 @@ TEST(ReadAfterEscape, OnlyTheKeyRightAfterTheEscIsAskedForAsFirst) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -6,7 +6,7 @@
 
 #include "command_line.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 TEST(MessageText, ControlsAndBytesOutsideAsciiAreShownNotSent) {
@@ -40,4 +40,4 @@ TEST(MessageText, TheCommandLineEchoesArgumentsSafely) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

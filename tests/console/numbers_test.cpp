@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 struct TextCase {
@@ -101,4 +101,4 @@ TEST(Rounding, CutToOneDecimalAlwaysGoesDown) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -8,9 +8,9 @@
 #include <ctime>
 #include <optional>
 
-#include "command_line.h"
+#include "version.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
@@ -88,4 +88,4 @@ TEST(RecordChoice, TheOptionWinsOverTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -7,7 +7,7 @@
 #include "endings.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 // Every way a program body can end, as the terminal's runMain and the
@@ -30,8 +30,8 @@ TEST(RunEnding, TellsEachWayOut) {
   };
   for (const Case& c : cases) {
     Screen screen;
-    test::ScriptedTerminal terminal({});
-    Console console(screen, terminal, test::packageScreens());
+    ScriptedTerminal terminal({});
+    Console console(screen, terminal, packageScreens());
     const RunEnding ending = runToEnd(c.body, console);
     EXPECT_EQ(ending.next, c.next) << c.what;
     EXPECT_EQ(ending.failure, c.failure) << c.what;
@@ -43,4 +43,4 @@ TEST(RunEnding, NamesTheProgramThatCannotBeFound) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

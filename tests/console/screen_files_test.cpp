@@ -11,13 +11,10 @@
 #include "endings.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::runSession;
-using test::SessionResult;
-using test::trimmedRow;
 
 // Two folders standing for a folder of local screens and the package's screens.
 class ScreenFileFolder : public ::testing::Test {
@@ -234,7 +231,7 @@ TEST_F(ScreenFileFolder, IsReadAnewEveryTime) {
         write(root / "package" / "a.scr", numberedLines(22, "new "));
         console.showScreenFile("a.scr");
       },
-      test::Script("x"), folders);
+      Script("x"), folders);
   EXPECT_EQ(trimmedRow(result.atKeys[0], 1), "old 1");
   EXPECT_EQ(trimmedRow(result.screen, 1), "new 1");
 }
@@ -244,4 +241,4 @@ TEST(PackageScreensFolder, LiesBesideTheProgramsFolder) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 TEST(Screen, ClearedScreenIsBlankWithCursorHome) {
@@ -126,4 +126,4 @@ TEST(Screen, CursorOutsideTheScreenIsRefused) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

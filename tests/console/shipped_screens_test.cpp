@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,7 +197,11 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"VOLINTRO.SCR", "permissive hypotension (systolic 80-90 mmhg) only without brain injury"},
       {"VOLINTRO.SCR",
        "in severe brain injury keep map >= 80 mmhg and give no ringer's lactate or other hypotonic fluid (european trauma guideline 2023)"},
-      {"VOLINTRO.SCR", "about 20% and 60% stay in the vessels"},
+      // The deficit is a guide for the total, never a volume to give; blood
+      // first only from class 3 (below 30% no blood is needed).
+      {"VOLINTRO.SCR", "the deficit guides the total, given in boluses and reassessed, never a computed dose"},
+      {"VOLINTRO.SCR", "hemorrhage of class 3 or more partly as blood by the protocol"},
+      {"VOLINTRO.SCR", "bleeding: stop it. from class 3 call the major hemorrhage protocol"},
       {"VOLINTRO.SCR", "500 ml boluses over < 15 min and reassess after each one"},
       {"VOLINTRO.SCR", "(nice cg174)"},
       {"BVDEF.SCR", "class 5 replaces 50% of bv, more than its > 35% loss, on purpose"},
@@ -205,9 +210,14 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"BVDEF.SCR", "lactate and base deficit show hypoperfusion (european trauma guideline 2023)"},
       // Severe hypokalemia is treated whatever its cause.
       {"LowK-red.SCR", "k+ < 2.5, weakness or ecg changes: iv k+ with ecg monitoring, whatever the cause"},
-      {"LowK-red.SCR", "dka: total body k+ is depleted. k+ < 3.5: give k+ and hold insulin"},
+      // Diabetic ketoacidosis is insulin deficiency, not one of the shift causes.
+      {"LowK-red.SCR", "dka insulin deficiency, not excess: total body k+ is depleted. k+ < 3.5: give k+ and hold insulin"},
       {"LowK-red.SCR", "k+ >= 3.5 (ada/easd/jbds 2024 consensus report)"},
-      {"LowK-red.SCR", "answer n if a real loss is likely: the alkalosis of vomiting or diuretics usually comes with a true k+ deficit"},
+      {"LowK-red.SCR", "n if a real loss is likely: vomiting or diuretics bring a true k+ deficit with their alkalosis"},
+      {"LowK-red.SCR", "small doses in periodic paralysis (rebound high k+)"},
+      // The alkalosis correction: an upper estimate, and none above pH 7.55.
+      {"LowK-red.SCR", "an upper estimate (alkalosis shifts less than acidosis); none above ph 7.55"},
+      {"LowK-red.SCR", "itself a danger (anderson & henrich 1987)"},
       {"LowK-red.SCR", "small oral kcl doses"},
       {"LowK-red.SCR", "no glucose-containing iv fluid"},
       // Causes 5-9 of a high potassium are real hyperkalemia.
@@ -216,6 +226,9 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highk-rd.scr", "this is the patient's own high k+ and needs treatment: answer y to the therapy question"},
       {"Highk-rd.scr", "edta contamination (high k+ with very low ca)"},
       {"Highk-rd.scr", "drawn above a k+ drip"},
+      // In leukocytosis heparin plasma can read high too.
+      {"Highk-rd.scr", "repeat on heparin plasma (may read high in cll) or a blood gas, hand-carried"},
+      {"Highk-rd.scr", "very high wbc, cll: hand-carried whole-blood gas"},
       {"Highk-rd.scr", "digoxin toxicity (give digoxin fab)"},
       {"Highk-rd.scr", "a rough estimate; none below ph 7.0"},
       // The other gaps.
@@ -225,11 +238,16 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"LowK-HTN.SCR", "aldosterone/renin ratio before spironolactone or amiloride is started"},
       {"LowK-HTN.SCR", "spironolactone (check k+ and creatinine on it)"},
       {"LowK-HTN.SCR", "(endocrine society 2025)"},
+      {"LowK-HTN.SCR",
+       "confirm (may be skipped with spontaneous hypokalemia, suppressed renin and a high aldosterone); adrenal ct, "
+       "then adrenal vein sampling before surgery"},
       {"LowK-CHL.SCR", "aim for k+ ~3.0, mg ~0.6 mmol/l; normal is rare (kdigo 2017)"},
       {"LowK-RX.SCR", "the normal range is rarely reached: aim for k+ about 3.0 and mg about 0.6 mmol/l (kdigo 2017)"},
-      {"LowK-RX.SCR", "over 10 meq/h: senior decision; continuous ecg over 20 meq/h (nhs scotland)"},
+      {"LowK-RX.SCR", "over 10 meq/h: senior decision; continuous ecg over 20 meq/h"},
       {"LowK-RX.SCR",
-       "k+ < 2.0 with ecg change or paralysis: up to 40 meq/h, central line, ecg (us fda kcl label)"},
+       "k+ < 2.0 with ecg change or paralysis: up to 40 meq/h, only in critical care (hdu/icu) with a central line "
+       "and continuous ecg (nhs scotland, us fda kcl label)"},
+      {"LowK-RX.SCR", "check mg; if low, k+ stays low: give mgso4 20 mmol iv over 3 h, less if egfr < 30, recheck mg (uk mgso4 label)"},
       {"LowK-RX.SCR", "premixed bags only"},
       {"LowK-RX.SCR", "never concentrated kcl on a ward"},
       {"LowK-RX.SCR", "after a gastric chloride loss: 0.9% saline with kcl; stop the loss"},
@@ -238,11 +256,13 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highk-dx.scr", "don't wait for cortisol (society for endocrinology 2016)"},
       {"Highk-dx.scr", "tumour lysis: urate, phosphate, ldh"},
       {"Highkrx1.scr", "50 ml 50% only into a large vein"},
-      {"Highkrx1.scr", ">= 20 mmol/l: give the insulin, leave out only the glucose"},
+      {"Highkrx1.scr", "in dka or hhs follow the local dka protocol for the glucose"},
       {"Highkrx1.scr", "treat < 4.0 mmol/l (ukka 2023)"},
       {"Highkrx1.scr",
        "cardiac arrest (erc 2021): calcium chloride 10% 10 ml rapid iv, then insulin-glucose, sodium bicarbonate if severely acidotic; consider dialysis"},
       {"Highkrx1.scr", "hypoglycemia is common, most of all without diabetes, with a low glucose before, a low egfr or a low weight"},
+      {"Highkrx2.scr", "patiromer 8.4 g once daily (nice ta623)"},
+      {"Highkrx2.scr", "correct hypovolemia with isotonic crystalloid"},
       {"Highkrx2.scr", "k+ >= 6.0: sodium zirconium cyclosilicate 10 g orally three times daily alongside insulin-glucose (ukka 2023, nice ta599), for 72 h at most (uk label)"},
       // A low sodium: severe symptoms are treated before the cause is known.
       {"NaINTRO.SCR", "limits and estimates, not orders"},
@@ -311,6 +331,18 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       // Mutschler 2013 grades a shock index of 0.6 to 1.0 as mild shock
       // already: "above 1" would reassure where it should not.
       {"BVDEF.SCR", "above 1 means shock"},
+      // No multiple of the deficit is a volume to give: the 3-for-1
+      // crystalloid rule is gone (ATLS 10th ed), and SAFE measured about 1.4:1.
+      {"VOLINTRO.SCR", "5x"},
+      {"VOLINTRO.SCR", "1.67"},
+      // Unsourced figures: the deficit from 3.5 to 3.0 and the rise per dose.
+      {"LowK-RX.SCR", "175"},
+      {"LowK-RX.SCR", "0.25"},
+      {"LowK-HTN.SCR", "6 weeks"},
+      // Leaving out the glucose is a rule of one local DKA protocol only.
+      {"Highkrx1.scr", ">= 20 mmol/l"},
+      // Hypovolemia is corrected with isotonic crystalloid, not saline alone.
+      {"Highkrx2.scr", "0.9% saline"},
       // Severe symptoms of a low sodium are never to wait for results.
       {"LowNa-EMR.SCR", "wait for"},
       {"LowNa-SYM.SCR", "wait for"},
@@ -369,3 +401,4 @@ TEST(ShippedScreens, ListTheCausesWithTheProgramsNumbers) {
 }
 
 }  // namespace
+}  // namespace lytes::test

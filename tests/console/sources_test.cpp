@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,12 +83,23 @@ struct ShownText {
   std::string text;
 };
 
+// The package's programs, as the build lists them.
+std::vector<std::string> programs() {
+  std::vector<std::string> names;
+  std::ifstream file(LYTES_PROGRAMS_FILE);
+  for (std::string name; std::getline(file, name);)
+    if (!name.empty()) names.push_back(name);
+  return names;
+}
+
 // Every screen text file, and every fixed sentence of the programs.
 std::vector<ShownText> shownTexts() {
   std::vector<ShownText> texts;
   for (const auto& entry : fs::directory_iterator(LYTES_BUILT_SCREENS_DIR))
     texts.push_back({entry.path().filename().string(), flowing(readFile(entry.path()))});
-  for (const char* program : {"volres", "hypok", "hyperk", "hypona"})
+  const std::vector<std::string> folders = programs();
+  EXPECT_GE(folders.size(), 4u) << "the list of programs is not found";
+  for (const std::string& program : folders)
     for (const auto& entry : fs::directory_iterator(fs::path(LYTES_SOURCE_DIR) / program))
       if (entry.path().extension() == ".cpp")
         for (const std::string& literal : literalsOf(readFile(entry.path())))
@@ -174,3 +186,4 @@ TEST(Sources, ListNoNameThatIsShownNowhere) {
 }
 
 }  // namespace
+}  // namespace lytes::test

@@ -18,7 +18,8 @@ run() {
   err=$(cat "$scratch/err")
 }
 
-for program in orla volres hypok hyperk hypona; do
+programs=$(cat "$1/programs.txt") || fail "no list of programs in the build folder"
+for program in $programs; do
   run "$program" --help
   [ "$status" = 0 ] || fail "$program --help: status $status"
   [ -z "$err" ] || fail "$program --help wrote to standard error: $err"

@@ -5,7 +5,7 @@
 # does not fail a test; what a test asserts about time it checks itself.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_setup "$1"                 # the build folder
+#   e2e_setup "$1"                 # the build folder; $PROGRAMS lists the package's programs
 #   make_stand_in orla             # a stand-in program on PATH that reports its start
 #   run_in_pane "$BIN/orla"        # runs it, recording stty -g before and after
 #   wait_for "text" ; send 2 ; send Left ; row 12 ; expect_row 12 "text"
@@ -18,10 +18,13 @@ HANG_GUARD_POLLS=600
 e2e_setup() {
   BUILD_DIR=$(cd "$1" && pwd)
   BIN="$BUILD_DIR/bin"
+  PROGRAMS=$(cat "$BUILD_DIR/programs.txt") || { echo "FAIL: no list of programs in the build folder" >&2; exit 1; }
   E2E_DIR=$(mktemp -d)
   STAND_INS="$E2E_DIR/stand-ins"
   mkdir -p "$STAND_INS"
   SOCKET="lytes-e2e-$$"
+  # The tmux server's socket in the scratch folder, removed with it.
+  export TMUX_TMPDIR="$E2E_DIR"
   trap e2e_cleanup EXIT
   tmux -L "$SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
     "env -i HOME=$E2E_DIR PATH=$STAND_INS:/usr/bin:/bin TERM=xterm-256color bash --norc --noprofile"

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-for program in orla volres hypok hyperk; do
+for program in $PROGRAMS; do
   for type in dumb no-such-terminal; do
     case $type in
       dumb) expected="$program: the terminal type 'dumb' cannot place the cursor" ;;

@@ -6,11 +6,10 @@
 
 #include "cause_table.h"
 #include "hyperk_session.h"
+#include "record.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 const std::string mayBeDueTo = "The observed hyperkalemia may be due to ";
 const std::string notNormal = "The corrected potassium is not within the normal range.";
@@ -128,31 +127,51 @@ TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
   }
 }
 
-TEST(Urgency, AnEmergencyFrom65AndAShiftStillToTreatAreSaidAboveTheQuestion) {
+// Keeps the blocks a run appends to its record.
+struct KeptRecord : RecordSink {
+  std::string text;
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
+    text += recordBlock("TIME", program, facts);
+    return std::nullopt;
+  }
+};
+
+TEST(Urgency, AnEmergencyFrom65AShiftStillToTreatAndASampleCheckedFrom60AreSaidAboveTheQuestion) {
   const std::string emergency = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
   const std::string shift = "A shift is still the patient's own high K+: treat it (answer Y).";
+  const std::string moderate = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
   struct Case {
     const char* measured;
     const char* cause;  // with the pH for acidemia
     std::string row12;
   };
   const Case cases[] = {
-      {"6.4", "1\r", ""},         {"6.5", "1\r", emergency},
-      {"6.4", "5\r7.3\r", shift}, {"6.5", "5\r7.3\r", emergency},
-      {"6.4", "7\r", shift},      {"6.5", "7\r", emergency},
-      {"10", "9\r", emergency},   {"5.01", "4\r", ""},
+      // Put down to the sample (causes 1-4): checked at once from 6.0.
+      {"5.9", "1\r", ""},          {"6.0", "1\r", moderate},  {"6.4", "2\r", moderate},
+      {"6.0", "3\r", moderate},    {"6.4", "4\r", moderate},  {"5.9", "4\r", ""},
+      {"6.5", "1\r", emergency},   {"5.01", "4\r", ""},
+      {"5.9", "7\r", shift},       {"6.4", "5\r7.3\r", shift}, {"6.5", "5\r7.3\r", emergency},
+      {"6.4", "7\r", shift},       {"6.5", "7\r", emergency},   {"10", "9\r", emergency},
       // The measured potassium decides, not the corrected one.
       {"6.5", "5\r6.0\r", emergency},
   };
   for (const Case& c : cases) {
-    const auto result = runHyperk(Script(c.measured).type("\ry").type(c.cause));
-    const Screen& screen = result.screen;
-    ASSERT_TRUE(result.ranOut()) << c.measured << " " << c.cause;
-    EXPECT_EQ(trimmedRow(screen, 12), c.row12) << c.measured << " " << c.cause;
-    for (int row : {11, 13, 14, 15, 16}) EXPECT_EQ(trimmedRow(screen, row), "") << c.measured << " row " << row;
-    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << c.measured << " " << c.cause;
+    const std::string label = std::string(c.measured) + " cause " + c.cause;
+    // "n" at the offer: the pass ends, and its block is kept.
+    KeptRecord record;
+    const Script keys = Script(c.measured).type("\ry").type(c.cause);
+    const auto result = runSession([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n"),
+                                   packageScreens(), &record);
+    const Screen& screen = screenAfter(result, keys);
+    EXPECT_EQ(trimmedRow(screen, 12), c.row12) << label;
+    for (int row : {11, 13, 14, 15, 16}) EXPECT_EQ(trimmedRow(screen, row), "") << label << " row " << row;
+    EXPECT_EQ(trimmedRow(screen, 17), trueHyperkalemiaQuestion) << label;
+    // The record carries the line as shown.
+    const std::string& text = record.text;
+    EXPECT_EQ(text.find("\nurgency: " + c.row12 + "\n") != std::string::npos, !c.row12.empty()) << label << ":\n" << text;
+    EXPECT_EQ(text.find("urgency:") != std::string::npos, !c.row12.empty()) << label;
   }
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -7,10 +7,8 @@
 
 #include "hyperk_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 // The repeat prompt as a row shows it, its trailing blank aside.
 const std::string repeatShown = repeatPrompt.substr(0, repeatPrompt.size() - 1);
@@ -26,14 +24,27 @@ TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
     EXPECT_EQ(trimmedRow(result.screen, 17), "") << typed;
     EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
   }
-  // A low one: a sentence a row, and below 2.5 where its treatment is.
+  // A low one, up to 3.5 as hypok takes it: a sentence a row, below 2.5
+  // where its treatment is, and below 1.5 a repeat sample.
   const std::string severe = "Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).";
-  for (const auto& [typed, row17] : {std::pair{"3.5", ""}, {"2.5", ""}, {"2.4", severe.c_str()}, {"0.1", severe.c_str()}}) {
-    const auto result = runHyperk(Script(typed).type("\ry"));
-    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.") << typed;
-    EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is hypokalemic, not hyperkalemic.") << typed;
-    EXPECT_EQ(trimmedRow(result.screen, 17), row17) << typed;
-    EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
+  const std::string repeat = "A value this low is rarely real: repeat the sample at once.";
+  struct Low {
+    const char* typed;
+    std::string row17;
+    std::string row18;
+  };
+  const Low lows[] = {
+      {"3.5", "", ""}, {"2.5", "", ""}, {"2.4", severe, ""}, {"1.5", severe, ""}, {"1.4", severe, repeat},
+      {"0.1", severe, repeat},
+  };
+  for (const Low& low : lows) {
+    const auto result = runHyperk(Script(low.typed).type("\ry"));
+    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.") << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is hypokalemic, not hyperkalemic.") << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 17), low.row17) << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 18), low.row18) << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 19), "") << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << low.typed;
   }
 }
 
@@ -74,4 +85,4 @@ repeatShown},
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

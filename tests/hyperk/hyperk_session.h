@@ -4,17 +4,11 @@
 
 #include <string>
 
-#include "hyperk.h"
+#include "hyperk_program.h"
 #include "screen_files.h"
 #include "session.h"
 
-namespace lytes::hyperk_testing {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::screenIsSound;
-using test::trimmedRow;
+namespace lytes::test {
 
 inline const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 inline const std::string phPrompt = "Enter the serum pH and press RETURN";
@@ -25,7 +19,7 @@ inline const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to
 inline const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
 
 inline SessionResult runHyperk(const Script& script) {
-  return runSession([](Console& console) { Hyperkalemia(console).run(); }, script);
+  return runSession(hyperkProgram.run, script);
 }
 
 /// The screen as it stood when the key after the keys of `before` was waited for.
@@ -42,7 +36,7 @@ inline std::string rowWith(std::string base, int column, const std::string& text
 
 /// Rows 1 to `lastRow` show the package's screen text file as it stands.
 inline ::testing::AssertionResult showsFile(const Screen& screen, const std::string& name, int lastRow = 22) {
-  const ScreenLines lines = loadScreenFile(name, test::packageScreens());
+  const ScreenLines lines = loadScreenFile(name, packageScreens());
   for (int row = 1; row <= lastRow; ++row)
     if (screen.row(row) != rowWith(lines[row - 1], 1, ""))
       return ::testing::AssertionFailure() << name << " differs at row " << row << ":\n" << screen.dump();
@@ -62,4 +56,4 @@ inline ::testing::AssertionResult isPassStart(const Screen& screen) {
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace lytes::hyperk_testing
+}  // namespace lytes::test

@@ -8,10 +8,8 @@
 
 #include "hyperk_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 const std::string confirmation = "Is this correct? (Y/N)";
 
@@ -41,7 +39,7 @@ TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveLeadsToTheCausesScreen) 
       EXPECT_EQ(screen.cursorRow(), 21) << c.typed;
       EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;
     } else {
-      const ScreenLines lines = loadScreenFile("Highk-rd.scr", test::packageScreens());
+      const ScreenLines lines = loadScreenFile("Highk-rd.scr", packageScreens());
       EXPECT_EQ(screen.row(3), rowWith(lines[2], 16, "(Y/N)")) << c.typed;
       EXPECT_EQ(screen.cursorRow(), 4) << c.typed;
       EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;
@@ -138,4 +136,4 @@ TEST(Passes, NothingOfAnEarlierPassShowsInTheNext) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -10,12 +10,8 @@
 #include "hyperk_session.h"
 #include "random_keys.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
-using test::Layout;
-using test::startsWith;
 
 // The prompt a screen waits at, with what the screen may hold there.
 std::optional<Layout> layoutOf(const Screen& screen) {
@@ -27,7 +23,7 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   // The normal-range statement fills row 15 and runs on into row 16; a low
   // potassium is stated on rows 15 to 17.
   if (startsWith(screen, 20, 1, repeatPrompt))
-    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 17).text(20, 20, 48);
+    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 18).text(20, 20, 48);
   // Of a screen text file only the first 16 rows stay above this prompt.
   if (startsWith(screen, 20, 11, repeatPrompt)) return Layout("repeat").text(1, 16).upToCursor(20);
   if (startsWith(screen, 22, 7, choicePrompt)) return Layout("cause").text(1, 21).upToCursor(22);
@@ -39,8 +35,8 @@ std::optional<Layout> layoutOf(const Screen& screen) {
 }
 
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
-  test::RandomKeysTest randomKeys;
-  randomKeys.program = [](Console& console) { Hyperkalemia(console).run(); };
+  RandomKeysTest randomKeys;
+  randomKeys.program = hyperkProgram.run;
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
@@ -51,15 +47,15 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
                         .shortest = 20,
                         .longest = 300,
                         .keysInAll = 6000,
-                        .nowAndThen = test::nowAndThenALongNumber(61, 10, 50)};
+                        .nowAndThen = nowAndThenALongNumber(61, 10, 50)};
   randomKeys.mayStart = {"orla"};
-  randomKeys.layoutsOfARun = [] { return test::LayoutOf(layoutOf); };
+  randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the exits, not only run out.
   randomKeys.mustReach = {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
                           "question", "causes screen"};
 
-  test::runRandomKeys(randomKeys);
+  runRandomKeys(randomKeys);
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -2,15 +2,14 @@
 // follow them, and the row bands blanked before the closing prompts.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <fstream>
 #include <string>
 
 #include "hyperk_session.h"
+#include "temporary_folder.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using namespace hyperk_testing;
 
 // The two ways in: "N" on the causes screen, or a cause and then "Y".
 const Script byNoCause("6.5\rn");
@@ -88,38 +87,41 @@ TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
 }
 
 TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
+  // A last screen of true hyperkalemia whose 22 rows are full: the repeat
+  // prompt after it keeps its first 16 rows and blanks the 7 below whole.
+  TemporaryFolder local;
+  {
+    std::ofstream full(local / "Highkrx2.scr");
+    for (int line = 0; line < 22; ++line) full << std::string(80, '#') << "\n";
+  }
+  const Script toRepeatPrompt = Script(byNoCause).type("\r\r");
+  const auto repeat = runSession(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
+                                 {local.path(), packageScreens().package});
+  // The question after the acidemia path, where the pH was typed on row 20.
+  const Script toQuestion("6.5\ry5\r7.2\r");
+  const auto question = runHyperk(Script(toQuestion).type("n"));
+  ASSERT_EQ(trimmedRow(screenAfter(question, Script("6.5\ry5\r7.2")), 20).substr(0, 35), phPrompt);
+
   struct Case {
     const char* name;
-    std::function<void(Hyperkalemia&)> operation;
-    int width;
+    const Screen& screen;
+    int keptRows;  // the rows above the band left as they were ('#' here), or 0
     int promptRow, promptColumn;
     std::string prompt;
   };
   const Case cases[] = {
-      {"repeat prompt", [](Hyperkalemia& h) { h.askRepeatOrMenu(); }, 80, 20, 11, repeatPrompt},
-      {"true hyperkalemia question", [](Hyperkalemia& h) { h.offerTrueHyperkalemia(); }, 80, 17, 1,
-       trueHyperkalemiaQuestion},
+      {"repeat prompt", screenAfter(repeat, toRepeatPrompt), 16, 20, 11, repeatPrompt},
+      {"true hyperkalemia question", screenAfter(question, toQuestion), 0, 17, 1, trueHyperkalemiaQuestion},
   };
   for (const Case& c : cases) {
-    const auto result = runSession(
-        [&](Console& console) {
-          Hyperkalemia hyperk(console);
-          for (int row = 1; row <= 24; ++row) {
-            console.locate(row, 1);
-            console.print(std::string(80, '#'));
-          }
-          c.operation(hyperk);
-        },
-        Script("r"));
-    const Screen& screen = result.atKeys.at(0);
-    for (int row = 1; row <= 24; ++row) {
-      std::string expected(80, '#');
-      if (row >= 17 && row <= 23) expected.replace(0, c.width, std::string(c.width, ' '));
+    for (int row = 1; row <= c.keptRows; ++row) EXPECT_EQ(c.screen.row(row), std::string(80, '#')) << c.name << row;
+    for (int row = 17; row <= 23; ++row) {
+      std::string expected(80, ' ');
       if (row == c.promptRow) expected.replace(c.promptColumn - 1, c.prompt.size(), c.prompt);
-      EXPECT_EQ(screen.row(row), expected) << c.name << " row " << row;
+      EXPECT_EQ(c.screen.row(row), expected) << c.name << " row " << row;
     }
   }
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

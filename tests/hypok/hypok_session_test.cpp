@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
 const std::string finalPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.";
@@ -33,7 +28,7 @@ Run run(const Script& script) {
   auto result = runSession(
       [&](Console& console) {
         try {
-          Hypokalemia(console).run();
+          hypokProgram.run(console);
         } catch (...) {
           title = console.moduleTitle();
           throw;
@@ -50,7 +45,7 @@ std::string trimmed(std::string text) {
 
 // Rows 1 to `lastRow` show the screen text file as the package supplies it.
 ::testing::AssertionResult shows(const Screen& screen, const std::string& name, int lastRow) {
-  const ScreenLines lines = loadScreenFile(name, test::packageScreens());
+  const ScreenLines lines = loadScreenFile(name, packageScreens());
   for (int row = 1; row <= lastRow; ++row)
     if (trimmedRow(screen, row) != trimmed(lines[row - 1]))
       return ::testing::AssertionFailure() << name << " row " << row << ":\n" << screen.dump();
@@ -145,29 +140,49 @@ TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
 const std::string largelyRedistribution =
     "The observed hypokalemia may be largely due to transcellular redistribution.";
 
-TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
+const std::string notEstimated = "corrected serum potassium:  not estimated above pH 7.55";
+const std::string alkalemiaDanger = "Above pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
+const std::string shiftRarelyAlone = "Below 3.0 a shift alone is rarely the whole cause: the loss assessment follows.";
+
+TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744UpToPh755) {
   struct Case {
     const char* potassium;
     const char* ph;
     const char* phShown;
-    const char* corrected;
+    const char* corrected;  // none above pH 7.55
+    const std::string* row13;
     bool explained;
   };
   const Case cases[] = {
-      {"3.0", "7.5", "  7.5", "  3.4", false},
-      {"3.4", "7.45", " 7.45", "  3.5", true},
-      {"3.2", "7.49", " 7.49", "  3.5", true},
-      {"2.5", "7.8", "  7.8", "  4.7", true},
-      {"2.9894", "7.45", " 7.45", "    3", false},
+      {"3.0", "7.5", "  7.5", "  3.4", nullptr, false},
+      {"3.4", "7.45", " 7.45", "  3.5", nullptr, true},
+      {"3.2", "7.49", " 7.49", "  3.5", nullptr, true},
+      {"2.9894", "7.45", " 7.45", "    3", nullptr, false},
+      // 7.55 is still corrected; above it no number is given.
+      {"3.2", "7.55", " 7.55", "  3.9", nullptr, true},
+      {"3.0", "7.55", " 7.55", "  3.7", nullptr, true},
+      // Below 3.0 a corrected value in range does not end the work-up.
+      {"2.9", "7.55", " 7.55", "  3.6", &shiftRarelyAlone, false},
+      {"2.0", "7.50", "  7.5", "  2.4", nullptr, false},
+      {"3.2", "7.551", " 7.551", nullptr, &alkalemiaDanger, false},
+      {"3.2", "7.56", " 7.56", nullptr, &alkalemiaDanger, false},
+      {"2.5", "7.8", "  7.8", nullptr, &alkalemiaDanger, false},
+      {"2.0", "7.9", "  7.9", nullptr, &alkalemiaDanger, false},
+      {"1.0", "8.5", "  8.5", nullptr, &alkalemiaDanger, false},
   };
   for (const auto& c : cases) {
     const Script entered = Script(c.potassium).enter().type("Y1").type(c.ph).enter();
-    const auto session = run(Script(entered).type("R"));
+    // Explained: "R" at the final prompt. Not: on through an extrarenal loss
+    // to the therapy screen.
+    const auto session = run(Script(entered).type(c.explained ? "R" : " 15\r41\r  "));
     const Screen& screen = session.at(entered);
     const std::string label = std::string(c.potassium) + " at pH " + c.ph;
-    EXPECT_EQ(trimmedRow(screen, 4), valueLine("corrected serum potassium:", c.corrected) + " meq/l") << label;
+    EXPECT_EQ(trimmedRow(screen, 4),
+              c.corrected ? valueLine("corrected serum potassium:", c.corrected) + " meq/l" : notEstimated)
+        << label;
     EXPECT_EQ(trimmedRow(screen, 6), valueLine("serum pH:", c.phShown)) << label;
     EXPECT_EQ(trimmedRow(screen, 12), "Alkalemia (pH > 7.44) is present.") << label;
+    EXPECT_EQ(trimmedRow(screen, 13), c.row13 ? *c.row13 : "") << label;
     if (c.explained) {
       EXPECT_EQ(trimmedRow(screen, 15), "") << label;
       EXPECT_EQ(trimmedRow(screen, 16), largelyRedistribution) << label;
@@ -176,37 +191,44 @@ TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744) {
     } else {
       EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
       EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
+      // The note stays above the loss assessment, which ends at the therapy screen.
+      const Screen& urine = session.at(Script(entered).type(" "));
+      EXPECT_EQ(trimmedRow(urine, 13), c.row13 ? *c.row13 : "") << label;
+      EXPECT_TRUE(shows(session.result.atKeys.back(), "LowK-RX.SCR", 22)) << label;
     }
+    EXPECT_TRUE(session.result.handedOverTo("hypok")) << label;
   }
 }
 
-TEST(Redistribution, BelowTwoPointFiveAShiftStillLeadsToTheTherapyScreen) {
+TEST(Redistribution, BelowThreeAShiftStillLeadsToTheTherapyScreen) {
+  const std::string mayBeRedistribution = "The observed hypokalemia may be due to transcellular redistribution.";
   struct Case {
-    const char* label;
-    Script keys;  // up to the diagnosis, put down to a shift
-    int conclusionRow;
-    std::string conclusion;
+    const char* potassium;
+    bool therapy;
   };
-  const Case cases[] = {
-      {"2.4 with alkalosis", Script("2.4\rY17.8\r"), 16, largelyRedistribution},
-      {"2.0 at pH 7.9", Script("2.0\rY17.9\r"), 16, largelyRedistribution},
-      {"0.1 with barium", Script("0.1\rY5N"), 15,
-       "The observed hypokalemia may be due to transcellular redistribution."},
-  };
-  for (const Case& c : cases) {
-    const Script toTherapy = Script(c.keys).type(" ");
-    const auto session = run(Script(toTherapy).type("R"));
-    const Screen& diagnosis = session.at(c.keys);
-    EXPECT_EQ(trimmedRow(diagnosis, c.conclusionRow), c.conclusion) << c.label;
-    EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << c.label;
-    EXPECT_EQ(trimmedRow(diagnosis, 23), "") << c.label;
-    const Screen& therapy = session.at(toTherapy);
-    EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << c.label;
-    EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << c.label;
-    EXPECT_TRUE(session.result.handedOverTo("hypok")) << c.label;
-  }
+  const Case cases[] = {{"2.9", true}, {"2.4", true}, {"0.1", true}, {"3.0", false}};
+  for (const Case& c : cases)
+    for (const char cause : {'2', '3', '4', '5'}) {
+      const std::string label = std::string(c.potassium) + " with cause " + cause;
+      // "N" at the continue question: the shift is taken to explain it.
+      const Script explained = Script(c.potassium).enter().type("Y").type(std::string(1, cause)).type("N");
+      const auto session = run(Script(explained).type(" R"));
+      const Screen& diagnosis = session.at(explained);
+      EXPECT_EQ(trimmedRow(diagnosis, 15), mayBeRedistribution) << label;
+      if (c.therapy) {
+        EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << label;
+        EXPECT_EQ(trimmedRow(diagnosis, 23), "") << label;
+        const Screen& therapy = session.at(Script(explained).type(" "));
+        EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << label;
+        EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << label;
+      } else {
+        EXPECT_EQ(trimmedRow(diagnosis, 22), "") << label;
+        EXPECT_EQ(trimmedRow(diagnosis, 23), finalPrompt) << label;
+      }
+      EXPECT_TRUE(session.result.handedOverTo("hypok")) << label;
+    }
   // "M" at the continue prompt still leaves for the menu.
-  EXPECT_TRUE(run(Script("2.4\rY17.8\rM")).result.handedOverTo("orla"));
+  EXPECT_TRUE(run(Script("2.4\rY5NM")).result.handedOverTo("orla"));
 }
 
 TEST(PotassiumLoss, UrinePotassiumAbove20IsARenalLossThatAsksAboutHypertension) {
@@ -242,9 +264,8 @@ TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
   EXPECT_EQ(trimmedRow(screen, 7), valueLine("serum bicarbonate:", "   21") + " meq/l");
   EXPECT_EQ(trimmedRow(screen, 10), valueLine("urine potassium:", "   25") + " meq/l");
   EXPECT_EQ(trimmedRow(screen, 11), valueLine("urine chloride:", "  9.9") + " meq/l");
-  EXPECT_EQ(screen.row(15) + trimmedRow(screen, 16),
-            "The observed hypokalemia is probably the result of renal compensation for gastric chloride losses. "
-            "It may also have been caused by magnesium depletion.");
+  EXPECT_EQ(trimmedRow(screen, 15), "The observed hypokalemia is probably renal potassium wasting after a gastric");
+  EXPECT_EQ(trimmedRow(screen, 16), "chloride loss (vomiting, gastric suction) or after diuretics now stopped.");
   EXPECT_EQ(trimmedRow(screen, 17), "") << "the chloride prompt is left standing";
   EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
 }
@@ -337,4 +358,4 @@ TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

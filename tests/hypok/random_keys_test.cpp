@@ -7,19 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "random_keys.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::hasTitleBar;
-using test::Layout;
-using test::startsWith;
 
 // The prompt a screen waits at, with what the screen may hold there. The
 // values screen has the title bar, the value lines (rows 3 to 11) and the
-// finding (row 12); a screen text file has no title bar.
+// finding (row 12), with a note on the alkalosis correction under it (row
+// 13) through the loss assessment; a screen text file has no title bar.
 std::optional<Layout> layoutOf(const Screen& screen) {
   // The later prompts first: the earlier ones may still stand above them.
   if (startsWith(screen, 23, 1, "Press <M> for Main Menu or <ANY KEY> to repeat. ")) {
@@ -36,13 +33,13 @@ std::optional<Layout> layoutOf(const Screen& screen) {
     // The text on what is needed next fills rows 15 to 17; the gastric
     // chloride conclusion fills row 15 and runs on into row 16. A severe
     // hypokalemia put down to a shift keeps its continue question on row 19.
-    return layout.text(1, 12).text(15, 15, 80).text(16, 17).text(19, 19, 30);
+    return layout.text(1, 13).text(15, 15, 80).text(16, 17).text(19, 19, 30);
   }
   if (startsWith(screen, 23, 1, "Press <1-5> to enter your choice :"))
     return Layout("cause").text(1, 22).text(23, 23, 34);
-  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 12).upToCursor(17);
+  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 13).upToCursor(17);
   if (startsWith(screen, 17, 1, "Is hypertension present"))
-    return Layout("hypertension").text(1, 12).text(17, 17);
+    return Layout("hypertension").text(1, 13).text(17, 17);
   if (startsWith(screen, 19, 1, "Do you wish to continue? (Y/N)"))
     return Layout("continue question").text(1, 12).text(15, 15).text(19, 19, 30);
   // The screen text's own question ends before column 22 of row 4.
@@ -51,8 +48,8 @@ std::optional<Layout> layoutOf(const Screen& screen) {
 }
 
 TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
-  test::RandomKeysTest randomKeys;
-  randomKeys.program = [](Console& console) { Hypokalemia(console).run(); };
+  RandomKeysTest randomKeys;
+  randomKeys.program = hypokProgram.run;
   // Digits and Enter are frequent so that typed lines are short and often
   // accepted (a line that is no number is refused) and runs reach deep into
   // the tree.
@@ -63,16 +60,16 @@ TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
                         .shortest = 20,
                         .longest = 300,
                         .keysInAll = 12000,
-                        .nowAndThen = test::nowAndThenALongNumber(41, 6, 25)};
+                        .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
   randomKeys.mayStart = {"orla", "hypok"};
-  randomKeys.layoutsOfARun = [] { return test::LayoutOf(layoutOf); };
+  randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the ends of the tree, not only
   // run out.
   randomKeys.mustReach = {"value entry", "redistribution", "cause", "continue question", "hypertension",
                           "continue", "final"};
 
-  test::runRandomKeys(randomKeys);
+  runRandomKeys(randomKeys);
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

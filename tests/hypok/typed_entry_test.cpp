@@ -5,22 +5,17 @@
 
 #include <string>
 
-#include "hypok.h"
+#include "hypok_program.h"
 #include "screen_files.h"
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
 SessionResult runHypok(const Script& script) {
-  return runSession([](Console& console) { Hypokalemia(console).run(); }, script);
+  return runSession(hypokProgram.run, script);
 }
 
 // The screen as it stood when the key after the keys of `before` was waited for.
@@ -100,10 +95,10 @@ TEST(TypedEntry, AUrineSodiumWithACommaIsAskedAgainNotReadAsItsWholePart) {
   const auto result = runHypok(Script(comma).type("40.5\r"));
   EXPECT_EQ(screenAfter(result, comma).bells(), 1);
   EXPECT_EQ(trimmedRow(screenAfter(result, comma), 17), "Enter the urine sodium in meq/l and press RETURN");
-  const ScreenLines extrarenal = loadScreenFile("LowK-eXR.SCR", test::packageScreens());
+  const ScreenLines extrarenal = loadScreenFile("LowK-eXR.SCR", packageScreens());
   EXPECT_EQ(result.screen.row(1).substr(0, extrarenal[0].size()), extrarenal[0]);
   EXPECT_EQ(trimmedRow(result.screen, 22), "Press <M> for Main Menu or <ANY KEY> to continue.");
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

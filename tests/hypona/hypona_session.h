@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hypona.h"
+#include "hypona_program.h"
 #include "session.h"
 
 namespace lytes::test {
@@ -17,7 +17,7 @@ namespace lytes::test {
 /// prompt). "1 118⏎ 1 90⏎ Y" is 1, 1, 1, 8, Enter, 1, 9, 0, Enter, Y.
 Script keyWords(std::string_view words);
 
-inline const Program hypona = [](Console& console) { Hyponatremia(console).run(); };
+inline const ProgramBody hypona = hyponaProgram.run;
 
 inline SessionResult runHypona(const Script& script, RecordSink* record = nullptr) {
   return runSession(hypona, script, packageScreens(), record);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "command_line.h"
+#include "version.h"
 #include "hypona_session.h"
 #include "record_file.h"
 #include "temporary_folder.h"

@@ -7,8 +7,9 @@ if ! command -v groff >/dev/null; then
   echo "SKIP: groff is not installed (Debian: groff-base), so the manual pages cannot be checked"
   exit 77
 fi
+programs=$(cat "$1/programs.txt") || { echo "FAIL: no list of programs in the build folder"; exit 1; }
 failed=0
-for program in orla volres hypok hyperk hypona; do
+for program in $programs; do
   page="$pages/$program.1"
   [ -f "$page" ] || { echo "FAIL: $page is missing"; failed=1; continue; }
   warnings=$(groff -man -ww -z "$page" 2>&1)

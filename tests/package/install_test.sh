@@ -6,7 +6,7 @@ e2e_setup "$1"
 
 PREFIX="$E2E_DIR/prefix"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null || fail "install failed"
-for program in orla volres hypok hyperk hypona; do
+for program in $PROGRAMS; do
   [ -x "$PREFIX/bin/$program" ] || fail "$program not installed"
 done
 [ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 36 ] || fail "screens not installed"

@@ -4,7 +4,7 @@
 
 #include "numbers.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 TEST(AlkalosisCorrection, AddsSixTimesThePhAbove744RoundedToOneDecimalAt0495) {
@@ -47,4 +47,4 @@ TEST(AcidemiaCorrection, LowersByPointSixPerTenthBelow738AndRoundsToATenth) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -6,13 +6,8 @@
 
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
 
 struct EntryCase {
   const LabForm* form;
@@ -206,4 +201,4 @@ TEST(ShowEnteredValues, HyperkalemiaPrintsFindingOnRow8AndConclusionOnRow10) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -10,28 +10,19 @@
 #include <string>
 #include <string_view>
 
-#include "../volres/volres_session.h"
-#include "hyperk.h"
-#include "hypok.h"
+#include "volres_session.h"
+#include "hyperk_program.h"
+#include "hypok_program.h"
 #include "record_file.h"
-#include "replacement.h"
 #include "screen_files.h"
 #include "session.h"
 #include "temporary_folder.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::fileText;
-using test::packageScreens;
-using test::Program;
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::TemporaryFolder;
-
-const Program hypok = [](Console& console) { Hypokalemia(console).run(); };
-const Program hyperk = [](Console& console) { Hyperkalemia(console).run(); };
+const ProgramBody hypok = hypokProgram.run;
+const ProgramBody hyperk = hyperkProgram.run;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
@@ -42,7 +33,7 @@ struct RecordedRun {
   SessionResult withRecord;
   SessionResult without;
 
-  RecordedRun(const Program& program, const Script& script, bool removeFileFirst = false) {
+  RecordedRun(const ProgramBody& program, const Script& script, bool removeFileFirst = false) {
     RecordFile record(path.string(), fixedTime);
     if (removeFileFirst) std::filesystem::remove(path);
     withRecord = runSession(program, script, packageScreens(), &record);
@@ -79,21 +70,28 @@ std::string titles(std::initializer_list<const char*> names) {
 
 struct Pass {
   const char* label;
-  const Program* program;
+  const ProgramBody* program;
   Script script;
   std::string expected;
 };
 
-// The suggested replacement as the screen has it; the fluids and the advice
-// on giving them in the protocol's own words.
+// The suggested replacement as the screen's rows 16 to 20 show it, joined.
 const std::string bleedingClass3Replacement =
-    "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   "
-    "Administer  50% of the volume deficit as Crystalloid or Colloid: " +
-    fluidVolumesText(3750, 1250) + " " + colloidAdviceText(true);
+    "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma "
+    "early, about 2 units for the 50% blood share of the deficit (750 ml). "
+    "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed). "
+    "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h "
+    "(CRASH-2). No Ringer's lactate in brain injury.";
+const std::string class5BolusesReplacement =
+    "Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then "
+    "reassess; repeat while the patient responds; expert help beyond 2000 ml. "
+    "Deficit to guide the total: 2500 ml (NICE CG174). No Ringer's lactate in TBI. "
+    "Albumin 5% only after large crystalloid volumes (Surviving Sepsis 2021); "
+    "never in brain injury (SAFE-TBI 2007).";
 
 const Pass passes[] = {
-    {"volres, protocol after a hemorrhage, class 3", &test::volres,
-     toClosingPrompt(test::womanInMetricUnits(), "3", 'y'),
+    {"volres, protocol after a hemorrhage, class 3", &volres,
+     toClosingPrompt(womanInMetricUnits(), "3", 'y'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
@@ -103,12 +101,10 @@ const Pass passes[] = {
                       {"estimated volume loss", "1500 ml"},
                       {"estimated volume replacement", "1500 ml"},
                       {"hemorrhage", "yes"},
-                      {"whole blood", "2 units"},
-                      {"crystalloid", "3750 ml"},
-                      {"colloid", "1250 ml"},
+                      {"blood share", "750 ml (about 2 units)"},
                       {"suggested replacement", bleedingClass3Replacement}})},
-    {"volres, class 5 without hemorrhage", &test::volres,
-     toClosingPrompt(test::womanInMetricUnits(), "5", 'n'),
+    {"volres, class 5 without hemorrhage", &volres,
+     toClosingPrompt(womanInMetricUnits(), "5", 'n'),
      block("volres", {{"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
@@ -118,12 +114,9 @@ const Pass passes[] = {
                       {"estimated volume loss", "> 1750 ml"},
                       {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
-                      {"crystalloid", "12500 ml"},
-                      {"colloid", "4180 ml"},
-                      {"suggested replacement", "Administer Crystalloid or Colloid: " +
-                                                    fluidVolumesText(12500, 4180) + " " + colloidAdviceText(false)}})},
-    {"volres, help declined", &test::volres,
-     toHelpQuestion(test::manInInchesAndPounds(), "1").type("n"),
+                      {"suggested replacement", class5BolusesReplacement}})},
+    {"volres, help declined", &volres,
+     toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"height", "177.8 cm"},
                       {"weight", "68 kg"},
                       {"sex", "Male"},
@@ -148,6 +141,37 @@ const Pass passes[] = {
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
                      {"screens shown", titles({"LowK-red.SCR"})}})},
+    // Below 3.0 a shift explains no hypokalemia away: the therapy screen follows.
+    {"hypok, a cause of redistribution below 3.0", &hypok, Script("2.9\rY3N "),
+     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "B12 therapy is present."},
+                     {"diagnosis", "transcellular redistribution"},
+                     {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})}})},
+    {"hypok, alkalemia above pH 7.55, then an extrarenal loss", &hypok, Script("3.2\rY17.56\r 15\r41\r "),
+     block("hypok", {{"measured serum potassium", "3.2 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
+                                 "alkalemia is itself a danger."},
+                     {"serum pH", "7.56"},
+                     {"urine potassium", "15 meq/l"},
+                     {"urine sodium", "41 meq/l"},
+                     {"diagnosis", "extrarenal potassium loss"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
+    {"hypok, corrected into range below 3.0, then an extrarenal loss", &hypok, Script("2.9\rY17.55\r 15\r41\r "),
+     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+                     {"redistribution", "yes"},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Below 3.0 a shift alone is rarely the whole "
+                                 "cause: the loss assessment follows."},
+                     {"serum pH", "7.55"},
+                     {"corrected serum potassium", "3.6 meq/l"},
+                     {"urine potassium", "15 meq/l"},
+                     {"urine sodium", "41 meq/l"},
+                     {"diagnosis", "extrarenal potassium loss"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
     {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
      block("hypok", {{"measured serum potassium", "3 meq/l"},
                      {"redistribution", "yes"},
@@ -182,8 +206,8 @@ const Pass passes[] = {
                      {"urine chloride", "9.9 meq/l"},
                      {"diagnosis", "gastric chloride loss"},
                      {"conclusion",
-                      "The observed hypokalemia is probably the result of renal compensation for gastric chloride "
-                      "losses. It may also have been caused by magnesium depletion."},
+                      "The observed hypokalemia is probably renal potassium wasting after a gastric chloride loss "
+                      "(vomiting, gastric suction) or after diuretics now stopped."},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
@@ -220,6 +244,14 @@ const Pass passes[] = {
                        "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
                        "not hyperkalemic."},
                       {"screens shown", "none"}})},
+    {"hyperk, a potassium too low to be likely", &hyperk, Script("1.4\ry"),
+     block("hyperk", {{"measured serum potassium", "1.4 meq/l"},
+                      {"potassium", "below the normal range"},
+                      {"conclusion",
+                       "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
+                       "not hyperkalemic. Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok). A "
+                       "value this low is rarely real: repeat the sample at once."},
+                      {"screens shown", "none"}})},
     {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
      block("hyperk", {{"measured serum potassium", "6.5 meq/l"},
                       {"potassium", "above the normal range"},
@@ -230,6 +262,7 @@ const Pass passes[] = {
                       {"conclusion",
                        "The patient is acidemic. The corrected potassium is not within the normal range. The "
                        "hyperkalemia cannot totally be accounted for by redistribution."},
+                      {"urgency", "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."},
                       {"differential diagnosis and therapy", "not asked for"},
                       {"screens shown", titles({"Highk-rd.scr"})}})},
     {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
@@ -241,6 +274,7 @@ const Pass passes[] = {
                       {"corrected serum potassium", "4.9 meq/l"},
                       {"finding", "The patient is acidemic."},
                       {"conclusion", "The observed hyperkalemia may be due to redistribution."},
+                      {"urgency", "A shift is still the patient's own high K+: treat it (answer Y)."},
                       {"differential diagnosis and therapy", "asked for"},
                       {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
     {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
@@ -295,7 +329,7 @@ struct KeptBlocks : RecordSink {
 TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
     const char* completed;  // the pass it would have been
   } hungUp[] = {
@@ -313,6 +347,26 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
     EXPECT_TRUE(kept.appended.empty()) << c.label;
     EXPECT_EQ(kept.prepared, expectedBlock(c.completed)) << c.label;
   }
+}
+
+// The program is gone (its run cut short at a wait after its conclusion)
+// and its console is used on: nothing of the program is called, so the
+// sanitizers find nothing, and no block is prepared for it any more.
+TEST(RecordedPasses, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
+  Screen screen;
+  ScriptedTerminal terminal(Script("3\rN 25\rN20.9\r"));
+  Console console(screen, terminal, packageScreens());
+  KeptBlocks kept;
+  console.useRecord(kept);
+  EXPECT_THROW(hypokProgram.run(console), ScriptRanOut);
+  EXPECT_EQ(kept.prepared, expectedBlock("hypok, tubular acidosis, left after the first page"));
+
+  kept.prepared.clear();
+  console.showScreenFile("LowK-RX.SCR");
+  EXPECT_THROW(console.readKey(), ScriptRanOut);
+  console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(kept.prepared, "");
+  EXPECT_TRUE(kept.appended.empty());
 }
 
 TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
@@ -335,13 +389,13 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
 TEST(RecordedPasses, APassCutShortWritesNothing) {
   const struct {
     const char* label;
-    const Program* program;
+    const ProgramBody* program;
     Script script;
   } cutShort[] = {
-      {"volres, the terminal goes at the class entry", &test::volres,
-       Script(" ").then(test::manInInchesAndPounds()).type("y 3")},
-      {"volres, the terminal goes at the help question", &test::volres,
-       toHelpQuestion(test::manInInchesAndPounds(), "3")},
+      {"volres, the terminal goes at the class entry", &volres,
+       Script(" ").then(manInInchesAndPounds()).type("y 3")},
+      {"volres, the terminal goes at the help question", &volres,
+       toHelpQuestion(manInInchesAndPounds(), "3")},
       {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
       {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
@@ -360,11 +414,11 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
 
 TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
   // volres: "R" at the closing prompt starts a second pass.
-  const Script volresPasses = toClosingPrompt(test::womanInMetricUnits(), "3", 'y')
+  const Script volresPasses = toClosingPrompt(womanInMetricUnits(), "3", 'y')
                                   .type("R")
-                                  .then(toHelpQuestion(test::manInInchesAndPounds(), "1"))
+                                  .then(toHelpQuestion(manInInchesAndPounds(), "1"))
                                   .type("n");
-  const RecordedRun twoVolres(test::volres, volresPasses);
+  const RecordedRun twoVolres(volres, volresPasses);
   EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
                                   expectedBlock("volres, help declined"));
 
@@ -377,12 +431,12 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
 
 TEST(RecordedPasses, ABlockNotWrittenIsShownUntilTheNextKeyWithoutChangingTheScreen) {
   // The file is removed after the start: the block cannot be kept.
-  const Script toClosingPrompt = test::toClosingPrompt(test::womanInMetricUnits(), "3", 'y');
-  const RecordedRun run(test::volres, Script(toClosingPrompt).type("x"), true);
+  const Script atClosingPrompt = toClosingPrompt(womanInMetricUnits(), "3", 'y');
+  const RecordedRun run(volres, Script(atClosingPrompt).type("x"), true);
   ASSERT_EQ(run.withRecord.notices.size(), 1u);
   EXPECT_EQ(run.withRecord.notices[0].text, "record not written: the record file has been removed");
   // Shown over the closing prompt, the first wait after the conclusion.
-  EXPECT_EQ(run.withRecord.notices[0].atKey, toClosingPrompt.keys().size());
+  EXPECT_EQ(run.withRecord.notices[0].atKey, atClosingPrompt.keys().size());
   EXPECT_TRUE(sameScreens(run));
   EXPECT_FALSE(std::filesystem::exists(run.path));
 }
@@ -400,4 +454,4 @@ TEST(RecordedPasses, ANoticeJustBeforeLeavingWaitsForItsKey) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -32,7 +32,7 @@ struct KeyStreams {
 };
 
 struct RandomKeysTest {
-  Program program;
+  ProgramBody program;
   KeyStreams streams;
   /// The programs a run may end by starting.
   std::vector<std::string> mayStart;

@@ -52,7 +52,7 @@ void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back
 
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
-SessionResult runSession(const Program& program, const Script& script,
+SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders, RecordSink* record) {
   Screen screen;
   ScriptedTerminal terminal(script);

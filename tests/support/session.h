@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.h"
+#include "program.h"
 #include "screen.h"
 #include "terminal.h"
 
@@ -90,15 +91,13 @@ struct SessionResult {
   bool ranOut() const { return ending == Ending::ScriptRanOut; }
 };
 
-using Program = std::function<void(Console&)>;
-
 /// The folders a test session reads screen text files from: no local
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 
 /// Runs a program on the screen model; with a `record`, its passes are
 /// recorded there.
-SessionResult runSession(const Program& program, const Script& script,
+SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25

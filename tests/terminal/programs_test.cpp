@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,4 +88,4 @@ TEST_F(ProgramFolders, ABareNameIsFoundOnAbsolutePathEntriesOnly) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -15,14 +15,11 @@
 #include <fstream>
 #include <functional>
 
-#include "command_line.h"
 #include "temporary_folder.h"
+#include "version.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::fileText;
-using test::TemporaryFolder;
 
 std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 
@@ -250,4 +247,4 @@ TEST(RecordFile, ARunThatWroteNothingRemovesOnlyTheFileItCreated) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

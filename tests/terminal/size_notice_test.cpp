@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -34,4 +34,4 @@ TEST(SizeNotice, IsTheFullSentenceWhereItFits) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

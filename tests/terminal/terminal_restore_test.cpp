@@ -13,15 +13,12 @@
 #include <string>
 #include <thread>
 
-#include "command_line.h"
 #include "record_file.h"
 #include "temporary_folder.h"
+#include "version.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::fileText;
-using test::TemporaryFolder;
 
 // Whether `pid` waits for a lock, as /proc/locks shows it ("->" lines).
 bool waitsForALock(pid_t pid) {
@@ -75,4 +72,4 @@ TEST(TerminalRestore, ASecondSignalWaitsUntilThePreparedBlockIsWritten) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

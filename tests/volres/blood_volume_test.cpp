@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 TEST(NormalBloodVolume, NadlersFormulaRoundedDownToTens) {
@@ -35,4 +35,4 @@ TEST(NormalBloodVolume, LineHasTwoBlanksBeforeTheUnit) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

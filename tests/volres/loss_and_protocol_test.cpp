@@ -1,55 +1,19 @@
-// The class of volume loss, the results screen, the hemorrhage question and
-// the protocol screen. The patient typed in metric units has 5000 ml.
+// The results screen, the hemorrhage question and the protocol screen. The patient typed in metric units has 5000 ml.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "numbers.h"
+#include "record.h"
 #include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::runSession;
-using test::Script;
-using test::toClosingPrompt;
-using test::toHelpQuestion;
-using test::trimmed;
-using test::trimmedRow;
-using test::volres;
-using test::womanInMetricUnits;
-
-// Keys up to the class screen: its first wait is the wait for the class.
-Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "); }
-
-TEST(ClassEntry, IsTypedBelowTheClassScreen) {
-  const Script keys = toClassScreen();
-  const auto result = runSession(volres, keys);
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
-  EXPECT_EQ(result.screen.cursorRow(), 23);
-  EXPECT_EQ(result.screen.cursorColumn(), 1);
-}
-
-TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
-  // Six refusals, one of them a line typed to column 79.
-  const std::string fullLine(79, '9');
-  const Script keys = toClassScreen().type("\r0\r6\rabc\r3.5\r" + fullLine + "\r5");
-  const auto result = runSession(volres, Script(keys).enter());
-  const ScreenLines classes = loadScreenFile("BVDEF.SCR", test::packageScreens());
-  // Waiting with "5" typed: the class table is as the file shows it, and
-  // nothing of a refused line is left beside the one being typed.
-  const Screen& typing = result.atKeys[keys.keys().size()];
-  EXPECT_EQ(typing.bells(), 6);
-  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(typing, row), trimmed(classes[row - 1])) << row;
-  EXPECT_EQ(trimmedRow(typing, 23), "5");
-  EXPECT_EQ(trimmedRow(typing, 24), "");
-  EXPECT_EQ(trimmedRow(typing, 25), "");
-  EXPECT_EQ(typing.cursorRow(), 23);
-  EXPECT_EQ(typing.cursorColumn(), 2);
-  // Accepted: the results screen.
-  EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls");
-  EXPECT_EQ(result.screen.bells(), 6);
-}
 
 TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   // "q" at the help question is ignored without a bell.
@@ -92,17 +56,17 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
       "Volume loss is due to hemorrhage.",
       "",
       "RULES OF VOLUME REPLACEMENT",
-      "1) 20% of infused crystalloid and about 60% of infused colloid solutions stay",
-      "in the intravascular space",
+      "1) The deficit guides the total; it is not a dose: give fluid in boluses and",
+      "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
       "2) When blood loss is < 20% of normal blood volume, volume replacement can be",
       " achieved without administering blood.",
       "",
       "SUGGESTED REPLACEMENT",
-      "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
-      "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-      " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin.",
-      "Bleeding: blood components by the major hemorrhage protocol first, little",
-      "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).",
+      "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
+      "early, about 2 units for the 50% blood share of the deficit (750 ml).",
+      "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
+      "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h",
+      "(CRASH-2). No Ringer's lactate in brain injury.",
       "",
       "",
       "Press <M> for main menu or <R> to repeat this section.",
@@ -121,75 +85,122 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
   EXPECT_EQ(result.screen.bells(), 0);
 }
 
-TEST(ProtocolScreen, SuggestedReplacementForEachClassAndHemorrhage) {
-  struct Case {
-    const char* typed;
-    char hemorrhage;
-    const char* rows[7];  // rows 4 to 7 and 16 to 18
-  };
-  // How to give the fluids, for every class: one form in bleeding, one without.
-  const char* const bleeding[2] = {
-      "Bleeding: blood components by the major hemorrhage protocol first, little",
-      "crystalloid; in trauma tranexamic acid 1 g over 10 min within 3 h (CRASH-2).",
-  };
-  const char* const notBleeding[2] = {
-      "Totals are a ceiling, not a prescription: 500 ml boluses, reassess each, expert",
-      "help > 2000 ml (NICE CG174). Albumin only after large volumes, never in TBI.",
-  };
-  const Case cases[] = {
-      {"5", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :       > 1750 mls",
-                  "Estimated Volume Replacement :  2500 mls", "Volume loss is due to hemorrhage.",
-                  "Administer  70% of the volume deficit as whole blood :  5 units of whole blood.",
-                  "  Administer  30% of the volume deficit as Crystalloid or Colloid:",
-                  " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
-      {"5", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :       > 1750 mls",
-                  "Estimated Volume Replacement :  2500 mls", "Volume loss is not due to hemorrhage.",
-                  "Administer  Crystalloid or Colloid:      12500 ml NL Saline or Lactated Ringer's",
-                  "  OR 4180 ml of 5% Albumin.", ""}},
-      {"3", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
-                  "Estimated Volume Replacement :  1500 mls", "Volume loss is due to hemorrhage.",
-                  "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
-                  "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                  " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
-      {"3", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
-                  "Estimated Volume Replacement :  1500 mls", "Volume loss is not due to hemorrhage.",
-                  "Administer  Crystalloid or Colloid:      7500 ml NL Saline or Lactated Ringer's",
-                  " OR 2510 ml of 5% Albumin.", ""}},
-      {"4.0", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1500 mls",
-                    "Estimated Volume Replacement :  1500 mls", "Volume loss is due to hemorrhage.",
-                    "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.",
-                    "  Administer  50% of the volume deficit as Crystalloid or Colloid:",
-                    " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin."}},
-      {" 2", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
-                   "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
-                   "Administer  100% of the volume deficit as Crystalloid or Colloid:",
-                   " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin.",
-                   ""}},
-      {"1", 'y', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
-                  "Estimated Volume Replacement :  1000 mls", "Volume loss is due to hemorrhage.",
-                  "Administer  100% of the volume deficit as Crystalloid or Colloid:",
-                  " 5000 ml NL Saline or Lactated Ringer's  OR 1670 ml of 5% Albumin.",
-                  ""}},
-      {"1", 'n', {"Estimated Normal Blood Volume:  5000 mls", "Estimated Volume Loss :         1000 mls",
-                  "Estimated Volume Replacement :  1000 mls", "Volume loss is not due to hemorrhage.",
-                  "Administer  Crystalloid or Colloid:      5000 ml NL Saline or Lactated Ringer's",
-                  " OR 1670 ml of 5% Albumin.", ""}},
-  };
-  for (const Case& c : cases) {
-    const auto result = runSession(volres, toClosingPrompt(womanInMetricUnits(), c.typed, c.hemorrhage));
-    const std::string label = std::string("class «") + c.typed + "» hemorrhage " + c.hemorrhage;
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(trimmedRow(result.screen, 4 + k), c.rows[k]) << label << " row " << 4 + k;
-    for (int k = 4; k < 7; ++k) EXPECT_EQ(trimmedRow(result.screen, 12 + k), c.rows[k]) << label << " row " << 12 + k;
-    const char* const* advice = c.hemorrhage == 'y' ? bleeding : notBleeding;
-    EXPECT_EQ(trimmedRow(result.screen, 19), advice[0]) << label;
-    EXPECT_EQ(trimmedRow(result.screen, 20), advice[1]) << label;
-    EXPECT_EQ(trimmedRow(result.screen, 23), "Press <M> for main menu or <R> to repeat this section.") << label;
-    // Albumin is the only colloid offered, and the advice ends on its own rows.
-    for (int row = 1; row <= 25; ++row)
-      EXPECT_EQ(trimmedRow(result.screen, row).find("tarch"), std::string::npos) << label << " row " << row;
-    for (int row : {21, 22}) EXPECT_EQ(trimmedRow(result.screen, row), "") << label << " row " << row;
+// Keeps the blocks a run appends to its record.
+struct KeptRecord : RecordSink {
+  std::string text;
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
+    text += recordBlock("TIME", program, facts);
+    return std::nullopt;
   }
+};
+
+// The volumes a screen or a record names: every number followed by "ml" or
+// "mls".
+std::set<long> volumesNamed(const std::string& text) {
+  static const std::regex volume(R"((\d+) mls?\b)");
+  std::set<long> volumes;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), volume); it != std::sregex_iterator(); ++it)
+    volumes.insert(std::stol((*it)[1]));
+  return volumes;
+}
+
+TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodFirst) {
+  // A man of 70 kg (175 cm) and an obese woman of 120 kg (165 cm); the
+  // blood volumes are Nadler's, worked out by hand.
+  struct Patient {
+    const char* name;
+    Script keys;
+    long bloodVolume;
+  };
+  const Patient patients[] = {
+      {"man of 70 kg", Script().left().type("175\r").left().type("70\rmn"), 4820},
+      {"obese woman of 120 kg", Script().left().type("165\r").left().type("120\rfy"), 4880},
+  };
+  struct Loss {
+    int lossClass;
+    long loss[2];         // by patient
+    long replacement[2];  // by patient
+    long bloodShare[2];   // with hemorrhage: 0, 50% or 70% of the replacement
+    int units[2];         // of 338 ml
+  };
+  const Loss losses[] = {
+      {1, {960, 970}, {960, 970}, {0, 0}, {0, 0}},
+      {2, {960, 970}, {960, 970}, {0, 0}, {0, 0}},
+      {3, {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
+      {4, {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
+      {5, {1680, 1700}, {2410, 2440}, {1687, 1708}, {5, 5}},  // 4.99 and 5.05 units
+  };
+  for (int p = 0; p < 2; ++p)
+    for (const Loss& loss : losses)
+      for (const char hemorrhage : {'n', 'y'}) {
+        const Patient& patient = patients[p];
+        const std::string label =
+            std::string(patient.name) + ", class " + std::to_string(loss.lossClass) + ", hemorrhage " + hemorrhage;
+        KeptRecord record;
+        const auto result = runSession(volres, toClosingPrompt(patient.keys, std::to_string(loss.lossClass), hemorrhage),
+                                       packageScreens(), &record);
+        const Screen& screen = result.screen;
+        const std::string deficit = std::to_string(loss.replacement[p]);
+        const bool blood = hemorrhage == 'y' && loss.lossClass >= 3;
+        std::vector<std::string> rows;
+        if (hemorrhage == 'n')
+          rows = {"Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then",
+                  "reassess; repeat while the patient responds; expert help beyond 2000 ml.",
+                  "Deficit to guide the total: " + deficit + " ml (NICE CG174). No Ringer's lactate in TBI.",
+                  "Albumin 5% only after large crystalloid volumes (Surviving Sepsis 2021);",
+                  "never in brain injury (SAFE-TBI 2007)."};
+        else if (!blood)
+          rows = {"Bleeding: find and stop it. Crystalloid 500 ml boluses, reassess after each;",
+                  "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).",
+                  "Deficit to guide the total: " + deficit + " ml (NICE CG174). No Ringer's lactate in TBI.",
+                  "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h", "(CRASH-2)."};
+        else
+          rows = {"Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
+                  "early, about " + std::to_string(loss.units[p]) + " units for the " +
+                      (loss.lossClass == 5 ? "70" : "50") + "% blood share of the deficit (" +
+                      std::to_string(loss.bloodShare[p]) + " ml).",
+                  "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
+                  "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h",
+                  "(CRASH-2). No Ringer's lactate in brain injury."};
+        EXPECT_EQ(trimmedRow(screen, 4), "Estimated Normal Blood Volume:  " + std::to_string(patient.bloodVolume) + " mls")
+            << label;
+        EXPECT_TRUE(trimmedRow(screen, 6).ends_with(" " + deficit + " mls")) << label;
+        for (int k = 0; k < 5; ++k) {
+          EXPECT_EQ(trimmedRow(screen, 16 + k), rows[k]) << label << " row " << 16 + k;
+          // Each row is whole: nothing runs into column 80 or the next row.
+          EXPECT_EQ(screen.row(16 + k).back(), ' ') << label << " row " << 16 + k;
+        }
+        for (int row : {21, 22}) EXPECT_EQ(trimmedRow(screen, row), "") << label << " row " << row;
+
+        // No volume but the estimates, the blood share and the fixed steps of
+        // the protocols: no multiple of the deficit is offered as a dose.
+        std::set<long> allowed = {patient.bloodVolume, loss.loss[p], loss.replacement[p], 500, 1000, 2000};
+        if (blood) allowed.insert(loss.bloodShare[p]);
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += trimmedRow(screen, row) + "\n";
+        for (const long volume : volumesNamed(shown)) EXPECT_TRUE(allowed.contains(volume)) << label << ": " << volume;
+        for (const long volume : volumesNamed(record.text))
+          EXPECT_TRUE(allowed.contains(volume)) << label << " record: " << volume;
+        for (const char* gone : {"5x", "1.67", "Hetastarch", "NL Saline", "colloid:", "crystalloid:"}) {
+          EXPECT_EQ(shown.find(gone), std::string::npos) << label << ": " << gone;
+          EXPECT_EQ(record.text.find(gone), std::string::npos) << label << " record: " << gone;
+        }
+
+        // The record: the blood share for a bleeding of class 3 or more, and
+        // the advice as the rows show it, joined by single blanks.
+        std::string joined;
+        for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
+        EXPECT_NE(record.text.find("\nestimated volume replacement: " + deficit + " ml\nhemorrhage: " +
+                                   (hemorrhage == 'y' ? "yes" : "no") + "\n" +
+                                   (blood ? "blood share: " + std::to_string(loss.bloodShare[p]) + " ml (about " +
+                                                std::to_string(loss.units[p]) + " units)\n"
+                                          : "") +
+                                   "suggested replacement: " + joined + "\ndecision support"),
+                  std::string::npos)
+            << label << ":\n"
+            << record.text;
+      }
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,14 +4,8 @@
 
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::manInInchesAndPounds;
-using test::runSession;
-using test::Script;
-using test::trimmedRow;
-using test::volres;
 
 std::string expectedHeightRow(const std::string& paddedHeight) {
   return "Height :" + std::string(23, ' ') + paddedHeight + " cm";
@@ -222,4 +216,4 @@ TEST(Confirmation, CorrectingFemaleToMaleLeavesNoTrace) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,7 +4,7 @@
 
 #include "numbers.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
 TEST(HeightConversion, InchesBecomeCentimetresCutToOneDecimal) {
@@ -57,4 +57,4 @@ TEST(SummaryLines, StandAtTheirColumns) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

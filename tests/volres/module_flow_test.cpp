@@ -10,22 +10,11 @@
 #include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::firstWaitShowing;
-using test::manInInchesAndPounds;
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::toClosingPrompt;
-using test::toHelpQuestion;
-using test::trimmedRow;
-using test::volres;
-using test::womanInMetricUnits;
-
 const ScreenLines& introduction() {
-  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
+  static const ScreenLines lines = loadScreenFile("VOLINTRO.SCR", packageScreens());
   return lines;
 }
 
@@ -126,7 +115,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   const std::size_t firstProtocol = declined.keys().size() + protocol.keys().size() - 1;
   const Screen& last = result.atKeys.back();
   EXPECT_EQ(last.dump(), result.atKeys[firstProtocol].dump());
-  EXPECT_EQ(trimmedRow(last, 16), "Administer  70% of the volume deficit as whole blood :  5 units of whole blood.");
+  EXPECT_EQ(trimmedRow(last, 17), "early, about 5 units for the 70% blood share of the deficit (1750 ml).");
 }
 
 // A keyboard that plays one pass to its closing prompt over and over,
@@ -172,9 +161,9 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     const Script pass = toClosingPrompt(manInInchesAndPounds(), "2", 'n');
     Screen screen;
     RepeatingTerminal terminal(pass, 3000);
-    Console console(screen, terminal, test::packageScreens());
+    Console console(screen, terminal, packageScreens());
     try {
-      Volres(console).run();
+      volresProgram.run(console);
     } catch (const StartProgram& start) {
       startedProgram = start.name;
     } catch (const InputEnded&) {
@@ -184,4 +173,4 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

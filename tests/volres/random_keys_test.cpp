@@ -14,19 +14,13 @@
 #include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::hasTitleBar;
-using test::Layout;
-using test::Script;
-using test::startsWith;
-using test::trimmed;
 
 // Rows 1 to `rows` show the file's lines from `firstLine` (counted from 0).
 bool showsLines(const Screen& screen, const ScreenLines& lines, int firstLine, int rows) {
   for (int row = 1; row <= rows; ++row)
-    if (test::trimmedRow(screen, row) != trimmed(lines[firstLine + row - 1])) return false;
+    if (trimmedRow(screen, row) != trimmed(lines[firstLine + row - 1])) return false;
   return true;
 }
 
@@ -76,13 +70,13 @@ class VolresWaits {
   }
 
   static constexpr int classEntryRow = 23;
-  const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", test::packageScreens());
-  const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", test::packageScreens());
+  const ScreenLines introduction_ = loadScreenFile("VOLINTRO.SCR", packageScreens());
+  const ScreenLines classes_ = loadScreenFile("BVDEF.SCR", packageScreens());
 };
 
 TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
-  test::RandomKeysTest randomKeys;
-  randomKeys.program = test::volres;
+  RandomKeysTest randomKeys;
+  randomKeys.program = volres;
   // Enter, digits and the letters the prompts take are frequent so that the
   // runs reach every prompt; blanks and leading zeros make class texts such
   // as " 3" and "03".
@@ -108,7 +102,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
       .keys = keys, .seed = 1995, .shortest = 50, .longest = 600, .keysInAll = 30000, .nowAndThen = nowAndThen};
   randomKeys.mayStart = {"ORLA"};
   randomKeys.layoutsOfARun = [] {
-    return test::LayoutOf([waits = VolresWaits()](const Screen& screen) mutable { return waits.layoutOf(screen); });
+    return LayoutOf([waits = VolresWaits()](const Screen& screen) mutable { return waits.layoutOf(screen); });
   };
   randomKeys.fullLinesAt = "class";
   // The streams must reach every prompt and the exits, not only run out.
@@ -116,8 +110,8 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
                           "confirmation", "correction", "blood volume", "class", "help", "declined", "hemorrhage",
                           "closing"};
 
-  test::runRandomKeys(randomKeys);
+  runRandomKeys(randomKeys);
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -4,18 +4,8 @@
 
 #include "numbers.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
-  const std::pair<const char*, int> accepted[] = {
-      {"1", 1}, {"5", 5}, {"03", 3}, {" 3", 3}, {"3 ", 3}, {"3.0", 3}, {"+4", 4}, {"2.", 2},
-  };
-  for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
-  for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
-                            "1e3", "3.2.1", "0x10"})
-    EXPECT_EQ(acceptedLossClass(typed), std::nullopt) << "«" << typed << "»";
-}
 
 TEST(LossFractions, ByTheValueOfTheClass) {
   struct Case {
@@ -42,85 +32,62 @@ TEST(VolumeShare, ProductRoundedToSingleThenDownToTens) {
   EXPECT_EQ(volumeShare(4850, 0.2f), 970);
 }
 
-TEST(ReplacementShares, WholeBloodOnlyForHemorrhageAboveClassTwo) {
+TEST(BloodShare, OnlyForHemorrhageAboveClassTwo) {
   struct Case {
     bool hemorrhage;
-    double classValue;
-    float wholeBlood;
-    float fluid;
+    int lossClass;
+    float percent;
   };
   const Case cases[] = {
-      {false, 5, 0, 100}, {true, 1, 0, 100},  {true, 2, 0, 100},  {true, 2.5, 50, 50},
-      {true, 3, 50, 50},  {true, 4, 50, 50},  {true, 4.5, 70, 30}, {true, 5, 70, 30},
+      {false, 5, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 50}, {true, 4, 50}, {true, 5, 70},
   };
-  for (const Case& c : cases) {
-    const ReplacementShares shares = replacementShares(c.hemorrhage, c.classValue);
-    EXPECT_EQ(shares.wholeBloodPercent, c.wholeBlood) << c.hemorrhage << " " << c.classValue;
-    EXPECT_EQ(shares.fluidPercent, c.fluid) << c.hemorrhage << " " << c.classValue;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(wholeBloodPercentFor(c.hemorrhage, c.lossClass), c.percent) << c.hemorrhage << " " << c.lossClass;
 }
 
-TEST(ReplacementVolumes, UnitsAndFluidsRoundAt495) {
+TEST(BloodShare, UnitsOf338MlRoundAt495) {
   struct Case {
     float replacement;
-    float wholeBloodPercent;
-    float fluidPercent;
+    int lossClass;
+    float volume;
     float units;
-    float crystalloid;
-    float colloid;
   };
   const Case cases[] = {
-      {1500, 50, 50, 2, 3750, 1250},   // 750 / 338 = 2.22; colloid 125.25 tens
-      {2500, 70, 30, 5, 3750, 1250},   // 1750 / 338 = 5.18
-      {450, 50, 50, 1, 1130, 380},     // 0.666 unit; 112.5 and 37.575 tens round up
-      {300, 50, 50, 0, 750, 250},      // 150 / 338 = 0.44 unit
-      {500, 0, 100, 0, 2500, 840},     // colloid 83.5 tens rounds up
-      {2500, 0, 100, 0, 12500, 4180},  // colloid 417.5 tens
+      {1500, 3, 750, 2},   // 2.22 units
+      {2500, 5, 1750, 5},  // 5.18
+      {450, 4, 225, 1},    // 0.666
+      {300, 3, 150, 0},    // 0.44
+      {1500, 2, 0, 0},     // no blood below class 3
   };
   for (const Case& c : cases) {
-    const float wholeBlood = percentOf(c.replacement, c.wholeBloodPercent);
-    const float fluid = percentOf(c.replacement, c.fluidPercent);
-    EXPECT_EQ(wholeBloodUnitsFor(wholeBlood), c.units) << c.replacement;
-    EXPECT_EQ(crystalloidVolumeFor(fluid), c.crystalloid) << c.replacement;
-    EXPECT_EQ(colloidVolumeFor(fluid), c.colloid) << c.replacement;
+    const BloodShare share = bloodShareFor(true, c.lossClass, c.replacement);
+    EXPECT_EQ(share.volume, c.volume) << c.replacement;
+    EXPECT_EQ(share.units, c.units) << c.replacement;
   }
-}
-
-TEST(ReplacementVolumes, UnitsRoundUpOnlyAboveTheThreshold) {
+  EXPECT_EQ(bloodShareFor(false, 5, 2500).volume, 0);
   // 3.49 units (1179.62 ml) stay 3; 3.5 units (1183 ml) become 4.
   EXPECT_EQ(wholeBloodUnitsFor(1179.62f), 3);
   EXPECT_EQ(wholeBloodUnitsFor(1183), 4);
+  EXPECT_EQ(unitsText(1), "1 unit");
+  EXPECT_EQ(unitsText(0), "0 units");
+  EXPECT_EQ(unitsText(12), "12 units");
 }
 
-TEST(AdviceTexts, WholeBloodSentenceKeepsItsLengthForOneUnit) {
-  EXPECT_EQ(wholeBloodSentence(50, 2),
-            "Administer  50% of the volume deficit as whole blood :  2 units of whole blood.   ");
-  EXPECT_EQ(wholeBloodSentence(50, 1),
-            "Administer  50% of the volume deficit as whole blood :  1 unit  of whole blood.   ");
-  EXPECT_EQ(wholeBloodSentence(50, 0),
-            "Administer  50% of the volume deficit as whole blood :  0 units of whole blood.   ");
-  EXPECT_EQ(wholeBloodSentence(50, 2).size(), 82u);
+TEST(FluidPlan, BloodFirstOnlyForABleedingOfClassThreeOrMore) {
+  for (int lossClass = 1; lossClass <= 5; ++lossClass) {
+    EXPECT_EQ(fluidPlanFor(false, lossClass), FluidPlan::boluses) << lossClass;
+    EXPECT_EQ(fluidPlanFor(true, lossClass), lossClass < 3 ? FluidPlan::bleedingBoluses : FluidPlan::majorHemorrhage)
+        << lossClass;
+  }
 }
 
-TEST(AdviceTexts, FluidHeadNamesThePercentOnlyForHemorrhage) {
-  EXPECT_EQ(fluidSentenceHead(false, 100), "Administer  Crystalloid or Colloid: ");
-  EXPECT_EQ(fluidSentenceHead(true, 100), "Administer  100% of the volume deficit as Crystalloid or Colloid: ");
-  EXPECT_EQ(fluidSentenceHead(true, 50), "Administer  50% of the volume deficit as Crystalloid or Colloid: ");
-}
-
-TEST(AdviceTexts, PaddedToWholeBlocksOfForty) {
-  EXPECT_EQ(padToAdviceBlock("Administer  Crystalloid or Colloid: "),
-            "Administer  Crystalloid or Colloid: " + std::string(4, ' '));
-  EXPECT_EQ(padToAdviceBlock(std::string(40, 'x')), std::string(40, 'x'));
-  EXPECT_EQ(padToAdviceBlock(std::string(147, 'x')).size(), 160u);
-}
-
-TEST(AdviceTexts, FluidVolumesArePaddedToFiveCharacters) {
-  EXPECT_EQ(fluidVolumesText(3750, 1250),
-            " 3750 ml NL Saline or Lactated Ringer's  OR 1250 ml of 5% Albumin.");
-  // 12500 already has six characters with its leading blank: nothing is added.
-  EXPECT_EQ(fluidVolumesText(12500, 840),
-            " 12500 ml NL Saline or Lactated Ringer's  OR  840 ml of 5% Albumin.");
+TEST(FluidPlan, RowsNameTheNumbersWithoutPadding) {
+  const ReplacementRows major = replacementRows(FluidPlan::majorHemorrhage, 450, {50, 225, 1});
+  EXPECT_EQ(major[1], "early, about 1 unit for the 50% blood share of the deficit (225 ml).");
+  const ReplacementRows boluses = replacementRows(FluidPlan::boluses, 12500, {});
+  EXPECT_EQ(boluses[2], "Deficit to guide the total: 12500 ml (NICE CG174). No Ringer's lactate in TBI.");
+  // The widest number still leaves column 80 free.
+  EXPECT_LE(boluses[2].size(), 79u);
 }
 
 TEST(ResultLines, MarkOnlyTheExactClassFive) {
@@ -135,4 +102,4 @@ TEST(ResultLines, MarkOnlyTheExactClassFive) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

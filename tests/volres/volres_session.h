@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "session.h"
-#include "volres.h"
+#include "volres_program.h"
 
 namespace lytes::test {
 
-inline const Program volres = [](Console& console) { Volres(console).run(); };
+inline const ProgramBody volres = volresProgram.run;
 
 /// A man of 70 inches and 150 pounds, not obese: 177.8 cm, 68 kg, 4850 ml.
 inline Script manInInchesAndPounds() { return Script("70\r150\rmn"); }

@@ -16,10 +16,8 @@
 #include "session.h"
 #include "temporary_folder.h"
 
+namespace lytes::test {
 namespace {
-
-using lytes::Screen;
-using lytes::test::Script;
 
 struct KeyScript {
   const char* name;
@@ -34,7 +32,7 @@ std::vector<KeyScript> keyScripts() {
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
       {"menu round trip", Script("23\rNMq")},
-      {"refused entries ring the bell", Script("x3").type("3,2\r").key(lytes::keys::backspace).type("7\r").key(lytes::keys::escape)},
+      {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };
 }
 
@@ -42,7 +40,7 @@ std::vector<KeyScript> keyScripts() {
 std::string recordTime() { return "TIME"; }
 
 std::string keyName(const std::string& key) {
-  using namespace lytes::keys;
+  using namespace keys;
   if (key == enter) return "Enter";
   if (key == backspace) return "Backspace";
   if (key == escape) return "Escape";
@@ -73,33 +71,33 @@ std::string json(const std::string& text) {
 std::string screenJson(const Screen& screen, bool bell) {
   std::string rows;
   std::string inverse;
-  for (int row = 1; row <= lytes::scrollBottomRow; ++row) {
+  for (int row = 1; row <= scrollBottomRow; ++row) {
     std::string mask;
-    for (int column = 1; column <= lytes::screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
+    for (int column = 1; column <= screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
     rows += (row > 1 ? "," : "") + json(screen.row(row));
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
-         std::to_string(std::min(screen.cursorRow(), lytes::scrollBottomRow)) + "," +
+         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," +
          std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
 }
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
   std::filesystem::remove(recordPath);
-  lytes::RecordFile record(recordPath.string(), recordTime);
-  lytes::test::ScriptedTerminal terminal(script.keys);
+  RecordFile record(recordPath.string(), recordTime);
+  ScriptedTerminal terminal(script.keys);
   std::vector<std::size_t> programStarts;
   bool ended = false;
   std::string endLine;
   Screen finalScreen;
   try {
-    const lytes::ChainEnding ending =
-        lytes::runChain("orla", terminal, lytes::test::packageScreens(), &record,
+    const ChainEnding ending =
+        runChain("orla", terminal, packageScreens(), &record,
                         [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
-  } catch (const lytes::test::ScriptRanOut&) {
+  } catch (const ScriptRanOut&) {
   }
   // The screen after key i is the one the next wait shows, or the final one.
   std::vector<Screen> after(terminal.atKeys.begin() + 1, terminal.atKeys.end());
@@ -116,17 +114,18 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   }
   return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
-         ",\"failure\":" + json(endLine) + ",\"record\":" + json(lytes::test::fileText(recordPath)) + "}";
+         ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
 
 }  // namespace
+}  // namespace lytes::test
 
 int main() {
   const lytes::test::TemporaryFolder folder;
   std::string out = "{\"scripts\":[";
   bool first = true;
-  for (const KeyScript& script : keyScripts()) {
-    out += (first ? "" : ",\n") + scriptJson(script, folder / "record.txt");
+  for (const lytes::test::KeyScript& script : lytes::test::keyScripts()) {
+    out += (first ? "" : ",\n") + lytes::test::scriptJson(script, folder / "record.txt");
     first = false;
   }
   std::cout << out << "]}\n";

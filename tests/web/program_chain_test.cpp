@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../volres/volres_session.h"
+#include "volres_session.h"
 #include "memory_record.h"
 #include "program_chain.h"
 #include "program_table.h"
@@ -15,17 +15,12 @@
 #include "session.h"
 #include "temporary_folder.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
-
-using test::packageScreens;
-using test::Script;
-using test::ScriptedTerminal;
-using test::ScriptRanOut;
 
 // The menu's "1", a volres pass to its closing prompt, and "M" back to the menu.
 Script volresPassAndBack() {
-  return Script("1").then(test::toClosingPrompt(test::manInInchesAndPounds(), "3", 'n')).type("m");
+  return Script("1").then(toClosingPrompt(manInInchesAndPounds(), "3", 'n')).type("m");
 }
 
 struct Chain {
@@ -52,7 +47,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
   // volres asks for "ORLA": found without regard to case.
   EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "ORLA"}));
   // volres starts as a program started on its own does, and so does the menu again.
-  const auto volresAlone = test::runSession(test::volres, Script());
+  const auto volresAlone = runSession(volres, Script());
   EXPECT_EQ(chain.terminal.atKeys.at(1), volresAlone.atKeys.at(0));
   EXPECT_EQ(chain.terminal.atKeys.back(), chain.terminal.atKeys.front());
   // The menu clears the screen as it ends; the page shows that screen.
@@ -60,7 +55,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
 }
 
 TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
-  const test::TemporaryFolder noScreens;
+  const TemporaryFolder noScreens;
   const Chain chain(Script("1"), {{}, noScreens.path()});
   ASSERT_FALSE(chain.ranOut);
   EXPECT_TRUE(chain.ending.failed);
@@ -74,7 +69,7 @@ TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
 }
 
 TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
-  const test::TemporaryFolder folder;
+  const TemporaryFolder folder;
   const auto fixedTime = [] { return std::string("2026-12-22T09:14:05+01:00"); };
   const Script twoPasses = volresPassAndBack().then(volresPassAndBack());
   RecordFile file((folder / "record.txt").string(), fixedTime);
@@ -84,13 +79,13 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   MemoryRecord memory([&told](const std::string& text) { told.push_back(text); }, fixedTime);
   const Chain toMemory(twoPasses, packageScreens(), &memory);
 
-  const std::string fileText = test::fileText(folder / "record.txt");
-  ASSERT_NE(fileText.find(" volres\n"), std::string::npos);
-  EXPECT_EQ(memory.text(), fileText);
+  const std::string inFile = fileText(folder / "record.txt");
+  ASSERT_NE(inFile.find(" volres\n"), std::string::npos);
+  EXPECT_EQ(memory.text(), inFile);
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_EQ(told.back(), fileText);
-  EXPECT_TRUE(fileText.starts_with(told.front()));
+  EXPECT_EQ(told.back(), inFile);
+  EXPECT_TRUE(inFile.starts_with(told.front()));
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -1,18 +1,13 @@
-#include "orla.h"
-
 #include <gtest/gtest.h>
+
+#include "orla_program.h"
 
 #include "session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::runSession;
-using test::Script;
-using test::SessionResult;
-using test::trimmedRow;
-
-const test::Program menu = [](Console& console) { Menu(console).run(); };
+const ProgramBody menu = orlaProgram.run;
 
 TEST(Menu, ShowsTheProgramsAndQuit) {
   const auto result = runSession(menu, {});
@@ -47,4 +42,4 @@ TEST(Menu, OtherKeysRingTheBell) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -1,25 +1,64 @@
-// The class of volume loss is read by its value: texts of one class give the
-// same results and protocol as its digit, and texts that are no whole class
-// from 1 to 5 are refused. Only class 5 shows its loss as a lower bound
-// ("> "). The man typed in inches and pounds has 4850 ml, the woman typed in
-// metric units 5000 ml.
+// The class of volume loss, typed below the class screen and read by its
+// value: texts of one class give the same results and protocol as its digit,
+// and texts that are no whole class from 1 to 5 are refused and read again on
+// the same row. Only class 5 shows its loss as a lower bound ("> "). The man
+// typed in inches and pounds has 4850 ml, the woman typed in metric units
+// 5000 ml.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "replacement.h"
+#include "screen_files.h"
 #include "volres_session.h"
 
-namespace lytes {
+namespace lytes::test {
 namespace {
 
-using test::manInInchesAndPounds;
-using test::runSession;
-using test::Script;
-using test::toClosingPrompt;
-using test::toHelpQuestion;
-using test::trimmedRow;
-using test::volres;
-using test::womanInMetricUnits;
+TEST(LossClass, OnlyAWholeClassFromOneToFiveIsAcceptedAndKeptAsItsDigit) {
+  const std::pair<const char*, int> accepted[] = {
+      {"1", 1}, {"5", 5}, {"03", 3}, {" 3", 3}, {"3 ", 3}, {"3.0", 3}, {"+4", 4}, {"2.", 2},
+  };
+  for (const auto& [typed, kept] : accepted) EXPECT_EQ(acceptedLossClass(typed), kept) << "«" << typed << "»";
+  for (const char* typed : {"", "   ", "0", "6", "0.99", "5.01", "3.5", "2.5", "4.9", "abc", "-1", "5x", "3,2",
+                            "1e3", "3.2.1", "0x10"})
+    EXPECT_EQ(acceptedLossClass(typed), std::nullopt) << "«" << typed << "»";
+}
+
+// Keys up to the class screen: its first wait is the wait for the class.
+Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "); }
+
+TEST(ClassEntry, IsTypedBelowTheClassScreen) {
+  const Script keys = toClassScreen();
+  const auto result = runSession(volres, keys);
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", packageScreens());
+  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
+  EXPECT_EQ(result.screen.cursorRow(), 23);
+  EXPECT_EQ(result.screen.cursorColumn(), 1);
+}
+
+TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
+  // Six refusals, one of them a line typed to column 79.
+  const std::string fullLine(79, '9');
+  const Script keys = toClassScreen().type("\r0\r6\rabc\r3.5\r" + fullLine + "\r5");
+  const auto result = runSession(volres, Script(keys).enter());
+  const ScreenLines classes = loadScreenFile("BVDEF.SCR", packageScreens());
+  // Waiting with "5" typed: the class table is as the file shows it, and
+  // nothing of a refused line is left beside the one being typed.
+  const Screen& typing = result.atKeys[keys.keys().size()];
+  EXPECT_EQ(typing.bells(), 6);
+  for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(typing, row), trimmed(classes[row - 1])) << row;
+  EXPECT_EQ(trimmedRow(typing, 23), "5");
+  EXPECT_EQ(trimmedRow(typing, 24), "");
+  EXPECT_EQ(trimmedRow(typing, 25), "");
+  EXPECT_EQ(typing.cursorRow(), 23);
+  EXPECT_EQ(typing.cursorColumn(), 2);
+  // Accepted: the results screen.
+  EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls");
+  EXPECT_EQ(result.screen.bells(), 6);
+}
 
 TEST(LossClass, EveryTextOfAClassIsCostedAsThatClassAndOnlyClassFiveIsMarked) {
   const Script man = manInInchesAndPounds();
@@ -85,4 +124,4 @@ TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheSameRow) {
 }
 
 }  // namespace
-}  // namespace lytes
+}  // namespace lytes::test

@@ -1,6 +1,7 @@
 // The facts of a hypona pass for the record: what was entered, answered and
 // computed, in one order for every path, numbers as the screens show them,
-// then the diagnosis, the conclusion and the screens shown.
+// then the diagnosis, the conclusion and the screens shown. The pass record
+// has them from the conclusion on, as they stand after each later step.
 #include <string>
 
 #include "correction_limits.h"
@@ -55,15 +56,21 @@ std::string verdictText(sodium::Verdict verdict) {
 const char* const symptomClassTexts[] = {"", "1 (none or mild)", "2 (moderately severe)", "3 (severe)"};
 }  // namespace
 
-void Hyponatremia::recordIfConcluded() {
-  const auto facts = concludedFacts();
-  if (!facts) return;
-  recorded_ = true;
-  console_.recordPass(programName, *facts);
+void Hyponatremia::conclude(Conclusion conclusion) {
+  conclusion_ = conclusion;
+  pass_.conclude(passFacts());
 }
 
-std::optional<RecordFacts> Hyponatremia::concludedFacts() const {
-  if (!conclusion_ || recorded_) return std::nullopt;
+void Hyponatremia::withdrawConclusion() {
+  conclusion_.reset();
+  pass_.withdraw();
+}
+
+void Hyponatremia::updateRecord() {
+  if (conclusion_) pass_.conclude(passFacts());
+}
+
+RecordFacts Hyponatremia::passFacts() const {
   RecordFacts facts;
   const auto add = [&facts](std::string name, std::string value) { facts.push_back({std::move(name), std::move(value)}); };
   const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
@@ -171,7 +178,7 @@ std::optional<RecordFacts> Hyponatremia::concludedFacts() const {
       break;
   }
   add("conclusion", conclusion);
-  add("screens shown", namesOrNone(console_.screenTitlesShown(), "; "));
+  facts.push_back(PassRecord::screensShown());
   return facts;
 }
 

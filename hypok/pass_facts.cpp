@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hypok.h"
+#include "pass_record.h"
 #include "record.h"
 
 namespace lytes {
@@ -39,15 +40,7 @@ bool isRenalLoss(Diagnosis diagnosis) {
 
 }  // namespace
 
-void Hypokalemia::recordIfConcluded() {
-  const auto facts = concludedFacts();
-  if (!facts) return;
-  recorded_ = true;
-  console_.recordPass(programName, *facts);
-}
-
-std::optional<RecordFacts> Hypokalemia::concludedFacts() const {
-  if (diagnosis == Diagnosis::none || recorded_) return std::nullopt;
+RecordFacts Hypokalemia::passFacts() const {
   RecordFacts facts;
   labItems.addToFacts(facts, measuredPotassiumItem);
   facts.push_back({"redistribution", redistributionCause == 0 ? "no" : "yes"});
@@ -65,9 +58,9 @@ std::optional<RecordFacts> Hypokalemia::concludedFacts() const {
   facts.push_back({"diagnosis", diagnosisText(diagnosis)});
   if (diagnosis == Diagnosis::redistribution || diagnosis == Diagnosis::gastricChlorideLoss)
     facts.push_back({"conclusion", conclusionText});
-  facts.push_back({"screens shown", namesOrNone(console_.screenTitlesShown(), "; ")});
-  if (diagnosis != Diagnosis::redistribution)
-    facts.push_back({"therapy screen", console_.screenShown(therapyScreen) ? "shown" : "not shown"});
+  facts.push_back(PassRecord::screensShown());
+  // Shown after the conclusion, when the screen comes (showTherapy).
+  if (diagnosis != Diagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});
   return facts;
 }
 

@@ -11,6 +11,12 @@ struct MenuEntry {
   const char* program;
 };
 
+constexpr ScreenPosition greetingAt{4, 5};
+// The entries stand in a column, a blank row between them; the question
+// stands under the last, two blank rows below it.
+constexpr int firstEntryRow = 8;
+constexpr int entryColumn = 10;
+
 constexpr MenuEntry entries[] = {
     {'1', "Volume resuscitation", "volres"},
     {'2', "Hypokalemia (low serum potassium)", "hypok"},
@@ -19,25 +25,25 @@ constexpr MenuEntry entries[] = {
 };
 }  // namespace
 
-void Menu::showMenu() {
+void Orla::showMenu() {
   console_.setModuleTitle("Fluid and Electrolyte Disorders");
   console_.clearScreen();
   console_.showTitleBar();
-  console_.locate(4, 5);
+  console_.locate(greetingAt);
   console_.print("Decision support for volume resuscitation and electrolyte disorders.");
-  int row = 8;
+  int row = firstEntryRow;
   for (const MenuEntry& entry : entries) {
-    console_.locate(row, 10);
+    console_.locate(row, entryColumn);
     console_.print(std::string("<") + entry.key + ">  " + entry.description);
     row += 2;
   }
-  console_.locate(row, 10);
+  console_.locate(row, entryColumn);
   console_.print("<Q>  Quit");
-  console_.locate(row + 3, 10);
+  console_.locate(row + 3, entryColumn);
   console_.print("Press the key of your choice: ");
 }
 
-void Menu::run() {
+void Orla::run() {
   showMenu();
   for (;;) {
     const std::string key = console_.readKey();

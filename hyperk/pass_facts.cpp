@@ -7,19 +7,12 @@
 
 #include "cause_table.h"
 #include "hyperk.h"
+#include "pass_record.h"
 #include "record.h"
 
 namespace lytes {
 
-void Hyperkalemia::recordIfConcluded() {
-  const auto facts = concludedFacts();
-  if (!facts) return;
-  recorded_ = true;
-  console_.recordPass(programName, *facts);
-}
-
-std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
-  if (passConclusion.empty() || recorded_) return std::nullopt;
+RecordFacts Hyperkalemia::passFacts() const {
   RecordFacts facts;
   labItems.addToFacts(facts, measuredPotassiumItem);
   const bool high = measuredPotassium > upperNormalPotassium;
@@ -38,14 +31,11 @@ std::optional<RecordFacts> Hyperkalemia::concludedFacts() const {
   if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
     facts.push_back({"finding", findingText});
   facts.push_back({"conclusion", passConclusion});
-  if (high) {
-    // Offered after a cause was chosen; shown at once when there was none.
-    const bool shown = console_.screenShown(differentialScreen);
-    facts.push_back({"differential diagnosis and therapy", !cause  ? "shown without asking"
-                                                           : shown ? "asked for"
-                                                                   : "not asked for"});
-  }
-  facts.push_back({"screens shown", namesOrNone(console_.screenTitlesShown(), "; ")});
+  if (!urgencyLine.empty()) facts.push_back({"urgency", urgencyLine});
+  // Offered after a cause was chosen, and then "asked for" when the screen
+  // comes (showTrueHyperkalemia); shown at once when there was none.
+  if (high) facts.push_back({std::string(differentialFact), cause ? "not asked for" : "shown without asking"});
+  facts.push_back(PassRecord::screensShown());
   return facts;
 }
 

@@ -4,11 +4,11 @@
 
 namespace lytes {
 
-class Menu {
+class Orla {
  public:
   static constexpr std::string_view programName = menuProgram;
 
-  explicit Menu(Console& console) : console_(console) {}
+  explicit Orla(Console& console) : console_(console) {}
   /// Shows the menu and reads keys until a program is chosen (which ends the
   /// menu) or the user quits (which returns).
   void run();

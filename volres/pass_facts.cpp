@@ -15,9 +15,21 @@ std::string shown(float x) {
 }
 
 std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
+
+// The rows of the advice as one line: each trimmed, joined by one blank.
+std::string joinedRows(const ReplacementRows& rows) {
+  std::string text;
+  for (const std::string& row : rows) {
+    const auto first = row.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    if (!text.empty()) text += ' ';
+    text += row.substr(first, row.find_last_not_of(' ') + 1 - first);
+  }
+  return text;
+}
 }  // namespace
 
-void Volres::recordPass(bool protocolShown) {
+RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts{
       {"height", shown(heightCm) + " cm"},
       {"weight", shown(weightKg) + " kg"},
@@ -31,15 +43,13 @@ void Volres::recordPass(bool protocolShown) {
   };
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
-    // Whole blood is suggested exactly when it has a share (a hemorrhage of
-    // class 3 or more), as the advice says.
-    if (wholeBloodPercent > 0)
-      facts.push_back({"whole blood", shown(wholeBloodUnits) + (wholeBloodUnits == 1 ? " unit" : " units")});
-    facts.push_back({"crystalloid", shown(crystalloidVolume) + " ml"});
-    facts.push_back({"colloid", shown(colloidVolume) + " ml"});
-    facts.push_back({"suggested replacement", replacementAdvice + " " + colloidAdvice});
+    // Blood has a share exactly when a hemorrhage is of class 3 or more, as
+    // the advice says.
+    if (bloodShare.percent > 0)
+      facts.push_back({"blood share", shown(bloodShare.volume) + " ml (about " + unitsText(bloodShare.units) + ")"});
+    facts.push_back({"suggested replacement", joinedRows(suggestedReplacement)});
   }
-  console_.recordPass(programName, facts);
+  return facts;
 }
 
 }  // namespace lytes

@@ -1,0 +1,69 @@
+#include "pass_record.h"
+
+#include "console.h"
+
+namespace lytes {
+
+namespace {
+constexpr std::string_view screensShownName = "screens shown";
+}  // namespace
+
+PassRecord::PassRecord(Console& console, std::string_view program) : console_(console), program_(program) {
+  console_.pass_ = this;
+}
+
+PassRecord::~PassRecord() {
+  if (console_.pass_ == this) console_.pass_ = nullptr;
+}
+
+void PassRecord::begin() {
+  state_ = State::inProgress;
+  facts_.clear();
+  screenTitles_.clear();
+  localFolder_.clear();
+}
+
+void PassRecord::conclude(RecordFacts facts) {
+  facts_ = std::move(facts);
+  state_ = State::concluded;
+}
+
+void PassRecord::setFact(std::string_view name, std::string value) {
+  for (RecordFact& fact : facts_)
+    if (fact.name == name) fact.value = std::move(value);
+}
+
+void PassRecord::withdraw() {
+  if (state_ != State::concluded) return;
+  state_ = State::inProgress;
+  facts_.clear();
+}
+
+void PassRecord::close() {
+  if (state_ != State::concluded) return;
+  state_ = State::appended;
+  if (!console_.record_) return;
+  if (const auto failure = console_.record_->append(program_, blockFacts()))
+    console_.showNotice("record not written: " + *failure);
+}
+
+RecordFact PassRecord::screensShown() { return {std::string(screensShownName), ""}; }
+
+void PassRecord::noteScreen(std::string title, std::string localFolder) {
+  screenTitles_.push_back(std::move(title));
+  if (localFolder_.empty()) localFolder_ = std::move(localFolder);
+}
+
+void PassRecord::prepare() const {
+  if (state_ == State::concluded && console_.record_) console_.record_->prepare(program_, blockFacts());
+}
+
+RecordFacts PassRecord::blockFacts() const {
+  RecordFacts facts = facts_;
+  for (RecordFact& fact : facts)
+    if (fact.name == screensShownName) fact.value = namesOrNone(screenTitles_, "; ");
+  if (!localFolder_.empty()) facts.push_back({"local screens", localFolder_});
+  return facts;
+}
+
+}  // namespace lytes

@@ -1,0 +1,69 @@
+#pragma once
+// The record of the pass in progress: the facts it found, the screen text
+// files it showed, whether it has concluded, and its block, appended once.
+// A program owns one for as long as it lives; it registers with the console,
+// which tells it of every screen text file shown and of every wait for the
+// user. From the conclusion until the block is appended, each wait hands the
+// record the block as it stands, so that a run cut short there (a hang-up,
+// an ending signal) still records the pass.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "record.h"
+
+namespace lytes {
+
+class Console;
+
+class PassRecord {
+ public:
+  /// The record of `program`'s passes on `console`, registered with it until
+  /// destroyed. The console must outlive it.
+  PassRecord(Console& console, std::string_view program);
+  ~PassRecord();
+  PassRecord(const PassRecord&) = delete;
+  PassRecord& operator=(const PassRecord&) = delete;
+
+  /// A new pass: no screen shown, nothing concluded.
+  void begin();
+  /// The pass has shown its conclusion; `facts` are the lines of its block.
+  void conclude(RecordFacts facts);
+  /// Gives the fact `name` of the concluded pass a new value: what the pass
+  /// showed after its conclusion.
+  void setFact(std::string_view name, std::string value);
+  /// The conclusion shown no longer holds (an answer after it has taken the
+  /// pass another way): the pass goes on unconcluded, its screens kept.
+  void withdraw();
+  /// Appends the block of a concluded pass to the record, once: nothing for
+  /// a pass not concluded or already appended. A block that cannot be
+  /// written is said on the terminal until the next key.
+  void close();
+
+  /// A fact for `conclude` whose value the block gives as the titles of the
+  /// screen text files shown in the pass so far, "; " between them ("none"
+  /// when there are none).
+  static RecordFact screensShown();
+
+ private:
+  friend class Console;  // tells it of each screen shown and each wait
+  /// A screen text file shown, by its title; `localFolder` names the
+  /// LYTES_SCREENS folder it came from, or is empty.
+  void noteScreen(std::string title, std::string localFolder);
+  /// Hands the record the block of a concluded pass as it stands.
+  void prepare() const;
+  /// The facts with the screens shown filled in, and the LYTES_SCREENS
+  /// folder named when a screen shown came from it.
+  RecordFacts blockFacts() const;
+
+  enum class State { inProgress, concluded, appended };
+
+  Console& console_;
+  std::string program_;
+  State state_ = State::inProgress;
+  RecordFacts facts_;
+  std::vector<std::string> screenTitles_;  // in the order shown
+  std::string localFolder_;                // of the first local screen shown
+};
+
+}  // namespace lytes

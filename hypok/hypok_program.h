@@ -1,0 +1,18 @@
+#pragma once
+// hypok as the package starts it: its name, its help and its run.
+#include "hypok.h"
+#include "program.h"
+
+namespace lytes {
+
+inline constexpr Program hypokProgram{
+    {Hypokalemia::programName,
+     "hypok walks through the differential diagnosis of a low serum potassium: transcellular redistribution "
+     "first (with a potassium corrected for alkalosis), then renal against extrarenal loss from the urine "
+     "potassium and sodium, and for renal loss the blood pressure, serum bicarbonate and urine chloride. "
+     "Each diagnosis is explained on a full screen and followed by a therapy screen. It is driven by the "
+     "keyboard in a terminal of at least 80x24 and returns to the menu orla. It supports and does not "
+     "replace clinical judgement."},
+    [](Console& console) { Hypokalemia(console).run(); }};
+
+}  // namespace lytes

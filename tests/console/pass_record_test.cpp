@@ -1,0 +1,164 @@
+#include "pass_record.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "endings.h"
+#include "session.h"
+#include "temporary_folder.h"
+
+namespace lytes::test {
+namespace {
+
+// A sink in memory that keeps what the console hands it.
+struct KeptBlocks : RecordSink {
+  std::vector<std::string> appended;
+  std::vector<std::string> prepared;   // one for each wait that prepared a block
+  std::optional<std::string> failure;  // given back by every append when set
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
+    appended.push_back(recordBlock("now", program, facts));
+    return failure;
+  }
+  void prepare(std::string_view program, const RecordFacts& facts) override {
+    prepared.push_back(recordBlock("now", program, facts));
+  }
+};
+
+// A console on a scripted terminal with a kept record.
+struct RecordedConsole {
+  Screen screen;
+  ScriptedTerminal terminal;
+  KeptBlocks kept;
+  Console console;
+  explicit RecordedConsole(Script keys, ScreenFileFolders folders = packageScreens())
+      : terminal(std::move(keys)), console(screen, terminal, std::move(folders)) {
+    console.useRecord(kept);
+  }
+};
+
+std::string block(const RecordFacts& facts) { return recordBlock("now", "test", facts); }
+
+TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
+  RecordedConsole run(Script("abc"));
+  PassRecord pass(run.console, "test");
+  run.console.readKey();
+  EXPECT_TRUE(run.kept.prepared.empty());  // nothing before the conclusion
+
+  pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}});
+  run.console.readKey();
+  pass.setFact("therapy", "shown");
+  run.console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(run.kept.prepared, (std::vector<std::string>{
+                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "not shown"}}),
+                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "shown"}}),
+                               }));
+
+  pass.close();
+  pass.close();
+  run.console.readKey();
+  EXPECT_EQ(run.kept.appended, std::vector<std::string>{run.kept.prepared.back()});
+  EXPECT_EQ(run.kept.prepared.size(), 2u);  // nothing is prepared once it is appended
+}
+
+TEST(PassRecord, APassNotConcludedAppendsNothing) {
+  RecordedConsole run(Script("a"));
+  PassRecord pass(run.console, "test");
+  pass.close();
+  run.console.readKey();
+  EXPECT_TRUE(run.kept.appended.empty());
+  EXPECT_TRUE(run.kept.prepared.empty());
+}
+
+TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKept) {
+  RecordedConsole run(Script("ab"));
+  PassRecord pass(run.console, "test");
+  run.console.showScreenFile("LowK-red.SCR");
+  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()});
+  pass.withdraw();
+  run.console.readKey();
+  pass.close();
+  EXPECT_TRUE(run.kept.prepared.empty());
+  EXPECT_TRUE(run.kept.appended.empty());
+
+  // Concluded again later, the block lists every screen of the pass.
+  run.console.showScreenFile("LowK-RX.SCR");
+  pass.conclude({PassRecord::screensShown()});
+  pass.close();
+  const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(run.kept.appended,
+            std::vector<std::string>{block({{"screens shown",
+                                             title(loadScreenFile("LowK-red.SCR", packageScreens()).front()) + "; " +
+                                                 title(loadScreenFile("LowK-RX.SCR", packageScreens()).front())}})});
+}
+
+TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) {
+  TemporaryFolder local;
+  std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
+  RecordedConsole run(Script(), {local.path(), packageScreens().package});
+  PassRecord pass(run.console, "test");
+  const std::string redistribution = loadScreenFile("LowK-red.SCR", packageScreens()).front();
+  const std::string therapy = loadScreenFile("LowK-RX.SCR", packageScreens()).front();
+
+  run.console.showScreenFile("LowK-red.SCR");
+  run.console.showScreenFile("LowK-RX.SCR");
+  pass.conclude({PassRecord::screensShown()});
+  pass.close();
+  pass.begin();
+  run.console.showScreenFile("LowK-red.SCR");
+  pass.conclude({PassRecord::screensShown()});
+  pass.close();
+
+  const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(run.kept.appended, (std::vector<std::string>{
+                                   block({{"screens shown", title(redistribution) + "; " + title(therapy)},
+                                          {"local screens", local.path().string()}}),
+                                   block({{"screens shown", title(redistribution)}}),
+                               }));
+}
+
+TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
+  RecordedConsole run(Script("k"));
+  run.kept.failure = "the disk is full";
+  PassRecord pass(run.console, "test");
+  pass.conclude({{"finding", "low"}});
+  pass.close();
+  ASSERT_EQ(run.terminal.notices.size(), 1u);
+  EXPECT_EQ(run.terminal.notices[0].text, "record not written: the disk is full");
+  try {
+    run.console.runProgram("orla");
+  } catch (const StartProgram&) {
+  }
+  EXPECT_EQ(run.terminal.atKeys.size(), 1u);
+}
+
+// The record goes with its program: a console used after the program is
+// gone neither prepares its block nor reads anything of it (under the
+// sanitizers, a use after free would stop the test).
+TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
+  RecordedConsole run(Script("ab"));
+  {
+    auto pass = std::make_unique<PassRecord>(run.console, "test");
+    pass->conclude({{"finding", "low"}, PassRecord::screensShown()});
+    run.console.readKey();
+  }
+  ASSERT_EQ(run.kept.prepared.size(), 1u);
+  run.console.showScreenFile("LowK-RX.SCR");
+  run.console.readKey();
+  run.console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(run.kept.prepared.size(), 1u);
+  EXPECT_TRUE(run.kept.appended.empty());
+
+  // A program that comes next keeps its own record on the same console.
+  PassRecord next(run.console, "next");
+  next.conclude({{"finding", "high"}});
+  EXPECT_THROW(run.console.readKey(), ScriptRanOut);
+  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"finding", "high"}}));
+}
+
+}  // namespace
+}  // namespace lytes::test
