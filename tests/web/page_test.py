@@ -295,6 +295,26 @@ class PageTest(unittest.TestCase):
                              f"the rows drawn after key {number} ({key!r})")
             previous = expected
 
+    def test_typed_ahead_keys_are_dropped(self):
+        # Keys dispatched in one go are all typed ahead of the screens they
+        # lead to; hypona drops those left before a question that bears on
+        # safety, so the "N" does not answer the osmolality question.
+        state = self.open_page()
+        for key in ["4", "1", "1", "1", "8", "Enter", "1"]:
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+        self.assertIn("Enter the glucose in mg/dl", state["rows"][16])
+        before = state
+        self.driver.execute_script(
+            "for (const key of ['9', '0', 'Enter', 'N'])"
+            "  document.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true}));")
+        question = "Is a measured serum osmolality available? (Y/N)"
+        # The page is read between tasks, so it is seen at a wait, never between keys.
+        state = self.wait_for(lambda s: s["waits"] >= before["waits"] + 3, "the osmolality question")
+        self.assertEqual(state["rows"][16].rstrip(), question)
+        self.assertEqual(state["waits"], before["waits"] + 3, "the typed-ahead N was read as a key")
+
     def test_offline(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
