@@ -199,7 +199,8 @@ TEST(Widths, TheWidestValuesKeepEveryLineWithin79Columns) {
   ASSERT_NE(limits, nullptr);
   EXPECT_EQ(trimmedRow(*limits, 20), "Urine over about 100 ml/h, or near 144.9 early: stop 3%; desmopressin? (expert)");
   EXPECT_EQ(trimmedRow(*limits, 20).size(), 79u);
-  const Screen* check = lastTitled(runHypona(keyWords(passes[2])), "Sodium - Correction Check", "Ceiling:");
+  const SessionResult overTheLimit = runHypona(keyWords(passes[2]));
+  const Screen* check = lastTitled(overTheLimit, "Sodium - Correction Check", "Ceiling:");
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(trimmedRow(*check, 20).size(), 79u);
 }
