@@ -26,7 +26,8 @@ void Hyponatremia::reach(Diagnosis diagnosis, std::string_view screen) {
 Hyponatremia::Volume Hyponatremia::askVolume() {
   showScreen("LowNa-VOL.SCR");
   const char key =
-      askChoiceOf(rows::screenChoice, "Press <1> reduced, <2> normal, <3> expanded (oedema, ascites) :", "123", true);
+      askChoiceOf(rows::screenChoice, "Press <1> reduced, <2> normal, <3> expanded (oedema, ascites) :", "123",
+                  TypedAhead::dropped);
   volume_ = key == '1' ? Volume::reduced : key == '2' ? Volume::normal : Volume::expanded;
   return *volume_;
 }

@@ -24,7 +24,7 @@ Hyponatremia::Closing Hyponatremia::checkCorrection() {
   setTitle(checkTitle);
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  firstDay_ = askYesNo(rows::prompt, "Is this within the first 24 h of treatment? (Y/N)", true);
+  firstDay_ = askYesNo(rows::prompt, "Is this within the first 24 h of treatment? (Y/N)", TypedAhead::dropped);
   enterCheckValues();
   assessDemyelinationRisk(*startSodium_);
   check_ = sodium::checkCorrection({*firstDay_, risk_ != Risk::usual, *startSodium_, *sodiumNow_, *hours_});

@@ -6,11 +6,11 @@ namespace lytes::sodium {
 enum class Verdict { fallen, overTheLimit, warning, withinTheLimit };
 
 struct CheckInput {
-  bool firstDay;      // within the first 24 h of treatment
-  bool highRisk;      // of osmotic demyelination
-  double start;       // mmol/l, when treatment or this 24-h period began
-  double now;         // mmol/l
-  double hours;       // since the start value
+  bool firstDay;  // within the first 24 h of treatment
+  bool highRisk;  // of osmotic demyelination
+  double start;   // mmol/l, when treatment or this 24-h period began
+  double now;     // mmol/l
+  double hours;   // since the start value
 };
 
 struct CheckResult {
@@ -18,7 +18,7 @@ struct CheckResult {
   double rise;     // now - start, one decimal
   double ceiling;  // start + limit
   Verdict verdict;
-  bool tooEarly;   // under 2 h: the pace cannot be judged yet
+  bool tooEarly;  // under 2 h: the pace cannot be judged yet
 };
 
 /// Fallen below the start; over the limit; within 2 of it, or after 2 h a

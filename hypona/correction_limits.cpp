@@ -20,9 +20,7 @@ double bodyWaterFraction(Sex sex, double ageYears) {
   return older ? 0.45 : 0.5;
 }
 
-double totalBodyWater(double weightKg, Sex sex, double ageYears) {
-  return weightKg * bodyWaterFraction(sex, ageYears);
-}
+double totalBodyWater(double weightKg, Sex sex, double ageYears) { return weightKg * bodyWaterFraction(sex, ageYears); }
 
 double firstDayLimit(bool highRisk) { return highRisk ? 8 : 10; }
 

@@ -41,7 +41,8 @@ void Hyponatremia::assessHypernatremia() {
   std::vector<std::string> causesFindings;
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  circulationCompromised_ = askYesNo(rows::prompt, "Is the circulation compromised (shock or marked volume loss)? (Y/N)");
+  circulationCompromised_ =
+      askYesNo(rows::prompt, "Is the circulation compromised (shock or marked volume loss)? (Y/N)");
   if (*circulationCompromised_) {
     addFinding("Restore circulation with isotonic fluid first.");
     causesFindings.push_back(findings_.back());
@@ -57,7 +58,8 @@ void Hyponatremia::assessHypernatremia() {
     addFinding(urineFinding(*urineOsmolality_));
     causesFindings.push_back(findings_.back());
   }
-  if (glucoseAboveCorrection()) causesFindings.push_back("The true water deficit is larger than the measured sodium shows.");
+  if (glucoseAboveCorrection())
+    causesFindings.push_back("The true water deficit is larger than the measured sodium shows.");
 
   showScreen("HighNa-DX.SCR");
   conclude(Conclusion::hypernatremia);
@@ -84,7 +86,8 @@ void Hyponatremia::showWaterDeficit() {
   if (*acuteDuration_) {
     printAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
   } else {
-    printAt(floorRow, "By 24 h: no lower than " + numberText(sodium::floorAt24h(used)) + " mmol/l (at most 10 in 24 h).");
+    printAt(floorRow,
+            "By 24 h: no lower than " + numberText(sodium::floorAt24h(used)) + " mmol/l (at most 10 in 24 h).");
     printAt(floorVolumeRow, "By the formula " + numberText(sodium::glucoseVolumeToFloor(used, water)) +
                                 " ml of 5% glucose gives that fall, plus losses.");
   }

@@ -10,8 +10,7 @@ namespace lytes {
 
 namespace {
 constexpr const char* introScreen = "NaINTRO.SCR";
-constexpr const char* checkGlucoseNote =
-    "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
+constexpr const char* checkGlucoseNote = "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
 }  // namespace
 
 Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName) {}
@@ -72,12 +71,12 @@ void Hyponatremia::startMenu() {
   console_.startMenu(menuProgram);
 }
 
-bool Hyponatremia::askYesNo(int row, std::string_view question, bool dropTypedAhead) {
-  return askChoiceOf(row, question, "YN", dropTypedAhead) == 'Y';
+bool Hyponatremia::askYesNo(int row, std::string_view question, TypedAhead typedAhead) {
+  return askChoiceOf(row, question, "YN", typedAhead) == 'Y';
 }
 
-char Hyponatremia::askChoiceOf(int row, std::string_view prompt, std::string_view keys, bool dropTypedAhead) {
-  if (dropTypedAhead) console_.discardTypedAhead();
+char Hyponatremia::askChoiceOf(int row, std::string_view prompt, std::string_view keys, TypedAhead typedAhead) {
+  if (typedAhead == TypedAhead::dropped) console_.discardTypedAhead();
   // The cursor waits beside the prompt.
   return console_.askChoice({row, 1}, prompt, false, keys);
 }
@@ -110,7 +109,8 @@ void Hyponatremia::showValueScreen() {
     printAt(rows::glucose, valueLine("glucose", *glucose_,
                                      mgPerDl ? "mg/dl (= " + other + " mmol/l)" : "mmol/l (= " + other + " mg/dl)"));
   }
-  if (correctedSodium_) printAt(rows::correctedSodium, valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
+  if (correctedSodium_)
+    printAt(rows::correctedSodium, valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
   if (serumOsmolality_) printAt(rows::serumOsmolality, valueLine("serum osmolality", *serumOsmolality_, "mOsm/kg"));
   if (urineOsmolality_) printAt(rows::urineOsmolality, valueLine("urine osmolality", *urineOsmolality_, "mOsm/kg"));
   if (urineSodium_) printAt(rows::urineSodium, valueLine("urine sodium", *urineSodium_, "mmol/l"));

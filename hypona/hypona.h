@@ -57,6 +57,10 @@ class Hyponatremia {
   /// How a pass ends: the final prompt on row 23, or (for a sodium within
   /// the normal range) the short one on row 20.
   enum class Closing { finalPrompt, shortPrompt };
+  /// Whether a question drops the keys typed before it was shown: those
+  /// that bear on safety do, so that a key meant for an earlier screen
+  /// cannot answer them.
+  enum class TypedAhead { kept, dropped };
 
   // The pass, its prompts and the value screen (hypona.cpp).
   Closing assessSodium();
@@ -67,11 +71,10 @@ class Hyponatremia {
   /// The one way to the menu: the pass's block first, if it has concluded.
   [[noreturn]] void startMenu();
   /// A Y/N question at a row from column 1: true for "Y". Other keys ring
-  /// the bell and the question is asked again. A question that bears on
-  /// safety first drops the keys typed ahead.
-  bool askYesNo(int row, std::string_view question, bool dropTypedAhead = false);
+  /// the bell and the question is asked again.
+  bool askYesNo(int row, std::string_view question, TypedAhead typedAhead = TypedAhead::kept);
   /// A choice of the keys offered, from column 1 of a row; returned in upper case.
-  char askChoiceOf(int row, std::string_view prompt, std::string_view keys, bool dropTypedAhead = false);
+  char askChoiceOf(int row, std::string_view prompt, std::string_view keys, TypedAhead typedAhead = TypedAhead::kept);
   /// A cleared screen with the title bar, the value lines of the pass and
   /// its findings.
   void showValueScreen();
@@ -161,7 +164,7 @@ class Hyponatremia {
 
   // The pass. Each value is set when entered or answered; unset, it was not asked.
   bool correctionCheck_ = false;
-  std::optional<double> sodium_;  // the measured serum sodium
+  std::optional<double> sodium_;   // the measured serum sodium
   std::optional<double> glucose_;  // as typed, in glucoseUnit_
   sodium::GlucoseUnit glucoseUnit_ = sodium::GlucoseUnit::mgPerDl;
   bool glucoseUnitConfirmed_ = false;

@@ -48,13 +48,13 @@ bool Hyponatremia::establishTonicity() {
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   osmolalityAsked_ = true;
-  if (askYesNo(rows::prompt, "Is a measured serum osmolality available? (Y/N)", true)) {
+  if (askYesNo(rows::prompt, "Is a measured serum osmolality available? (Y/N)", TypedAhead::dropped)) {
     serumOsmolality_ = enterSerumOsmolality();
     if (sodium::below(*serumOsmolality_, hypotonicBelowOsmolality)) return true;
     showScreen(notHypotonicScreen);
     conclude(Conclusion::notHypotonic);
-    effectiveOsmolalityBelow275_ =
-        askYesNo(rows::screenQuestion, "Subtract urea and ethanol (mmol/l). Result below 275? (Y/N)", true);
+    effectiveOsmolalityBelow275_ = askYesNo(
+        rows::screenQuestion, "Subtract urea and ethanol (mmol/l). Result below 275? (Y/N)", TypedAhead::dropped);
     if (!*effectiveOsmolalityBelow275_) {
       showNotHypotonic(true);
       return false;
@@ -65,8 +65,8 @@ bool Hyponatremia::establishTonicity() {
     return true;
   }
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  nonHypotonicCause_ =
-      askYesNo(rows::prompt, "Mannitol, irrigation fluid, contrast, or very high lipids or protein? (Y/N)", true);
+  nonHypotonicCause_ = askYesNo(
+      rows::prompt, "Mannitol, irrigation fluid, contrast, or very high lipids or protein? (Y/N)", TypedAhead::dropped);
   if (!*nonHypotonicCause_) {
     addFinding("No osmolality: taken as hypotonic (no other cause found).");
     return true;
@@ -76,7 +76,8 @@ bool Hyponatremia::establishTonicity() {
   askContinueOrMenu();
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  severeSymptomsNow_ = askYesNo(rows::prompt, "Severe symptoms now (vomiting, seizures, coma)? (Y/N)", true);
+  severeSymptomsNow_ =
+      askYesNo(rows::prompt, "Severe symptoms now (vomiting, seizures, coma)? (Y/N)", TypedAhead::dropped);
   if (!*severeSymptomsNow_) {
     showNotHypotonic(false);
     return false;
@@ -88,11 +89,13 @@ bool Hyponatremia::establishTonicity() {
 
 void Hyponatremia::assessSymptoms() {
   showScreen("LowNa-SYM.SCR");
-  symptomClass_ = askChoiceOf(rows::screenChoice, "Press <1>, <2> or <3> for the symptom class :", "123", true) - '0';
+  const char key =
+      askChoiceOf(rows::screenChoice, "Press <1>, <2> or <3> for the symptom class :", "123", TypedAhead::dropped);
+  symptomClass_ = key - '0';
   if (*symptomClass_ == 1 || sodium::below(sodiumUsed(), symptomsSeldomFromSodium)) return;
   printAt(symptomsNoteRow, "A sodium of 130 or more seldom causes such symptoms. Look for another cause.");
   symptomsPutDownToSodium_ =
-      askYesNo(rows::screenQuestion, "Are the symptoms still put down to the low sodium? (Y/N)", true);
+      askYesNo(rows::screenQuestion, "Are the symptoms still put down to the low sodium? (Y/N)", TypedAhead::dropped);
   if (*symptomsPutDownToSodium_) return;
   symptomClass_ = 1;
   addFinding("Symptoms put down to another cause.");
@@ -106,7 +109,9 @@ void Hyponatremia::assessDemyelinationRisk(double sodium) {
     askContinueOrMenu();
     return;
   }
-  risk_ = askYesNo(rows::screenQuestion, "Is any of these present, or not known? (Y/N)", true) ? Risk::high : Risk::usual;
+  risk_ = askYesNo(rows::screenQuestion, "Is any of these present, or not known? (Y/N)", TypedAhead::dropped)
+              ? Risk::high
+              : Risk::usual;
 }
 
 void Hyponatremia::showGlucoseLine(int row) {

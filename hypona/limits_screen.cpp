@@ -11,8 +11,8 @@
 
 namespace lytes {
 
-using sodium::numberText;
 using sodium::Item;
+using sodium::numberText;
 
 namespace {
 // The rows of the numbers screen.
@@ -41,7 +41,7 @@ void Hyponatremia::enterPatient(std::string_view title) {
   printAt(rows::weight, sodium::valueLine("weight", *weight_, "kg"));
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   sex_ = askChoiceOf(rows::prompt, "Press <M> for a man or <F> for a woman :", "MF") == 'M' ? sodium::Sex::man
-                                                                                           : sodium::Sex::woman;
+                                                                                            : sodium::Sex::woman;
   age_ = enterValue(Item::age);
   printAt(rows::age, sodium::valueLine("age", *age_, "years"));
   updateRecord();
@@ -89,7 +89,8 @@ void Hyponatremia::showSafety(double ceiling) {
   printHeading(safetyHeadingRow, "SAFETY ");
   printAt(safetyHeadingRow + 1, "Re-check sodium every 2-4 h (20 min after a bolus); watch the urine output.");
   printAt(safetyHeadingRow + 2, "Stop all sodium-raising treatment if sodium reaches " + text + " before 24 h.");
-  printAt(safetyHeadingRow + 3, "Urine over about 100 ml/h, or near " + text + " early: stop 3%; desmopressin? (expert)");
+  printAt(safetyHeadingRow + 3,
+          "Urine over about 100 ml/h, or near " + text + " early: stop 3%; desmopressin? (expert)");
 }
 
 void Hyponatremia::showRelowering(double from, double ceiling) {

@@ -72,7 +72,9 @@ void Hyponatremia::updateRecord() {
 
 RecordFacts Hyponatremia::passFacts() const {
   RecordFacts facts;
-  const auto add = [&facts](std::string name, std::string value) { facts.push_back({std::move(name), std::move(value)}); };
+  const auto add = [&facts](std::string name, std::string value) {
+    facts.push_back({std::move(name), std::move(value)});
+  };
   const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
 
   add("path", correctionCheck_ ? "correction check" : "new assessment");
@@ -93,8 +95,9 @@ RecordFacts Hyponatremia::passFacts() const {
   if (symptomClass_) add("symptom class", symptomClassTexts[*symptomClass_]);
   if (symptomsPutDownToSodium_) add("symptoms put down to the low sodium", yesNo(*symptomsPutDownToSodium_));
   if (risk_)
-    add("risk of osmotic demyelination",
-        *risk_ == Risk::highBySodium ? "high (sodium 105 or less)" : *risk_ == Risk::high ? "high" : "usual");
+    add("risk of osmotic demyelination", *risk_ == Risk::highBySodium ? "high (sodium 105 or less)"
+                                         : *risk_ == Risk::high       ? "high"
+                                                                      : "usual");
   const double used = sodiumUsed();
   const bool highSodium = conclusion_ == Conclusion::hypernatremia;
   const bool limitsOfAssessment = risk_ && !correctionCheck_;
@@ -111,8 +114,9 @@ RecordFacts Hyponatremia::passFacts() const {
   if (urineSodium_) add("urine sodium", withUnits(*urineSodium_, "mmol/l"));
   if (diureticOrKidneyDisease_) add("diuretic or kidney disease", yesNo(*diureticOrKidneyDisease_));
   if (volume_)
-    add("extracellular volume",
-        *volume_ == Volume::reduced ? "reduced" : *volume_ == Volume::normal ? "normal" : "expanded");
+    add("extracellular volume", *volume_ == Volume::reduced  ? "reduced"
+                                : *volume_ == Volume::normal ? "normal"
+                                                             : "expanded");
   if (circulationCompromised_) add("circulation compromised", yesNo(*circulationCompromised_));
   if (weight_ && sex_ && age_) {
     add("weight", withUnits(*weight_, "kg"));

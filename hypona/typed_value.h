@@ -13,8 +13,8 @@ namespace lytes::sodium {
 
 enum class TypedProblem {
   none,
-  notANumber,     // empty, letters, a sign, a comma, an exponent, two points
-  twoDecimals,    // a plain number with more than one digit after its point
+  notANumber,   // empty, letters, a sign, a comma, an exponent, two points
+  twoDecimals,  // a plain number with more than one digit after its point
 };
 
 struct TypedValue {

@@ -43,11 +43,11 @@ TEST(CorrectionCheck, VerdictAtEachBoundary) {
       {true, 120, 127, 1.9, false, 10, 7, Verdict::withinTheLimit, true},  // h just under 2
       {true, 120, 127, 2, false, 10, 7, Verdict::warning, false},          // from 2 h the pace counts
       {true, 120, 127.9, 20, false, 10, 7.9, Verdict::withinTheLimit, false},
-      {true, 120, 128, 20, false, 10, 8, Verdict::warning, false},         // L - 2
-      {true, 120, 130, 24, false, 10, 10, Verdict::warning, false},        // L
+      {true, 120, 128, 20, false, 10, 8, Verdict::warning, false},   // L - 2
+      {true, 120, 130, 24, false, 10, 10, Verdict::warning, false},  // L
       {true, 120, 130.1, 24, false, 10, 10.1, Verdict::overTheLimit, false},
       {true, 118, 118, 4, false, 10, 0, Verdict::withinTheLimit, false},
-      {true, 118, 124, 24, true, 8, 6, Verdict::warning, false},           // high risk: L - 2 is 6
+      {true, 118, 124, 24, true, 8, 6, Verdict::warning, false},  // high risk: L - 2 is 6
       {true, 118, 126.1, 24, true, 8, 8.1, Verdict::overTheLimit, false},
       {false, 128, 133, 20, false, 8, 5, Verdict::withinTheLimit, false},  // a later day: 8
       {false, 128, 136.1, 20, false, 8, 8.1, Verdict::overTheLimit, false},
@@ -55,8 +55,8 @@ TEST(CorrectionCheck, VerdictAtEachBoundary) {
   };
   for (const Case& c : cases) {
     const CheckResult result = checkCorrection({c.firstDay, c.highRisk, c.start, c.now, c.hours});
-    const std::string where = std::to_string(c.start) + " to " + std::to_string(c.now) + " in " +
-                              std::to_string(c.hours) + " h";
+    const std::string where =
+        std::to_string(c.start) + " to " + std::to_string(c.now) + " in " + std::to_string(c.hours) + " h";
     EXPECT_EQ(result.limit, c.limit) << where;
     EXPECT_EQ(result.rise, c.rise) << where;
     EXPECT_EQ(result.ceiling, c.start + c.limit) << where;

@@ -17,10 +17,9 @@ TEST(TotalBodyWater, TakesTheShareOfSexAndAge) {
     double litres;
   };
   const Case cases[] = {
-      {70, Sex::man, 50, 42},    {70, Sex::man, 70, 35},     {60, Sex::woman, 40, 30},
-      {60, Sex::woman, 80, 27},  {50, Sex::woman, 30, 25},   {31, Sex::man, 50, 18.6},
-      {250, Sex::man, 50, 150},  {70, Sex::man, 64.9, 42},   {70, Sex::man, 65, 35},
-      {60, Sex::woman, 64.9, 30}, {60, Sex::woman, 65, 27},
+      {70, Sex::man, 50, 42},   {70, Sex::man, 70, 35},     {60, Sex::woman, 40, 30}, {60, Sex::woman, 80, 27},
+      {50, Sex::woman, 30, 25}, {31, Sex::man, 50, 18.6},   {250, Sex::man, 50, 150}, {70, Sex::man, 64.9, 42},
+      {70, Sex::man, 65, 35},   {60, Sex::woman, 64.9, 30}, {60, Sex::woman, 65, 27},
   };
   for (const Case& c : cases)
     EXPECT_EQ(round1(totalBodyWater(c.weight, c.sex, c.age)), c.litres)
@@ -48,7 +47,7 @@ TEST(Limits, CeilingsStopAndBolusFromTheSodiumUsed) {
       {128, false, 42, 133, 133, 138, 146, 1.3},
       {134, false, 42, 139, 139, 144, 152, 1.3},
       {126, false, 30, 131, 131, 136, 144, 1.9},
-      {118, true, 42, 123, 126, 126, 134, 1.4},          // the limit stops 3% below 130
+      {118, true, 42, 123, 126, 126, 134, 1.4},  // the limit stops 3% below 130
       {124, true, 42, 129, 130, 132, 140, 1.4},
       {123, true, 42, 128, 130, 131, 139, 1.4},
       {105, true, 42, 110, 113, 113, 121, 1.4},
@@ -81,7 +80,7 @@ TEST(Relowering, TenMillilitresAKiloAndTheFallByTheFormula) {
       {70, Sex::man, 50, 128, 700, 2.1},   {70, Sex::man, 50, 132.8, 700, 2.2},
       {70, Sex::man, 50, 144, 700, 2.3},   {70, Sex::man, 50, 127, 700, 2.1},
       {60, Sex::woman, 40, 136, 600, 2.6}, {250, Sex::man, 50, 130, 2500, 2.2},
-      {78, Sex::man, 70, 141, 780, 2.7},   // exactly 2.7495 by the formula
+      {78, Sex::man, 70, 141, 780, 2.7},  // exactly 2.7495 by the formula
       {31, Sex::man, 50, 144, 310, 2.3},   {249.9, Sex::woman, 109.9, 144.9, 2499, 3.2},
       {30.5, Sex::man, 50, 128.5, 305, 2},
   };

@@ -47,8 +47,7 @@ TEST(TypedSodium, IsRefusedWithItsReasonsUntilAValueWithinTheRangeIsTyped) {
 
 TEST(TypedSodium, AHalfMillimoleIsKeptExactlyAsTyped) {
   // Every figure counted from 118.5: the targets, the ceilings and the plan.
-  const SessionResult result =
-      runHypona(keyWords("1 118.5⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·"));
+  const SessionResult result = runHypona(keyWords("1 118.5⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·"));
   const Screen* emergency = lastTitled(result, "Hyponatremia - Severe Symptoms");
   ASSERT_NE(emergency, nullptr);
   EXPECT_EQ(trimmedRow(*emergency, 18), "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (123.5).");
@@ -113,8 +112,7 @@ TEST(Keys, OnlyTheOfferedKeysAnswerAPromptAndFunctionKeysAreNeverEnter) {
   // At the first screen, a key not offered rings the bell.
   const SessionResult intro = runHypona(keyWords("3 x"));
   EXPECT_EQ(intro.screen.bells(), 2);
-  EXPECT_EQ(trimmedRow(intro.screen, 23),
-            "Press <1> new assessment, <2> check a correction under way, <M> Main Menu");
+  EXPECT_EQ(trimmedRow(intro.screen, 23), "Press <1> new assessment, <2> check a correction under way, <M> Main Menu");
 }
 
 TEST(Keys, TheWaysOutStartTheMenuOrThisProgramAfresh) {
@@ -123,11 +121,11 @@ TEST(Keys, TheWaysOutStartTheMenuOrThisProgramAfresh) {
     const char* starts;
   };
   const Way ways[] = {
-      {"m", "orla"},                                        // at the first screen
-      {"1 118⏎ 1 90⏎ Y 250⏎ 3 N M", "orla"},                // at a continue prompt
-      {"1 135⏎ 1 90⏎ m", "orla"},                           // the short prompt of the normal range
+      {"m", "orla"},                          // at the first screen
+      {"1 118⏎ 1 90⏎ Y 250⏎ 3 N M", "orla"},  // at a continue prompt
+      {"1 135⏎ 1 90⏎ m", "orla"},             // the short prompt of the normal range
       {"1 135⏎ 1 90⏎ R", "hypona"},
-      {"2 Y 118⏎ 121⏎ 12⏎ N m", "orla"},                    // the final prompt
+      {"2 Y 118⏎ 121⏎ 12⏎ N m", "orla"},  // the final prompt
       {"2 Y 118⏎ 121⏎ 12⏎ N R", "hypona"},
       {"2 Y 118⏎ 121⏎ 12⏎ N ⏎", "hypona"},
   };

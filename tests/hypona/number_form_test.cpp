@@ -13,19 +13,19 @@ TEST(Round1, SnapsTheComputedValueToATenthBeforeTheRule) {
     double shown;
   };
   const Case cases[] = {
-      {2.4 * 9, 21.6},                  // 21.599999999999998: a glucose term
-      {31 * 0.6, 18.6},                 // 18.599999999999998: a body water
-      {42 * (149.0 / 140 - 1), 2.7},    // 2.6999999999999997: a free water deficit
-      {2.7495000000000003, 2.7},        // a re-lowering fall of exactly 2.7495
-      {2.7495, 2.7},                    // 0.495 itself rounds down
-      {2.74951, 2.8},                   // above 0.495 by more than the tolerance
+      {2.4 * 9, 21.6},                // 21.599999999999998: a glucose term
+      {31 * 0.6, 18.6},               // 18.599999999999998: a body water
+      {42 * (149.0 / 140 - 1), 2.7},  // 2.6999999999999997: a free water deficit
+      {2.7495000000000003, 2.7},      // a re-lowering fall of exactly 2.7495
+      {2.7495, 2.7},                  // 0.495 itself rounds down
+      {2.74951, 2.8},                 // above 0.495 by more than the tolerance
       {1.3779, 1.4},
       {1.3449, 1.3},
       {6, 6},
       {0.04, 0},
       {0.0496, 0.1},
       {-3.72, -3.7},
-      {-3.7496, -3.8},                  // the sign is kept, the rule is on |x|
+      {-3.7496, -3.8},  // the sign is kept, the rule is on |x|
       {129.6048, 129.6},
       {135.4, 135.4},
   };

@@ -8,6 +8,8 @@
 // - no ceiling, and no aim of a re-lowering, is below the sodium it is
 //   counted from;
 // - the estimate of a 3% bolus is shown exactly where 3% is indicated.
+#include "random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,16 +19,18 @@
 #include <vector>
 
 #include "hypona_session.h"
-#include "random_keys.h"
 #include "typed_value.h"
 
 namespace lytes::test {
 namespace {
 
-const std::set<std::string> diagnosisTitles = {
-    "Hyponatremia - SIAD",           "Hyponatremia - Renal Salt Loss",  "Hyponatremia - Low Effective Volume",
-    "Hyponatremia - Edematous States", "Hyponatremia - Diuretics or Kidney Disease", "Hyponatremia - Dilute Urine",
-    "Hyponatremia - Cause Not Yet Known"};
+const std::set<std::string> diagnosisTitles = {"Hyponatremia - SIAD",
+                                               "Hyponatremia - Renal Salt Loss",
+                                               "Hyponatremia - Low Effective Volume",
+                                               "Hyponatremia - Edematous States",
+                                               "Hyponatremia - Diuretics or Kidney Disease",
+                                               "Hyponatremia - Dilute Urine",
+                                               "Hyponatremia - Cause Not Yet Known"};
 const std::set<std::string> threePercentTitles = {"Hyponatremia - Severe Symptoms", "Hyponatremia - Moderately Severe",
                                                   "Hyponatremia - Acute"};
 const std::string numbersTitle = "Hyponatremia - Correction Limits";
@@ -39,9 +43,8 @@ std::optional<double> numberAfter(const Screen& screen, int row, const std::stri
   const auto at = text.find(label);
   if (at == std::string::npos) return std::nullopt;
   std::string number;
-  for (std::size_t k = at + label.size(); k < text.size() && (std::isdigit(static_cast<unsigned char>(text[k])) ||
-                                                              text[k] == '.' || text[k] == ' ');
-       ++k)
+  for (std::size_t k = at + label.size();
+       k < text.size() && (std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == '.' || text[k] == ' '); ++k)
     if (text[k] != ' ') number += text[k];
   return sodium::readTypedValue(number).value;
 }
@@ -74,7 +77,8 @@ class RunRules {
 
     if (title == numbersTitle && trimmedRow(screen, 6) == "LIMITS") checkNumbers(screen);
     if (title == "Hyponatremia - Moderately Severe") notBelowTheSodium(numberAfter(screen, 19, "no higher than"));
-    if (title == checkTitle && startsWith(screen, 11, 1, "Ceiling:")) notBelowTheSodium(numberAfter(screen, 11, "Ceiling:"));
+    if (title == checkTitle && startsWith(screen, 11, 1, "Ceiling:"))
+      notBelowTheSodium(numberAfter(screen, 11, "Ceiling:"));
     if (title == reloweringTitle) notBelowTheSodium(numberAfter(screen, 19, "Aim: back to"));
     if (trimmedRow(screen, 23) == finalPrompt && diagnosisShown_ && !(numbersShown_ && reloweringShown_))
       broken_ = "a diagnosis of a low sodium without the numbers and the re-lowering plan before the final prompt";
@@ -85,7 +89,8 @@ class RunRules {
     notBelowTheSodium(numberAfter(screen, 7, "By 24 h: no higher than"));
     const bool bolusShown = trimmedRow(screen, 13).starts_with("One 150 ml bolus of 3%");
     if (bolusShown != threePercentShown_)
-      broken_ = bolusShown ? "a 3% bolus estimate where 3% is not indicated" : "no 3% bolus estimate where it is indicated";
+      broken_ =
+          bolusShown ? "a 3% bolus estimate where 3% is not indicated" : "no 3% bolus estimate where it is indicated";
   }
 
   void notBelowTheSodium(std::optional<double> ceiling) {
@@ -130,11 +135,11 @@ class RunRules {
 // Now and then a value a clinician would type (so that the runs get past
 // the entries into every branch), or a long number that fills its row.
 std::function<void(Script&, std::mt19937&)> nowAndThenAValue() {
-  const std::vector<std::string> values = {"118\r", "134\r", "126\r", "104\r", "160\r", "145.1\r", "133\r", "90\r",
-                                           "300\r", "13.9\r", "250\r", "285\r", "450\r", "60\r",   "20\r",  "100\r",
-                                           "70\r",  "50\r",   "12\r",  "0.5\r", "121\r", "137\r",  "700\r", "1000\r"};
-  return [values, roll = std::uniform_int_distribution<int>(0, 5), pick = std::uniform_int_distribution<std::size_t>(
-                                                                        0, values.size() - 1),
+  const std::vector<std::string> values = {"118\r", "134\r",  "126\r", "104\r", "160\r", "145.1\r", "133\r", "90\r",
+                                           "300\r", "13.9\r", "250\r", "285\r", "450\r", "60\r",    "20\r",  "100\r",
+                                           "70\r",  "50\r",   "12\r",  "0.5\r", "121\r", "137\r",   "700\r", "1000\r"};
+  return [values, roll = std::uniform_int_distribution<int>(0, 5),
+          pick = std::uniform_int_distribution<std::size_t>(0, values.size() - 1),
           longNumber = nowAndThenALongNumber(30, 6, 25)](Script& script, std::mt19937& stretch) mutable {
     if (roll(stretch) == 0) script.type(values[pick(stretch)]);
     longNumber(script, stretch);
@@ -144,9 +149,39 @@ std::function<void(Script&, std::mt19937&)> nowAndThenAValue() {
 TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
   RandomKeysTest randomKeys;
   randomKeys.program = hypona;
-  randomKeys.streams = {.keys = {"1", "2", "3", "1", "2", "3", "0", "5", "8", ".", "\r", "\r", "\r", "Y", "y", "N",
-                                 "n", "Y", "N", "M", "m", "F", "f", "Q", "x", "R", " ", " ", " ", " ", "\b",
-                                 std::string(keys::downArrow), std::string(keys::escape)},
+  randomKeys.streams = {.keys = {"1",
+                                 "2",
+                                 "3",
+                                 "1",
+                                 "2",
+                                 "3",
+                                 "0",
+                                 "5",
+                                 "8",
+                                 ".",
+                                 "\r",
+                                 "\r",
+                                 "\r",
+                                 "Y",
+                                 "y",
+                                 "N",
+                                 "n",
+                                 "Y",
+                                 "N",
+                                 "M",
+                                 "m",
+                                 "F",
+                                 "f",
+                                 "Q",
+                                 "x",
+                                 "R",
+                                 " ",
+                                 " ",
+                                 " ",
+                                 " ",
+                                 "\b",
+                                 std::string(keys::downArrow),
+                                 std::string(keys::escape)},
                         .seed = 20261222,
                         .shortest = 10,
                         .longest = 200,

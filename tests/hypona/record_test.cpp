@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "version.h"
 #include "hypona_session.h"
 #include "record_file.h"
 #include "temporary_folder.h"
+#include "version.h"
 
 namespace lytes::test {
 namespace {
@@ -72,8 +72,7 @@ const Pass passes[] = {
            "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
            "Hyponatremia - Severe Symptoms; Hyponatremia - Volume Status; Hyponatremia - SIAD; "
            "Hyponatremia - SIAD Treatment; Hyponatremia - Therapy; Hyponatremia - Rise Too Fast\n")},
-    {"glucose in mmol/l, moderately severe, left after the diagnosis",
-     "1 126⏎ 2 13.9⏎ N N 2 Y · N M",
+    {"glucose in mmol/l, moderately severe, left after the diagnosis", "1 126⏎ 2 13.9⏎ N N 2 Y · N M",
      block("path: new assessment\n"
            "serum sodium: 126 mmol/l\n"
            "glucose: 13.9 mmol/l\n"

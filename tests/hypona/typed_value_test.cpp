@@ -30,8 +30,8 @@ TEST(TypedValue, TakesDigitsWithAtMostOneDecimal) {
 }
 
 TEST(TypedValue, RefusesEverythingElseWithoutReadingAShorterNumber) {
-  for (const char* line : {"", "   ", "abc", "118,5", "-118", "+118", "1e2", "118.5.", "1.1.1", ".", "11 8", "118a",
-                           "0x10"})
+  for (const char* line :
+       {"", "   ", "abc", "118,5", "-118", "+118", "1e2", "118.5.", "1.1.1", ".", "11 8", "118a", "0x10"})
     EXPECT_EQ(readTypedValue(line).problem, TypedProblem::notANumber) << "«" << line << "»";
   for (const char* line : {"118.55", "7.55", "0.05", "1.000"}) {
     const TypedValue typed = readTypedValue(line);
@@ -106,9 +106,9 @@ TEST(ValueItems, EachHasItsOwnEntryAndPrompt) {
   EXPECT_EQ(promptFor(Item::serumSodium), "Enter the serum sodium in mmol/l and press RETURN");
   EXPECT_EQ(promptFor(Item::glucoseMmolL), "Enter the glucose in mmol/l and press RETURN");
   EXPECT_EQ(promptFor(Item::hours), "Enter the hours since the start value and press RETURN");
-  for (Item item : {Item::serumSodium, Item::glucoseMgDl, Item::glucoseMmolL, Item::serumOsmolality,
-                    Item::urineOsmolality, Item::urineSodium, Item::weight, Item::age, Item::startSodium,
-                    Item::sodiumNow, Item::hours}) {
+  for (Item item :
+       {Item::serumSodium, Item::glucoseMgDl, Item::glucoseMmolL, Item::serumOsmolality, Item::urineOsmolality,
+        Item::urineSodium, Item::weight, Item::age, Item::startSodium, Item::sodiumNow, Item::hours}) {
     // The entry is typed at column 63 of the prompt's row.
     EXPECT_LE(promptFor(item).size(), 62u) << promptFor(item);
     EXPECT_LT(valueItem(item).lowest, valueItem(item).highest);
