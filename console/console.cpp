@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <cctype>
+#include <utility>
 
 #include "endings.h"
 #include "names.h"
@@ -16,6 +17,21 @@ constexpr int lastTypedColumn = screenColumns - 1;
 constexpr ScreenPosition titleBarAt{1, 1};
 // Where a program leaves the screen for the menu by MenuOr::leaveToMenu.
 constexpr ScreenPosition leftToMenuAt{21, 1};
+
+// The keys of a typed line: every line the programs read is a number.
+const PromptKeys& typedNumberKeys() {
+  static const PromptKeys numberKeys = [] {
+    PromptKeys keys;
+    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(1, ch);
+    keys.push_back(keys::backspace);
+    keys.push_back(keys::enter);
+    return keys;
+  }();
+  return numberKeys;
+}
+
+// A letter as the key text it is offered as: in upper case.
+std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -61,6 +77,7 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 std::string Console::waitKey() {
   if (pass_) pass_->prepare();
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
@@ -78,7 +95,10 @@ std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool end
 
 char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine, std::string_view accepted,
                         bool bellOnRefusal) {
+  PromptKeys answers;
+  for (char letter : accepted) answers.push_back(letterKey(letter));
   for (;;) {
+    offerKeys(answers);
     const std::string key = askKey(at, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -88,7 +108,12 @@ char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine
 
 MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
                           std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
+  // A prompt where other keys have a meaning takes any key.
+  PromptKeys taken;
+  if (!otherKeys)
+    for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
   for (;;) {
+    offerKeys(taken);
     const std::string key = askKey(at, prompt, endLine);
     for (const KeyMeaning& meaning : keys)
       if (isKey(key, meaning.key)) return meaning.meaning;
@@ -102,6 +127,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
+    offerKeys(typedNumberKeys());
     const std::string key = waitKey();
     if (key == keys::enter) {
       screen_.endLine();

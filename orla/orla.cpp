@@ -45,7 +45,11 @@ void Orla::showMenu() {
 
 void Orla::run() {
   showMenu();
+  PromptKeys choices;
+  for (const MenuEntry& entry : entries) choices.emplace_back(1, entry.key);
+  choices.insert(choices.end(), {"Q", keys::escape});
   for (;;) {
+    console_.offerKeys(choices);
     const std::string key = console_.readKey();
     for (const MenuEntry& entry : entries)
       if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);

@@ -54,6 +54,7 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
+    console_.offerKeys({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::enter, form.switchKey});
     const std::string key = console_.readKey();
     const double value = numericValue(field);
     if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) return true;
@@ -125,6 +126,7 @@ void Volres::enterWeight() {
 void Volres::askSex() {
   for (;;) {
     console_.clearRows(firstQuestionRow, lastQuestionRow);
+    console_.offerKeys({"M", "F"});
     const std::string key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
     if (isKey(key, 'M') || isKey(key, 'F')) {
       female = isKey(key, 'F');
@@ -154,6 +156,7 @@ void Volres::confirmMeasurements() {
 
     void (Volres::*correction)() = nullptr;
     while (!correction) {
+      console_.offerKeys({"H", "W", "S", "O"});
       const std::string key = console_.readKey();
       if (isKey(key, 'H'))
         correction = &Volres::enterHeight;

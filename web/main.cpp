@@ -32,7 +32,8 @@ int main() {
                                                         pageProgram(name.c_str());
                                                       });
     terminal.present(ending.screen);
-    // Waits for "Start again".
+    // Waits for "Start again", which Enter starts.
+    terminal.offerKeys({lytes::keys::enter});
     pageEnded(ending.failed ? ending.message.c_str() : "The menu was quit.");
   }
 }

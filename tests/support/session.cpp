@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <utility>
+
 #include "endings.h"
 #include "screen_checks.h"
 
@@ -35,6 +37,7 @@ Script& Script::then(const Script& more) {
 
 std::string ScriptedTerminal::waitKey(const Screen& screen) {
   atKeys.push_back(screen);
+  offeredAtKeys.push_back(std::exchange(offered_, {}));
   if (next_ >= script_.keys().size()) throw ScriptRanOut{};
   return script_.keys()[next_++];
 }

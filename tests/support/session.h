@@ -58,9 +58,12 @@ class ScriptedTerminal : public Terminal {
   void showNotice(const std::string& notice) override;
   /// Drops the keys typed ahead that come next.
   void discardTypedAhead() override;
+  void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
+  /// The keys offered for each wait (index = key number).
+  std::vector<PromptKeys> offeredAtKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
@@ -71,6 +74,7 @@ class ScriptedTerminal : public Terminal {
  private:
   Script script_;
   std::size_t next_ = 0;
+  PromptKeys offered_;
 };
 
 struct SessionResult {

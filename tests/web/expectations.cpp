@@ -1,7 +1,8 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang), how the session ended and
-// the record as the terminal's record file holds it. The screens come from
+// inverse cells, the cursor, whether a bell rang, the keys its prompt
+// offers), how the session ended and the record as the terminal's record
+// file holds it. The screens come from
 // the programs themselves, run on the screen model by the session harness,
 // through the same chain of hand-overs as the page.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "key_names.h"
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
@@ -43,18 +45,6 @@ std::vector<KeyScript> keyScripts() {
 // The fixed time of the expected record; the test masks the page's own.
 std::string recordTime() { return "TIME"; }
 
-std::string keyName(const std::string& key) {
-  using namespace keys;
-  if (key == enter) return "Enter";
-  if (key == backspace) return "Backspace";
-  if (key == escape) return "Escape";
-  if (key == leftArrow) return "ArrowLeft";
-  if (key == rightArrow) return "ArrowRight";
-  if (key == upArrow) return "ArrowUp";
-  if (key == downArrow) return "ArrowDown";
-  return key;
-}
-
 std::string json(const std::string& text) {
   std::string out = "\"";
   for (unsigned char ch : text) {
@@ -72,7 +62,16 @@ std::string json(const std::string& text) {
   return out + "\"";
 }
 
-std::string screenJson(const Screen& screen, bool bell) {
+// The keys the wait's prompt offers, by their page names; null where the
+// session has ended and nothing waits.
+std::string offersJson(const PromptKeys* offered) {
+  if (!offered) return "null";
+  std::string names;
+  for (const std::string& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
+  return "[" + names + "]";
+}
+
+std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered) {
   std::string rows;
   std::string inverse;
   for (int row = 1; row <= scrollBottomRow; ++row) {
@@ -82,8 +81,8 @@ std::string screenJson(const Screen& screen, bool bell) {
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
-         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," +
-         std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
+         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
+         "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
 }
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
@@ -113,11 +112,14 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   std::string screens;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
-    keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
-    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before);
+    keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
+    const bool waits = i + 1 < terminal.offeredAtKeys.size();
+    screens += (i ? "," : "") +
+               screenJson(after[i], after[i].bells() > before, waits ? &terminal.offeredAtKeys[i + 1] : nullptr);
   }
-  return "{\"name\":" + json(script.name) + ",\"first\":" + screenJson(terminal.atKeys.front(), false) +
-         ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
+  return "{\"name\":" + json(script.name) +
+         ",\"first\":" + screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front()) + ",\"keys\":[" +
+         keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
 
