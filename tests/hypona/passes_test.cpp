@@ -43,7 +43,7 @@ const std::string moderatelySevere = "Hyponatremia - Moderately Severe";
 const std::string waterDeficit = "Hypernatremia - Water Deficit";
 const std::string check = "Sodium - Correction Check";
 
-// A1's patient, usual risk, from a sodium of 118: the numbers and the
+// A man of 70 kg and 50 years at usual risk, from a sodium of 118: the numbers and the
 // re-lowering plan.
 const std::vector<Shows> limitsFrom118 = {
     {numbers, 3, "70 kg, man, 50 years: total body water 42 l (0.6 x weight)."},
