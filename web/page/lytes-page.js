@@ -69,6 +69,9 @@ var lytesPage = (function () {
     return new Promise(function (resolve) { keyWaiter = resolve; });
   }
 
+  // Keys typed before a question that bears on safety is shown are dropped.
+  function discardKeys() { keys.length = 0; }
+
   // Keys typed during a pause are dropped when it ends.
   function pause(milliseconds) {
     return new Promise(function (resolve) {
@@ -325,7 +328,7 @@ var lytesPage = (function () {
     });
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended,
+  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record, program: program, ended: ended,
            codeOf: codeOf, sendKey: sendKey, focusHome: focusHome, fit: fit };
 })();
 
