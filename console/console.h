@@ -102,6 +102,9 @@ class Console {
   std::string readLine();
 
   void bell();
+  /// Drops the keys typed ahead (before the next question is shown): for
+  /// questions that bear on safety.
+  void discardTypedAhead() { terminal_.discardTypedAhead(); }
   /// The number text followed by one blank.
   void printNumber(float x);
   /// Shows the screen as it is and waits without using the processor.

@@ -33,6 +33,12 @@ void PassRecord::setFact(std::string_view name, std::string value) {
     if (fact.name == name) fact.value = std::move(value);
 }
 
+void PassRecord::withdraw() {
+  if (state_ != State::concluded) return;
+  state_ = State::inProgress;
+  facts_.clear();
+}
+
 void PassRecord::close() {
   if (state_ != State::concluded) return;
   state_ = State::appended;

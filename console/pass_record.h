@@ -32,6 +32,9 @@ class PassRecord {
   /// Gives the fact `name` of the concluded pass a new value: what the pass
   /// showed after its conclusion.
   void setFact(std::string_view name, std::string value);
+  /// The conclusion shown no longer holds (an answer after it has taken the
+  /// pass another way): the pass goes on unconcluded, its screens kept.
+  void withdraw();
   /// Appends the block of a concluded pass to the record, once: nothing for
   /// a pass not concluded or already appended. A block that cannot be
   /// written is said on the terminal until the next key.

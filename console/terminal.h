@@ -37,6 +37,10 @@ class Terminal {
   /// row until the next key, then puts the row back. The screen model is
   /// not changed. A terminal that cannot show one drops it.
   virtual void showNotice(const std::string& notice) { (void)notice; }
+  /// Drops the keys typed so far and not yet read, so that a key meant for
+  /// an earlier screen cannot answer the question about to be asked. A
+  /// terminal that hands over each key only when it is waited for has none.
+  virtual void discardTypedAhead() {}
   /// Told before each wait for a key which keys its prompt takes, for a
   /// terminal that shows them (the page's key bar marks them); the other
   /// keys still reach the program. A terminal that cannot show them drops it.

@@ -21,15 +21,16 @@ constexpr MenuEntry entries[] = {
     {'1', "Volume resuscitation", "volres"},
     {'2', "Hypokalemia (low serum potassium)", "hypok"},
     {'3', "Hyperkalemia (high serum potassium)", "hyperk"},
+    {'4', "Sodium disorders (low or high serum sodium)", "hypona"},
 };
 }  // namespace
 
 void Orla::showMenu() {
-  console_.setModuleTitle("Fluid and Potassium Disorders");
+  console_.setModuleTitle("Fluid and Electrolyte Disorders");
   console_.clearScreen();
   console_.showTitleBar();
   console_.locate(greetingAt);
-  console_.print("Decision support for volume resuscitation, hypokalemia and hyperkalemia.");
+  console_.print("Decision support for volume resuscitation and electrolyte disorders.");
   int row = firstEntryRow;
   for (const MenuEntry& entry : entries) {
     console_.locate(row, entryColumn);

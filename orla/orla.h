@@ -1,5 +1,5 @@
 #pragma once
-// orla: the package's menu, which starts the three programs.
+// orla: the package's menu, which starts its programs.
 #include "console.h"
 
 namespace lytes {

@@ -207,6 +207,12 @@ void CursesTerminal::drawRow(const Screen& screen, int row) {
   }
 }
 
+void CursesTerminal::discardTypedAhead() {
+  // The terminal's queue, then what the terminal library holds already.
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  flushinp();
+}
+
 void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
   present(screen);
   // Keys typed during the pause are dropped as they come: the user retypes

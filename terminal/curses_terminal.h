@@ -21,6 +21,7 @@ class CursesTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void discardTypedAhead() override;
 
  private:
   void present(const Screen& screen);

@@ -15,6 +15,7 @@ EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, in
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
 EM_JS(void, pageOffers, (const char* names), { lytesKeys.offers(UTF8ToString(names)); });
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
+EM_JS(void, pageDiscardKeys, (), { lytesPage.discardKeys(); });
 EM_ASYNC_JS(void, pagePause, (int milliseconds), { await lytesPage.pause(milliseconds); });
 
 namespace lytes {
@@ -81,6 +82,8 @@ void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length)
   // The page drops the keys typed meanwhile: the user retypes at a prompt that is ready.
   pagePause(static_cast<int>(length.count()));
 }
+
+void PageTerminal::discardTypedAhead() { pageDiscardKeys(); }
 
 void PageTerminal::offerKeys(const PromptKeys& keys) {
   // The key bar's names, separated by blanks; none for any key. A letter is

@@ -74,6 +74,28 @@ TEST(PassRecord, APassNotConcludedAppendsNothing) {
   EXPECT_TRUE(run.kept.prepared.empty());
 }
 
+TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKept) {
+  RecordedConsole run(Script("ab"));
+  PassRecord pass(run.console, "test");
+  run.console.showScreenFile("LowK-red.SCR");
+  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()});
+  pass.withdraw();
+  run.console.readKey();
+  pass.close();
+  EXPECT_TRUE(run.kept.prepared.empty());
+  EXPECT_TRUE(run.kept.appended.empty());
+
+  // Concluded again later, the block lists every screen of the pass.
+  run.console.showScreenFile("LowK-RX.SCR");
+  pass.conclude({PassRecord::screensShown()});
+  pass.close();
+  const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(run.kept.appended,
+            std::vector<std::string>{block({{"screens shown",
+                                             title(loadScreenFile("LowK-red.SCR", packageScreens()).front()) + "; " +
+                                                 title(loadScreenFile("LowK-RX.SCR", packageScreens()).front())}})});
+}
+
 TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) {
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");

@@ -9,7 +9,7 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null || fail "install fail
 for program in $PROGRAMS; do
   [ -x "$PREFIX/bin/$program" ] || fail "$program not installed"
 done
-[ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 14 ] || fail "screens not installed"
+[ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 36 ] || fail "screens not installed"
 
 # From the root folder, with nothing of the package on PATH: the menu starts
 # volres beside it, which shows its introduction from the installed screens.

@@ -25,14 +25,19 @@ class Script {
   Script(std::string_view typed) { type(typed); }  // NOLINT: a script reads best as text
   Script& type(std::string_view typed);
   Script& key(std::string key);
+  /// Keys typed ahead: pressed before the program waits for the next key,
+  /// so that a question that drops the keys typed ahead never sees them.
+  Script& typeAhead(std::string_view typed);
   Script& enter() { return key(keys::enter); }
   Script& left() { return key(keys::leftArrow); }
   Script& right() { return key(keys::rightArrow); }
   Script& then(const Script& more);
   const std::vector<std::string>& keys() const { return keys_; }
+  bool typedAhead(std::size_t key) const { return key < ahead_.size() && ahead_[key]; }
 
  private:
   std::vector<std::string> keys_;
+  std::vector<bool> ahead_;  // by key; shorter when the last keys are not ahead
 };
 
 /// Ends a scripted run when its keys are used up.
@@ -51,6 +56,8 @@ class ScriptedTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  /// Drops the keys typed ahead that come next.
+  void discardTypedAhead() override;
   void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
   /// The screen as it stood when each key was waited for (index = key number).
@@ -61,6 +68,8 @@ class ScriptedTerminal : public Terminal {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  /// The keys dropped as typed ahead.
+  std::vector<std::string> discarded;
 
  private:
   Script script_;
@@ -78,6 +87,7 @@ struct SessionResult {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  std::vector<std::string> discarded;
 
   bool handedOverTo(std::string_view name) const {
     return ending == Ending::HandedOver && startedProgram == name;

@@ -33,6 +33,10 @@ std::vector<KeyScript> keyScripts() {
        Script("1 ").left().type("175\r").left().type("88\rfny 3\ryym")},
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
+      {"hypona pass of a low sodium to the re-lowering plan, then the menu",
+       Script("41118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r m")},
+      {"hypona correction check, again, a high sodium, then the menu",
+       Script("42Y118\r121\r12\rN 1160\r190\rN2N  70\rM50\rM")},
       {"menu round trip", Script("23\rNMq")},
       {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };

@@ -451,6 +451,26 @@ class PageTest(unittest.TestCase):
                              f"the rows drawn after key {number} ({key!r})")
             previous = expected
 
+    def test_typed_ahead_keys_are_dropped(self):
+        # Keys dispatched in one go are all typed ahead of the screens they
+        # lead to; hypona drops those left before a question that bears on
+        # safety, so the "N" does not answer the osmolality question.
+        state = self.open_page()
+        for key in ["4", "1", "1", "1", "8", "Enter", "1"]:
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+        self.assertIn("Enter the glucose in mg/dl", state["rows"][16])
+        before = state
+        self.driver.execute_script(
+            "for (const key of ['9', '0', 'Enter', 'N'])"
+            "  document.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true}));")
+        question = "Is a measured serum osmolality available? (Y/N)"
+        # The page is read between tasks, so it is seen at a wait, never between keys.
+        state = self.wait_for(lambda s: s["waits"] >= before["waits"] + 3, "the osmolality question")
+        self.assertEqual(state["rows"][16].rstrip(), question)
+        self.assertEqual(state["waits"], before["waits"] + 3, "the typed-ahead N was read as a key")
+
     def test_offline(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -483,7 +503,7 @@ class PageTest(unittest.TestCase):
         state = self.open_page()
         rows = [row.rstrip() for row in menu["first"]["rows"]]
         # The title, a line of text and "Press the key of your choice:" name no key.
-        for text in ("Fluid and Potassium Disorders", "Decision support", "Press the key of your choice:"):
+        for text in ("Fluid and Electrolyte Disorders", "Decision support", "Press the key of your choice:"):
             self.tap(self.row(next(i for i, row in enumerate(rows, 1) if text in row)))
         self.tap(self.row(next(i for i, row in enumerate(rows, 1) if "<1>" in row)))
         state = self.next_state(state, "volres")
@@ -525,7 +545,7 @@ class PageTest(unittest.TestCase):
             self.assertGreaterEqual(min(right - left, bottom - top), 44, button.get_attribute("data-key"))
         digits = set("0123456789")
         marks = [
-            ([], "the menu", digits & set("123") | {"q", "Escape"}),
+            ([], "the menu", digits & set("1234") | {"q", "Escape"}),
             (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
             (["6", "Enter"], "a Y/N question", {"y", "n"}),
         ]

@@ -63,7 +63,8 @@ TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
 }
 
 TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
-  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK"}) EXPECT_TRUE(findProgramBody(name)) << name;
+  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK", "Hypona"})
+    EXPECT_TRUE(findProgramBody(name)) << name;
   for (const char* name : {"", "orl", "orla ", "volres2", "sh"}) EXPECT_FALSE(findProgramBody(name)) << name;
 }
 

@@ -29,7 +29,7 @@ const PromptKeys typedNumber = with(digits, {".", "-", "+", keys::backspace, key
 TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
   const Script volresPatient = Script("1 70\r150\r");
   const OfferedCase cases[] = {
-      {Script(), "Press the key of your choice:", {"1", "2", "3", "Q", keys::escape}},
+      {Script(), "Press the key of your choice:", {"1", "2", "3", "4", "Q", keys::escape}},
       {Script("1"), "VOLUME RESUSCITATION", {}},  // the introduction's any key
       {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::enter, keys::leftArrow})},
       {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::enter, keys::rightArrow})},
@@ -47,6 +47,12 @@ TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
       {Script("23\rN 30\r"), "Is hypertension present", {"Y", "N"}},
       {Script("36\ry5\r7.2\r"), "Do you want a differential diagnosis", {"Y", "N"}},
       {Script("36\ry5\r7.2\ry"), "      Press <M> for Main Menu or <ANY KEY>", {}},
+      {Script("4"), "Press <1> new assessment, <2> check a correction", {"1", "2", "M"}},
+      {Script("41"), "Enter the serum sodium in mmol/l", typedNumber},
+      {Script("41118\r"), "Glucose in <1> mg/dl or <2> mmol/l ?", {"1", "2"}},
+      {Script("41118\r190\r"), "Is a measured serum osmolality available? (Y/N)", {"Y", "N"}},
+      {Script("41118\r190\rY250\r"), "Press <1>, <2> or <3> for the symptom class :", {"1", "2", "3"}},
+      {Script("41118\r190\rY250\r3N"), "Press <M> for Main Menu or <ANY KEY> to continue.", {}},
   };
   for (const OfferedCase& c : cases) {
     ScriptedTerminal terminal(c.keys);

@@ -69,6 +69,9 @@ var lytesPage = (function () {
     return new Promise(function (resolve) { keyWaiter = resolve; });
   }
 
+  // Keys typed before a question that bears on safety is shown are dropped.
+  function discardKeys() { keys.length = 0; }
+
   // Keys typed during a pause are dropped when it ends.
   function pause(milliseconds) {
     return new Promise(function (resolve) {
@@ -338,8 +341,9 @@ var lytesPage = (function () {
     fit();
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, program: program, ended: ended,
-           stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome, fit: fit };
+  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record,
+           program: program, ended: ended, stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome,
+           fit: fit };
 })();
 
 // Over http(s) a worker keeps the page's own files, so that the page opens
