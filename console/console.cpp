@@ -166,7 +166,9 @@ void Console::showScreenFile(std::string_view name) {
     title.erase(0, title.find_first_not_of(' '));
     title.erase(title.find_last_not_of(' ') + 1);
     const bool local = !findNoCase(folders_.local, name).empty();
-    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folders_.local.string() : "");
+    // The record names the folder as the folders do, by its path unless they give it a name.
+    const std::string folderName = folders_.localName.empty() ? folders_.local.string() : folders_.localName;
+    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folderName : "");
   }
   clearScreen();
   for (const auto& line : screenLines) print(line, true);

@@ -43,8 +43,7 @@ void PassRecord::close() {
   if (state_ != State::concluded) return;
   state_ = State::appended;
   if (!console_.record_) return;
-  if (const auto failure = console_.record_->append(program_, blockFacts()))
-    console_.showNotice("record not written: " + *failure);
+  if (const auto notice = console_.record_->append(program_, blockFacts())) console_.showNotice(*notice);
 }
 
 RecordFact PassRecord::screensShown() { return {std::string(screensShownName), ""}; }

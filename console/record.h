@@ -63,8 +63,8 @@ struct RecordRefused : std::runtime_error {
 class RecordSink {
  public:
   virtual ~RecordSink() = default;
-  /// Appends the block of one concluded pass. Returns why it was not kept,
-  /// or nothing when it was.
+  /// Appends the block of one concluded pass. Returns the notice to show
+  /// when it was not kept as asked ("record not written: ..."), or nothing.
   virtual std::optional<std::string> append(std::string_view program, const RecordFacts& facts) = 0;
   /// The block of a pass that has shown its conclusion but is not yet
   /// appended, as it stands now. A sink that can lose a pass when the run is

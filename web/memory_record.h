@@ -1,6 +1,8 @@
 #pragma once
-// The record kept in memory, for a page that writes no files: the blocks of
-// the session's concluded passes, in the form of the terminal's record file.
+// The record of a page that writes no files: the block of each concluded
+// pass, in the form of the terminal's record file, handed to the page, whose
+// script keeps the session's record. Nothing is kept here, so the module's
+// memory does not grow with the passes.
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,17 +14,15 @@ namespace lytes {
 
 class MemoryRecord : public RecordSink {
  public:
-  /// `changed` is told the whole text after each block.
-  explicit MemoryRecord(std::function<void(const std::string&)> changed = {}, RecordClock clock = localNow)
-      : changed_(std::move(changed)), clock_(std::move(clock)) {}
+  /// `appended` is told each block.
+  explicit MemoryRecord(std::function<void(const std::string& block)> appended, RecordClock clock = localNow)
+      : appended_(std::move(appended)), clock_(std::move(clock)) {}
 
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
-  const std::string& text() const { return text_; }
 
  private:
-  std::function<void(const std::string&)> changed_;
+  std::function<void(const std::string&)> appended_;
   RecordClock clock_;
-  std::string text_;
 };
 
 }  // namespace lytes

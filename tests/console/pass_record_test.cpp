@@ -18,11 +18,11 @@ namespace {
 // A sink in memory that keeps what the console hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
-  std::vector<std::string> prepared;   // one for each wait that prepared a block
-  std::optional<std::string> failure;  // given back by every append when set
+  std::vector<std::string> prepared;  // one for each wait that prepared a block
+  std::optional<std::string> notice;   // given back by every append when set
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
     appended.push_back(recordBlock("now", program, facts));
-    return failure;
+    return notice;
   }
   void prepare(std::string_view program, const RecordFacts& facts) override {
     prepared.push_back(recordBlock("now", program, facts));
@@ -123,7 +123,7 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
 
 TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
   RecordedConsole run(Script("k"));
-  run.kept.failure = "the disk is full";
+  run.kept.notice = "record not written: the disk is full";
   PassRecord pass(run.console, "test");
   pass.conclude({{"finding", "low"}});
   pass.close();

@@ -322,10 +322,19 @@ class PageTest(unittest.TestCase):
         self.assertTrue(state["ended"])
         top, bottom, window = self.box("record-controls")
         self.assertLessEqual(bottom, window, "the record's controls stay in the window when the session ends")
+        self.check_record_controls(volres["record"])
+        self.press("x")
+        top, bottom, window = self.box("frame")
+        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def check_record_controls(self, expected):
+        """Record shows the record, Copy puts it on the clipboard and Save
+        downloads it, each as `expected` (times masked)."""
         record = self.driver.find_element(By.ID, "record")
         self.assertFalse(record.is_displayed(), "the record is shown only when asked")
         self.driver.find_element(By.ID, "show-record").click()
         self.assertTrue(record.is_displayed())
+        self.assertEqual(ISO_TIME.sub("TIME", self.state()["record"]), expected, "the record shown")
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
         top, bottom, window = self.box("record")
         self.assertTrue(0 <= top and bottom <= window, f"the record is brought into the window ({top}-{bottom} of {window})")
@@ -339,7 +348,7 @@ class PageTest(unittest.TestCase):
         copied = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "navigator.clipboard.readText().then(done, error => done('clipboard: ' + error));")
-        self.assertEqual(ISO_TIME.sub("TIME", copied), volres["record"], "the clipboard holds the record")
+        self.assertEqual(ISO_TIME.sub("TIME", copied), expected, "the clipboard holds the record")
 
         downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
         try:
@@ -350,12 +359,62 @@ class PageTest(unittest.TestCase):
                 lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
             [saved] = glob.glob(os.path.join(downloads, "*.txt"))
             with open(saved, encoding="utf-8") as file:
-                self.assertEqual(ISO_TIME.sub("TIME", file.read()), volres["record"])
+                self.assertEqual(ISO_TIME.sub("TIME", file.read()), expected, "the file saved")
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
-        self.press("x")
-        top, bottom, window = self.box("frame")
-        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def type_at_once(self, keys):
+        """Keys typed faster than the programs take them, in order."""
+        self.driver.execute_script(
+            "for (const key of arguments[0]) document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));", keys)
+
+    def test_a_module_that_stops_leaves_the_record(self):
+        hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
+        self.open_page()
+        self.type_at_once(hyperk["keys"])
+        screen = self.wait_for(lambda s: s["record"] and s["waits"] >= len(hyperk["keys"]) + 1, "the pass's end")
+        self.assertScreen(screen, hyperk["screens"][-1], "after the pass")
+        # The module's own way of stopping for good, as out of memory would.
+        self.driver.execute_script("try { abort('a test'); } catch (error) {}")
+        state = self.wait_for(lambda s: s["ended"], "the line that says the page has stopped")
+        self.assertTrue(state["endedLine"].startswith("The page has stopped (a test)."), state["endedLine"])
+        self.assertFalse(self.driver.find_element(By.ID, "start-again").is_displayed(), "no Start again")
+        self.assertScreen(state, hyperk["screens"][-1], "the screen as it stopped")
+        self.check_record_controls(hyperk["record"])
+
+    def test_a_record_past_the_modules_first_memory(self):
+        # The module once had 16 MiB of memory in all and kept the record in
+        # it; the record now grows in the page, and the module as it needs.
+        hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
+        first, pass_keys, block = hyperk["keys"][0], hyperk["keys"][1:], hyperk["record"]
+        passes = 16 * 1024 * 1024 // len(block) + 1
+        self.open_page()
+        self.driver.set_script_timeout(TIMEOUT * 10)
+        whole = self.driver.execute_async_script(r"""
+            const [first, passKeys, block, passes, done] = arguments;
+            const press = key => document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));
+            const screen = document.getElementById('screen');
+            // One wait at the start and one after each key.
+            const waits = 2 + passKeys.length * passes;
+            press(first);
+            let typed = 0;
+            (function typeSome() {
+              for (let n = 0; n < 100 && typed < passes; ++n, ++typed) passKeys.forEach(press);
+              if (typed < passes) return setTimeout(typeSome, 0);
+              (function waitForAll() {
+                if (Number(screen.dataset.waits) < waits && document.getElementById('ended').hidden)
+                  return setTimeout(waitForAll, 200);
+                const text = document.getElementById('record').textContent;
+                const masked = text.replace(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )/gm, 'TIME');
+                done(masked === block.repeat(passes));
+              })();
+            })();""", first, pass_keys, block, passes)
+        state = self.state()
+        self.assertFalse(state["ended"], state["endedLine"])
+        self.assertTrue(whole, f"the record holds the {passes} passes' blocks, each whole")
+        self.assertScreen(state, hyperk["screens"][-1], f"after {passes} passes")
+        self.press("4")
+        self.wait_for(lambda s: s["waits"] > state["waits"], "a wait after another key")
 
     def test_a_key_redraws_only_the_rows_it_changed(self):
         # A screen reader announces each row drawn again, so the rest must stay as they are.
@@ -655,8 +714,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 def built_with_local_screens():
     """The folder of local screens the page was built with, or "" (the build
-    writes it beside the site)."""
-    marker = os.path.join(OPTIONS.site, os.pardir, "local-screens.txt")
+    writes it beside the screens it embeds)."""
+    marker = os.path.join(OPTIONS.site, os.pardir, "page-screens", "local-screens.txt")
     if not os.path.exists(marker):
         return ""
     with open(marker, encoding="utf-8") as file:

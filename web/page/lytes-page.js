@@ -304,9 +304,11 @@ var lytesPage = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
     screen.focus();
   });
-  function record(text) {
-    recordText = text;
-    recordElement.textContent = text;
+  // The module hands over each block as it is appended; the record is kept
+  // here, so it grows with the page's memory, not the module's.
+  function record(block) {
+    recordText += block;
+    recordElement.append(block);
   }
 
   function program(name) { screen.setAttribute("data-program", name); }
@@ -328,8 +330,20 @@ var lytesPage = (function () {
     });
   }
 
-  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record, program: program, ended: ended,
-           codeOf: codeOf, sendKey: sendKey, focusHome: focusHome, fit: fit };
+  // The module has stopped for good (out of memory, an internal fault): the
+  // screen stays as it was, a line says so, and the record's controls go on
+  // working on what was recorded, which a reload would forget.
+  function stopped(reason) {
+    document.getElementById("ended-line").textContent = "The page has stopped (" + reason + "). " +
+        "Copy or save the record now: reloading the page forgets it.";
+    startAgain.hidden = true;
+    endedElement.hidden = false;
+    fit();
+  }
+
+  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record,
+           program: program, ended: ended, stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome,
+           fit: fit };
 })();
 
 // Over http(s) a worker keeps the page's own files, so that the page opens
@@ -342,5 +356,6 @@ window.addEventListener("load", function () {
 // The module's settings: its output goes to the console only.
 var Module = {
   print: function (text) { console.log(text); },
-  printErr: function (text) { console.error(text); }
+  printErr: function (text) { console.error(text); },
+  onAbort: function (reason) { lytesPage.stopped(String(reason)); }
 };
