@@ -2,11 +2,12 @@
 # lytes_<version>_<arch>.deb from the install rules, installed under /usr.
 set(CPACK_PACKAGE_NAME lytes)
 set(CPACK_PACKAGE_VENDOR "The lytes developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven decision support for fluid and potassium disorders")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven decision support for fluid and electrolyte disorders")
 set(CPACK_PACKAGE_DESCRIPTION
     "Full-screen terminal programs for clinicians: volres plans a volume
 resuscitation, hypok and hyperk lead through the differential diagnosis and
-therapy of hypokalemia and hyperkalemia, and the menu orla starts them.
+therapy of hypokalemia and hyperkalemia, hypona through disorders of the
+serum sodium with its correction limits, and the menu orla starts them.
 They support and do not replace clinical judgement.")
 set(LYTES_PACKAGE_MAINTAINER "The lytes developers <maintainers@lytes.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")

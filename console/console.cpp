@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "endings.h"
 #include "names.h"
@@ -25,6 +26,21 @@ constexpr int lastScreenFileRow = 22;
 ScreenPosition pastText(ScreenPosition lastCharacter) {
   return {lastCharacter.row, std::min(lastCharacter.column + 2, screenColumns)};
 }
+
+// The keys of a typed line: every line the programs read is a number.
+const PromptKeys& typedNumberKeys() {
+  static const PromptKeys numberKeys = [] {
+    PromptKeys keys;
+    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(1, ch);
+    keys.push_back(keys::backspace);
+    keys.push_back(keys::enter);
+    return keys;
+  }();
+  return numberKeys;
+}
+
+// A letter as the key text it is offered as: in upper case.
+std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -70,20 +86,24 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 std::string Console::waitKey() {
   if (pass_) pass_->prepare();
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
 std::string Console::readKey() {
+  const PromptKeys offered = offeredKeys_;
   for (;;) {
     std::string key = waitKey();
     noticeShown_ = false;
     if (key != keys::escape || !pass_) return key;
     askBackToMenu();
+    offerKeys(offered);  // the prompt waits again, for the keys it takes
   }
 }
 
 void Console::askBackToMenu() {
   terminal_.showQuestion(std::string(backToMenuQuestion));
+  offerKeys({keys::escape, letterKey('Y')});
   const std::string answer = waitKey();
   if (answer != keys::escape && !isKey(answer, 'Y')) return;
   pass_->close();
@@ -118,7 +138,10 @@ std::string Console::readKeyAfterScreenText() {
 
 char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine, std::string_view accepted,
                         bool bellOnRefusal) {
+  PromptKeys answers;
+  for (char letter : accepted) answers.push_back(letterKey(letter));
   for (;;) {
+    offerKeys(answers);
     const std::string key = askKey(at, prompt, endLine);
     for (char letter : accepted)
       if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -128,7 +151,12 @@ char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine
 
 MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
                           std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
+  // A prompt where other keys have a meaning takes any key.
+  PromptKeys taken;
+  if (!otherKeys)
+    for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
   for (;;) {
+    offerKeys(taken);
     const std::string key = askKey(at, prompt, endLine);
     for (const KeyMeaning& meaning : keys)
       if (isKey(key, meaning.key)) return meaning.meaning;
@@ -142,6 +170,7 @@ std::string Console::readLine() {
   const std::size_t maxLength = room > 0 ? static_cast<std::size_t>(room) : 0;
   std::string line;
   for (;;) {
+    offerKeys(typedNumberKeys());
     const std::string key = readKey();
     if (key == keys::enter) {
       screen_.endLine();
@@ -180,7 +209,9 @@ void Console::showScreenFile(std::string_view name) {
     title.erase(0, title.find_first_not_of(' '));
     title.erase(title.find_last_not_of(' ') + 1);
     const bool local = !findNoCase(folders_.local, name).empty();
-    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folders_.local.string() : "");
+    // The record names the folder as the folders do, by its path unless they give it a name.
+    const std::string folderName = folders_.localName.empty() ? folders_.local.string() : folders_.localName;
+    pass_->noteScreen(title.empty() ? std::string(name) : title, local ? folderName : "");
   }
   clearScreen();
   for (const auto& line : screenLines) print(line, true);

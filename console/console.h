@@ -78,6 +78,11 @@ class Console {
   /// Each row from `first` to `last`: cursor to column 1, `width` blanks.
   void clearRows(int first, int last, int width = screenColumns, bool endLine = false);
 
+  /// Names the keys the prompt of the next wait takes, for a terminal that
+  /// shows them; without it a wait takes any key. A program that reads a
+  /// question in its own loop names its answers before each read; askChoice,
+  /// askMenuOr and readLine name theirs.
+  void offerKeys(PromptKeys keys) { offeredKeys_ = std::move(keys); }
   /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
   /// While a pass record is registered (inside a program the menu starts),
   /// Esc asks backToMenuQuestion: Esc or "Y" closes the pass and starts its
@@ -109,10 +114,14 @@ class Console {
                    std::optional<MenuOr> otherKeys);
   /// Reads a typed line echoed at the cursor: Backspace edits it, Enter ends
   /// it and ends the screen line. The echo stays on its row up to column 79;
-  /// a printable key beyond that is not taken and rings the bell.
+  /// a printable key beyond that is not taken and rings the bell. Every line
+  /// the programs read is a number: it offers the keys of one.
   std::string readLine();
 
   void bell();
+  /// Drops the keys typed ahead (before the next question is shown): for
+  /// questions that bear on safety.
+  void discardTypedAhead() { terminal_.discardTypedAhead(); }
   /// The number text followed by one blank.
   void printNumber(float x);
   /// Shows the screen as it is and waits without using the processor.
@@ -155,6 +164,7 @@ class Console {
   RecordSink* record_ = nullptr;
   PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
   bool noticeShown_ = false;    // a notice waits for its key
+  PromptKeys offeredKeys_;      // for the next wait only
 };
 
 }  // namespace lytes

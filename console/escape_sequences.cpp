@@ -8,7 +8,6 @@ constexpr char x10MouseFinal = 'M';
 constexpr int x10MouseBytes = 3;
 constexpr int escapeByte = 0x1b;
 constexpr int bellByte = 0x07;
-constexpr int eightBitStringTerminator = 0x9c;
 
 // ECMA-48's order inside a control sequence: parameter bytes, then
 // intermediate bytes, then one final byte.
@@ -47,7 +46,9 @@ AfterEscape readSequence(int introducer, const std::function<int(bool)>& next);
 AfterEscape readControlString(const std::function<int(bool)>& next) {
   for (;;) {
     const int key = next(false);
-    if (key == noKey || key == bellByte || key == eightBitStringTerminator) return {false, noKey};
+    // Bytes 0x80-0x9f are not controls here: in UTF-8 they occur inside
+    // ordinary characters, which a string may hold.
+    if (key == noKey || key == bellByte) return {false, noKey};
     if (key == escapeByte) {
       const int after = next(false);
       if (after == '\\') return {false, noKey};

@@ -38,12 +38,18 @@ void PassRecord::setFact(std::string_view name, std::string value) {
     if (fact.name == name) fact.value = std::move(value);
 }
 
+void PassRecord::withdraw() {
+  if (state_ != State::concluded) return;
+  state_ = State::inProgress;
+  facts_.clear();
+  summary_ = {};
+}
+
 void PassRecord::close() {
   if (state_ != State::concluded) return;
   state_ = State::appended;
   if (!console_.record_) return;
-  if (const auto failure = console_.record_->append(program_, blockFacts()))
-    console_.showNotice("record not written: " + *failure);
+  if (const auto notice = console_.record_->append(program_, blockFacts())) console_.showNotice(*notice);
 }
 
 RecordFact PassRecord::screensShown() { return {std::string(screensShownName), ""}; }

@@ -38,6 +38,9 @@ class PassRecord {
   void setFact(std::string_view name, std::string value);
   /// The summary as what the pass showed after its conclusion leaves it.
   void setSummary(PassSummary summary) { summary_ = std::move(summary); }
+  /// The conclusion shown no longer holds (an answer after it has taken the
+  /// pass another way): the pass goes on unconcluded, its screens kept.
+  void withdraw();
   /// Appends the block of a concluded pass to the record, once: nothing for
   /// a pass not concluded or already appended. A block that cannot be
   /// written is said on the terminal until the next key.

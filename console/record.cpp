@@ -56,11 +56,14 @@ std::string summaryText(const PassSummary& summary) {
   const std::string ellipsis = "...";
   const std::size_t fixed = summary.lead.size() + summary.tail.size() + ellipsis.size();
   const std::size_t left = room > fixed ? room - fixed : 0;
-  // The words that fit whole, without the blank or the comma after the
-  // last; a first word too long for the room is cut where the room ends.
+  // The words that fit whole, without a bracket left open, the blank or the
+  // comma after the last; a first word too long for the room is cut where
+  // the room ends.
   std::size_t cut = left;
   if (finding[left] != ' ')
     if (const std::size_t blank = finding.rfind(' ', left); blank != std::string::npos) cut = blank;
+  if (const std::size_t open = finding.rfind('(', cut); open != std::string::npos && open > 0)
+    if (finding.find(')', open) >= cut) cut = open;
   while (cut > 0 && (finding[cut - 1] == ' ' || finding[cut - 1] == ',' || finding[cut - 1] == ';')) --cut;
   return (summary.lead + finding.substr(0, cut) + ellipsis + summary.tail).substr(0, room);
 }

@@ -61,8 +61,8 @@ struct PassSummary {
 
 /// The value of the summary line: the three parts, the finding on one line;
 /// when the line would pass summaryLineLimit, the finding is cut after its
-/// last word that fits and ends with "..." (a first word too long is cut
-/// where the room ends).
+/// last word that fits, before a bracket it would leave open, and ends with
+/// "..." (a first word too long is cut where the room ends).
 std::string summaryText(const PassSummary& summary);
 
 /// Names joined by `separator`, or "none" when there are none.
@@ -83,8 +83,8 @@ struct RecordRefused : std::runtime_error {
 class RecordSink {
  public:
   virtual ~RecordSink() = default;
-  /// Appends the block of one concluded pass. Returns why it was not kept,
-  /// or nothing when it was.
+  /// Appends the block of one concluded pass. Returns the notice to show
+  /// when it was not kept as asked ("record not written: ..."), or nothing.
   virtual std::optional<std::string> append(std::string_view program, const RecordFacts& facts) = 0;
   /// The block of a pass that has shown its conclusion but is not yet
   /// appended, as it stands now. A sink that can lose a pass when the run is

@@ -82,6 +82,10 @@ ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folde
   auto path = findNoCase(folders.local, name);
   if (path.empty()) path = findNoCase(folders.package, name);
   if (path.empty()) throw FatalError{"cannot find the screen text file " + std::string(name)};
+  return readScreenFile(path);
+}
+
+ScreenLines readScreenFile(const std::filesystem::path& path) {
   const OpenFile file(path);
   struct stat status {};
   if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))

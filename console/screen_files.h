@@ -13,8 +13,9 @@
 namespace lytes {
 
 struct ScreenFileFolders {
-  std::filesystem::path local;    // empty when no local folder is named
+  std::filesystem::path local;  // empty when no local folder is named
   std::filesystem::path package;
+  std::string localName = {};  // how the record names the local folder: its path when empty
 };
 
 /// The package's folder of screens for a program at `executable`:
@@ -35,5 +36,9 @@ std::optional<std::string> localScreensProblem(const char* localScreens);
 /// FatalError naming the file when it is missing, is not a plain file, or
 /// has no 22 lines within its first maxScreenFileBytes.
 ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folders);
+
+/// Reads the first 22 lines of the file at `path`, made safe to show, as
+/// loadScreenFile does once it has found the file.
+ScreenLines readScreenFile(const std::filesystem::path& path);
 
 }  // namespace lytes

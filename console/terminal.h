@@ -2,6 +2,7 @@
 // The port between the programs and a real or scripted terminal.
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
@@ -20,6 +21,10 @@ inline const std::string downArrow{"\0P", 2};
 inline const std::string otherKey{"\0?", 2};
 }  // namespace keys
 
+/// The keys a prompt takes, as key texts (a letter in upper case); none
+/// listed for a prompt that takes any key.
+using PromptKeys = std::vector<std::string>;
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -35,6 +40,14 @@ class Terminal {
   /// Shows a one-line question over the terminal's bottom row, as a notice
   /// is shown but without the bell, until the next key.
   virtual void showQuestion(const std::string& question) { (void)question; }
+  /// Drops the keys typed so far and not yet read, so that a key meant for
+  /// an earlier screen cannot answer the question about to be asked. A
+  /// terminal that hands over each key only when it is waited for has none.
+  virtual void discardTypedAhead() {}
+  /// Told before each wait for a key which keys its prompt takes, for a
+  /// terminal that shows them (the page's key bar marks them); the other
+  /// keys still reach the program. A terminal that cannot show them drops it.
+  virtual void offerKeys(const PromptKeys& keys) { (void)keys; }
 };
 
 }  // namespace lytes

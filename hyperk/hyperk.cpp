@@ -112,6 +112,7 @@ bool Hyperkalemia::askCausePresent() {
 bool Hyperkalemia::offerTrueHyperkalemia() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
   console_.clearRows(firstPromptRow, lastPromptRow);
+  console_.offerKeys({"Y", "N"});
   return isKey(console_.askKey(offerAt, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
                'Y');
 }

@@ -59,6 +59,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   console_.showTitleBar();
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
+  console_.offerKeys({"Y", "N"});
   if (isKey(console_.askKey(hypertensionQuestionAt, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
                             true),
             'Y')) {

@@ -57,6 +57,7 @@ Redistribution Hypokalemia::assessRedistribution() {
 
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
+    console_.offerKeys({"Y", "N"});
     const std::string key = console_.askKey(continueQuestionAt, "Do you wish to continue? (Y/N)", true);
     console_.locate(belowContinueQuestionAt);
     if (isKey(key, 'Y')) return Redistribution::goOn;

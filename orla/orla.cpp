@@ -22,6 +22,7 @@ constexpr MenuEntry entries[] = {
     {'1', "Volume resuscitation", "volres"},
     {'2', "Hypokalemia (low serum potassium)", "hypok"},
     {'3', "Hyperkalemia (high serum potassium)", "hyperk"},
+    {'4', "Sodium disorders (low or high serum sodium)", "hypona"},
 };
 
 // Under the entries, whose number may grow: the review and the way back.
@@ -34,11 +35,11 @@ constexpr ScreenPosition sourcesPromptAt{23, 1};
 }  // namespace
 
 void Orla::showMenu() {
-  console_.setModuleTitle("Fluid and Potassium Disorders");
+  console_.setModuleTitle("Fluid and Electrolyte Disorders");
   console_.clearScreen();
   console_.showTitleBar();
   console_.locate(greetingAt);
-  console_.print("Decision support for volume resuscitation, hypokalemia and hyperkalemia.");
+  console_.print("Decision support for volume resuscitation and electrolyte disorders.");
   console_.locate(reviewAt);
   console_.print("Clinical content reviewed " + std::string(contentReviewed()) + "; press <S> for the sources.");
   console_.locate(wayBackAt);
@@ -75,7 +76,11 @@ void Orla::showSources() {
 
 void Orla::run() {
   showMenu();
+  PromptKeys choices;
+  for (const MenuEntry& entry : entries) choices.emplace_back(1, entry.key);
+  choices.insert(choices.end(), {"S", "Q", keys::escape});
   for (;;) {
+    console_.offerKeys(choices);
     const std::string key = console_.readKey();
     for (const MenuEntry& entry : entries)
       if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);

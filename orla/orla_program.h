@@ -7,9 +7,9 @@ namespace lytes {
 
 inline constexpr Program orlaProgram{
     {Orla::programName,
-     "orla is the menu of lytes, decision support for fluid and potassium disorders. It offers volres "
-     "(volume resuscitation), hypok (hypokalemia) and hyperk (hyperkalemia), and starts the one chosen by "
-     "its key; each returns to the menu when the user leaves it. Q or Esc quits. It needs a terminal of "
+     "orla is the menu of lytes, decision support for fluid and electrolyte disorders. It offers volres "
+     "(volume resuscitation), hypok (hypokalemia), hyperk (hyperkalemia) and hypona (sodium disorders), and "
+     "starts the one chosen by its key; each returns to the menu when the user leaves it. Q or Esc quits. It needs a terminal of "
      "at least 80x24. It supports and does not replace clinical judgement."},
     [](Console& console) { Orla(console).run(); }};
 

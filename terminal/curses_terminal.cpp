@@ -163,13 +163,11 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
     if (key == escapeKey) {
       // The terminal library has already waited the escape delay for what
       // follows an Esc, so the first key after it is taken only if it is
-      // there; the whole sequence must come within one escape delay more,
-      // and keys typed after that are keys.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(get_escdelay());
-      const AfterEscape after = readAfterEscape([deadline](bool first) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        return keyWithin(first ? 0 : std::max<int>(0, static_cast<int>(left.count())));
-      });
+      // there; each later byte of the sequence must come within one escape
+      // delay of the one before. A long control string coming slowly (a
+      // clipboard report through tmux) is read to its end while its bytes
+      // keep coming; a pause ends it, and keys typed after that are keys.
+      const AfterEscape after = readAfterEscape([](bool first) { return keyWithin(first ? 0 : get_escdelay()); });
       if (after.following != noKey) ungetch(after.following);
       if (!after.escape) continue;
     }
@@ -209,6 +207,12 @@ void CursesTerminal::drawRow(const Screen& screen, int row) {
     // The bottom-right cell reports ERR although it is drawn; that is expected.
     mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
   }
+}
+
+void CursesTerminal::discardTypedAhead() {
+  // The terminal's queue, then what the terminal library holds already.
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  flushinp();
 }
 
 void CursesTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {

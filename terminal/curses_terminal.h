@@ -22,6 +22,7 @@ class CursesTerminal : public Terminal {
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
+  void discardTypedAhead() override;
 
  private:
   void present(const Screen& screen);

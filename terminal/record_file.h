@@ -1,9 +1,10 @@
 #pragma once
 // The record as a file: opened once at start, then only appended to, each
-// block whole or not at all. Only a regular file that the user alone can
-// write is used; a new one is made for the user alone. A pass that has shown
-// its conclusion is kept ready, so that a hang-up or another ending signal
-// still writes its block on the way out.
+// block whole or not at all. Only a regular file that the user alone may
+// read or write, on a file system with locks, is used; a new one is made for
+// the user alone. A pass that has shown its conclusion is kept ready, so
+// that a hang-up or another ending signal still writes its block on the way
+// out.
 #include <sys/types.h>
 
 #include <functional>
@@ -19,18 +20,21 @@ class RecordFile : public RecordSink {
  public:
   /// Opens `path` for appending, creating it with mode 0600 if missing (the
   /// umask does not change that). Refuses, throwing RecordRefused, a symbolic
-  /// link, anything but a regular file, a file of another user or one that
-  /// group or others may write, and a file that cannot be opened.
+  /// link, anything but a regular file, a file of another user, one with any
+  /// permission for group or others (the message gives the chmod that mends
+  /// it), one that cannot be locked, and a file that cannot be opened.
   explicit RecordFile(const std::string& path, RecordClock clock = localNow);
   ~RecordFile() override;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
   /// Appends one block with a single write under an exclusive lock and
-  /// flushes it to disk. A block that cannot be written whole leaves the
-  /// file as it was. Nothing is written when the path no longer names the
-  /// file opened (removed, renamed, replaced). Returns why it was not
-  /// written, or nothing when it was.
+  /// flushes it to disk. The lock is waited for about 2 s, with signals
+  /// free to end the program meanwhile; they are held off only while the
+  /// lock is held. A block that cannot be written whole or flushed leaves
+  /// the file as it was. Nothing is written when the path no longer names
+  /// the file opened (removed, renamed, replaced). Returns the notice to
+  /// show when the block is not on disk as asked, or nothing.
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
   /// Keeps the block ready for writePreparedBlock.
   void prepare(std::string_view program, const RecordFacts& facts) override;
@@ -39,7 +43,8 @@ class RecordFile : public RecordSink {
   /// a run that refuses to start leaves no trace.
   void removeIfUnused();
 
-  /// Writes the block prepared last, once, if no append has followed it.
+  /// Writes the block prepared last, once, if no append has followed it;
+  /// gives it up when the lock is not free within the same wait as append's.
   /// Async-signal-safe: for the path of a signal that ends the program.
   static void writePreparedBlock();
 

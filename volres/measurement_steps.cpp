@@ -63,6 +63,8 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
+    console_.offerKeys(
+        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::backspace, keys::enter, form.switchKey});
     // The digits come in at the field's right end: the cursor waits past it.
     const std::string key = console_.readKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
     message.clear();
@@ -158,6 +160,7 @@ void Volres::enterWeight() {
 void Volres::askSex() {
   for (;;) {
     console_.clearRows(firstQuestionRow, lastQuestionRow);
+    console_.offerKeys({"M", "F"});
     const std::string key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
     if (isKey(key, 'M') || isKey(key, 'F')) {
       female = isKey(key, 'F');
@@ -184,6 +187,7 @@ void Volres::confirmMeasurements() {
     for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
     void (Volres::*correction)() = nullptr;
     while (!correction) {
+      console_.offerKeys({"H", "W", "S", "O"});
       const std::string key = console_.askKey(
           correctionQuestionAt, "Press the key corresponding to the item that you wish to correct : ", true);
       if (isKey(key, 'H'))

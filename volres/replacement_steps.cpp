@@ -74,6 +74,7 @@ bool Volres::showVolumeSummary() {
 void Volres::askHemorrhage() {
   for (;;) {
     console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
+    console_.offerKeys({"Y", "N"});
     const std::string key =
         console_.askKey(hemorrhageQuestionAt, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
     if (isKey(key, 'Y') || isKey(key, 'N')) {

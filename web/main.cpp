@@ -1,14 +1,16 @@
 // The browser edition's runner: it starts the menu, runs each program the
 // menu or a program hands over to in the same page, and when the session
-// ends shows a line with a way to start again. The record stays in memory
-// for the page's Record control, which also says when a pass in progress is
-// not in it yet; the sources are handed to its Sources control once.
+// ends shows a line with a way to start again. Each block of the record
+// goes to the page, which keeps the record for its Record control and says
+// there when a pass in progress is not in it yet; the sources are handed to
+// its Sources control once.
 #include <emscripten.h>
 
 #include <optional>
 #include <string>
 
 #include "console.h"
+#include "local_screens_label.h"
 #include "memory_record.h"
 #include "message_text.h"
 #include "page_terminal.h"
@@ -17,7 +19,7 @@
 #include "sources.h"
 #include "units.h"
 
-EM_JS(void, pageRecord, (const char* text, int passes), { lytesPage.record(UTF8ToString(text), passes); });
+EM_JS(void, pageRecord, (const char* block), { lytesPage.record(UTF8ToString(block)); });
 EM_JS(void, pagePassInProgress, (const char* program), { lytesPage.passInProgress(UTF8ToString(program)); });
 EM_JS(void, pageSources, (const char* text), { lytesPage.sources(UTF8ToString(text)); });
 EM_JS(void, pageProgram, (const char* name), { lytesPage.program(UTF8ToString(name)); });
@@ -33,8 +35,9 @@ EM_JS(int, pageAddressUnits, (char* buffer, int size), {
 
 namespace {
 // Where the build embeds the screen text files: the package's, and a
-// hospital's own when the page was built with them.
-const lytes::ScreenFileFolders folders{"/lytes/local-screens", "/lytes/screens"};
+// hospital's own when the page was built with them, which the record names
+// as the build was told.
+const lytes::ScreenFileFolders folders{"/lytes/local-screens", "/lytes/screens", LYTES_LOCAL_SCREENS_LABEL};
 
 // The units the page's address asks for, or none.
 std::optional<std::string> addressUnits() {
@@ -52,7 +55,7 @@ std::string sourcesText() {
 }  // namespace
 
 int main() {
-  lytes::MemoryRecord record([](const std::string& text, int passes) { pageRecord(text.c_str(), passes); },
+  lytes::MemoryRecord record([](const std::string& block) { pageRecord(block.c_str()); },
                              [](const std::string& program) { pagePassInProgress(program.c_str()); });
   pageSources(sourcesText().c_str());
   lytes::PageTerminal terminal;
@@ -72,7 +75,8 @@ int main() {
                                                       },
                                                       *units);
     terminal.present(ending.screen);
-    // Waits for "Start again".
+    // Waits for "Start again", which Enter starts.
+    terminal.offerKeys({lytes::keys::enter});
     pageEnded(ending.failed ? ending.message.c_str() : "The menu was quit.");
   }
 }

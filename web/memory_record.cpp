@@ -3,9 +3,7 @@
 namespace lytes {
 
 std::optional<std::string> MemoryRecord::append(std::string_view program, const RecordFacts& facts) {
-  text_ += recordBlock(clock_(), program, facts);
-  ++passes_;
-  if (changed_) changed_(text_, passes_);
+  appended_(recordBlock(clock_(), program, facts));
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The record kept in memory, for a page that writes no files: the blocks of
-// the session's concluded passes, in the form of the terminal's record file,
-// and which pass, if any, is in progress and not in it yet.
+// The record of a page that writes no files: the block of each concluded
+// pass, in the form of the terminal's record file, handed to the page, whose
+// script keeps the session's record; and the program whose pass is in
+// progress and not in it yet. Nothing is kept here, so the module's memory
+// does not grow with the passes.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,26 +15,22 @@ namespace lytes {
 
 class MemoryRecord : public RecordSink {
  public:
-  /// Told the whole text and the number of passes in it after each block.
-  using Changed = std::function<void(const std::string& text, int passes)>;
+  /// Told each block.
+  using Appended = std::function<void(const std::string& block)>;
   /// Told the program whose pass is in progress ("" for none) each time it
   /// changes.
   using InProgress = std::function<void(const std::string& program)>;
 
-  explicit MemoryRecord(Changed changed = {}, InProgress inProgress = {}, RecordClock clock = localNow)
-      : changed_(std::move(changed)), inProgress_(std::move(inProgress)), clock_(std::move(clock)) {}
+  explicit MemoryRecord(Appended appended, InProgress inProgress = {}, RecordClock clock = localNow)
+      : appended_(std::move(appended)), inProgress_(std::move(inProgress)), clock_(std::move(clock)) {}
 
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
   void passInProgress(std::string_view program) override;
-  const std::string& text() const { return text_; }
-  int passes() const { return passes_; }
 
  private:
-  Changed changed_;
+  Appended appended_;
   InProgress inProgress_;
   RecordClock clock_;
-  std::string text_;
-  int passes_ = 0;
   std::string inProgressProgram_;
 };
 

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "key_names.h"
 #include "screen.h"
 
 // The page's side (lytes-page.js) of each call.
@@ -11,7 +13,9 @@ EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, in
   lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn);
 });
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
+EM_JS(void, pageOffers, (const char* names), { lytesKeys.offers(UTF8ToString(names)); });
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
+EM_JS(void, pageDiscardKeys, (), { lytesPage.discardKeys(); });
 EM_ASYNC_JS(void, pagePause, (int milliseconds), { await lytesPage.pause(milliseconds); });
 
 namespace lytes {
@@ -77,6 +81,20 @@ void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length)
   present(screen);
   // The page drops the keys typed meanwhile: the user retypes at a prompt that is ready.
   pagePause(static_cast<int>(length.count()));
+}
+
+void PageTerminal::discardTypedAhead() { pageDiscardKeys(); }
+
+void PageTerminal::offerKeys(const PromptKeys& keys) {
+  // The key bar's names, separated by blanks; none for any key. A letter is
+  // named in lower case, as its key on the bar sends it.
+  std::string names;
+  for (const std::string& key : keys) {
+    std::string name = keyEventName(key);
+    if (name.size() == 1) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    names += (names.empty() ? "" : " ") + name;
+  }
+  pageOffers(names.c_str());
 }
 
 void PageTerminal::showNotice(const std::string& notice) {

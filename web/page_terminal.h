@@ -1,7 +1,8 @@
 #pragma once
 // The browser page as a terminal: before each wait it hands the page the
-// screen model's rows 1-24, their inverse cells and the cursor; a wait for a
-// key suspends the program (Asyncify) until the page has a key for it.
+// screen model's rows 1-24, their inverse cells and the cursor, and the
+// keys the prompt takes; a wait for a key suspends the program (Asyncify)
+// until the page has a key for it.
 #include <chrono>
 #include <string>
 
@@ -15,6 +16,9 @@ class PageTerminal : public Terminal {
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
+  void discardTypedAhead() override;
+  /// Marks on the page's key bar the keys the prompt takes.
+  void offerKeys(const PromptKeys& keys) override;
   /// A new program starts with a new screen model and no bells rung.
   void startProgram() { bellsSounded_ = 0; }
   /// Shows the screen and sounds its new bells, without waiting.

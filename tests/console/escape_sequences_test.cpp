@@ -22,7 +22,12 @@ struct Feed {
   }
 };
 
-std::vector<int> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+// The keys of a text's bytes, as the terminal library gives them (0-255).
+std::vector<int> bytes(const std::string& text) {
+  std::vector<int> keys;
+  for (unsigned char byte : text) keys.push_back(byte);
+  return keys;
+}
 
 std::vector<int> with(std::vector<int> keys, int key) {
   keys.push_back(key);
@@ -57,6 +62,7 @@ TEST(ReadAfterEscape, DropsUnknownSequencesWholeAndKeepsALoneEsc) {
       {"PM", bytes("^x\a"), false, noKey, 3},
       {"SOS", bytes("Xx\a"), false, noKey, 3},
       {"control string cut short", bytes("]2;PWN"), false, noKey, 6},
+      {"UTF-8 in a control string, 0x9c included", bytes("]2;\xc3\x9c\xc5\x93" "ber\a"), false, noKey, 11},
       {"control string broken off by Alt and a key", bytes("]2;x\x1bq"), false, noKey, 6},
       {"control string broken off by a control sequence", bytes("]2;x\x1b[99~5"), false, noKey, 9},
       {"control string broken off by another", bytes("]2;x\x1b]0;y\a5"), false, noKey, 10},

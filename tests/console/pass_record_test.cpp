@@ -18,11 +18,11 @@ namespace {
 // A sink in memory that keeps what the console hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
-  std::vector<std::string> prepared;   // one for each wait that prepared a block
-  std::optional<std::string> failure;  // given back by every append when set
+  std::vector<std::string> prepared;  // one for each wait that prepared a block
+  std::optional<std::string> notice;   // given back by every append when set
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
     appended.push_back(recordBlock("now", program, facts));
-    return failure;
+    return notice;
   }
   void prepare(std::string_view program, const RecordFacts& facts) override {
     prepared.push_back(recordBlock("now", program, facts));
@@ -82,6 +82,29 @@ TEST(PassRecord, APassNotConcludedAppendsNothing) {
   EXPECT_TRUE(run.kept.prepared.empty());
 }
 
+TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKept) {
+  RecordedConsole run(Script("ab"));
+  PassRecord pass(run.console, "test", "menu");
+  run.console.showScreenFile("LowK-red.SCR");
+  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()}, {"not hypotonic"});
+  pass.withdraw();
+  run.console.readKey();
+  pass.close();
+  EXPECT_TRUE(run.kept.prepared.empty());
+  EXPECT_TRUE(run.kept.appended.empty());
+
+  // Concluded again later, the block lists every screen of the pass.
+  run.console.showScreenFile("LowK-RX.SCR");
+  pass.conclude({PassRecord::screensShown()}, {"hypotonic"});
+  pass.close();
+  const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(run.kept.appended,
+            std::vector<std::string>{block({{"summary", "hypotonic"},
+                                            {"screens shown",
+                                             title(loadScreenFile("LowK-red.SCR", packageScreens()).front()) + "; " +
+                                                 title(loadScreenFile("LowK-RX.SCR", packageScreens()).front())}})});
+}
+
 TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) {
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
@@ -110,7 +133,7 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
 
 TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
   RecordedConsole run(Script("k"));
-  run.kept.failure = "the disk is full";
+  run.kept.notice = "record not written: the disk is full";
   PassRecord pass(run.console, "test", "menu");
   pass.conclude({{"finding", "low"}}, {"low"});
   pass.close();

@@ -97,6 +97,8 @@ TEST(SummaryLine, TheFindingIsCutAfterAWordWhenTheLineWouldPass100Characters) {
       {"the comma before the cut goes", "renal potassium loss, bicarbonate and urine chloride not low",
        lead + "renal potassium loss, bicarbonate and urine..." + tail},
       {"one word too long for the room", fiftyTwo + "yz", lead + std::string(49, 'x') + "..." + tail},
+      {"no bracket left open", "dilute urine (water intake beyond excretion, more than the kidneys pass)",
+       lead + "dilute urine..." + tail},
       {"blanks and line ends as one blank", "gastric\r\n   chloride  loss", lead + "gastric chloride loss" + tail},
   };
   for (const Case& c : cases) {

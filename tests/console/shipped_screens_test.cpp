@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -59,11 +60,20 @@ struct FreeSpan {
 struct ScreenForm {
   const char* name;
   std::vector<FreeSpan> free;
+  /// Line 1 exactly, where the file's title is how a record names it.
+  const char* title = nullptr;
 };
 
 void PrintTo(const ScreenForm& form, std::ostream* out) { *out << form.name; }
 
 const std::vector<FreeSpan> continuePromptRow{{22, 1}};
+
+// Whole rows the program prints over.
+std::vector<FreeSpan> freeRows(std::initializer_list<int> rows) {
+  std::vector<FreeSpan> spans;
+  for (const int row : rows) spans.push_back({row, 1});
+  return spans;
+}
 
 const ScreenForm screenForms[] = {
     // volres reads one key after the introduction; the class is typed from
@@ -89,6 +99,31 @@ const ScreenForm screenForms[] = {
     {"Highkrx1.scr", {}},
     // The closing prompt blanks rows 17 to 23.
     {"Highkrx2.scr", {{17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}}},
+    // hypona: the continue prompt on row 22 unless a question or a choice
+    // stands there or on row 23 (below the file); the program's own lines
+    // on the rows named.
+    {"NaINTRO.SCR", {}, "Sodium Disorders"},
+    {"Na-HHS.SCR", continuePromptRow, "Sodium - Hyperglycemic Crisis"},
+    {"LowNa-GLU.SCR", continuePromptRow, "Hyponatremia - Hyperglycemia"},
+    {"LowNa-ISO.SCR", freeRows({20, 21, 22}), "Hyponatremia - Not Hypotonic"},
+    {"LowNa-SYM.SCR", freeRows({21, 22}), "Hyponatremia - Symptoms"},
+    {"LowNa-ODS.SCR", freeRows({20, 21, 22}), "Hyponatremia - Demyelination Risk"},
+    {"LowNa-EMR.SCR", freeRows({18, 19, 20, 21, 22}), "Hyponatremia - Severe Symptoms"},
+    {"LowNa-MOD.SCR", freeRows({18, 19, 20, 21, 22}), "Hyponatremia - Moderately Severe"},
+    {"LowNa-ACU.SCR", continuePromptRow, "Hyponatremia - Acute"},
+    {"LowNa-PND.SCR", continuePromptRow, "Hyponatremia - Cause Not Yet Known"},
+    {"LowNa-POL.SCR", continuePromptRow, "Hyponatremia - Dilute Urine"},
+    {"LowNa-VOL.SCR", {}, "Hyponatremia - Volume Status"},
+    {"LowNa-LEV.SCR", freeRows({20, 22}), "Hyponatremia - Low Effective Volume"},
+    {"LowNa-OED.SCR", continuePromptRow, "Hyponatremia - Edematous States"},
+    {"LowNa-DIU.SCR", freeRows({20, 22}), "Hyponatremia - Diuretics or Kidney Disease"},
+    {"LowNa-REN.SCR", continuePromptRow, "Hyponatremia - Renal Salt Loss"},
+    {"LowNa-SI1.SCR", continuePromptRow, "Hyponatremia - SIAD"},
+    {"LowNa-SI2.SCR", continuePromptRow, "Hyponatremia - SIAD Treatment"},
+    {"LowNa-RX.SCR", continuePromptRow, "Hyponatremia - Therapy"},
+    {"LowNa-OVR.SCR", freeRows({17, 18, 19, 20}), "Hyponatremia - Rise Too Fast"},
+    {"HighNa-DX.SCR", freeRows({18, 19, 20, 22}), "Hypernatremia - Causes"},
+    {"HighNa-RX.SCR", continuePromptRow, "Hypernatremia - Therapy"},
 };
 
 class ShippedScreen : public testing::TestWithParam<ScreenForm> {};
@@ -134,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Installed, ShippedScreen, testing::ValuesIn(screenForms
                            std::ranges::replace_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                            return name;
                          });
+
+TEST(ShippedScreens, NameTheirTitleOnLineOne) {
+  for (const ScreenForm& form : screenForms) {
+    if (!form.title) continue;  // older screens are named by their first line as it stands
+    const auto lines = readLines(form.name);
+    ASSERT_FALSE(lines.empty()) << form.name;
+    EXPECT_EQ(lines[0], form.title) << form.name;
+  }
+}
 
 struct Statement {
   const char* name;
@@ -221,6 +265,45 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Highkrx2.scr", "patiromer 8.4 g once daily (nice ta623)"},
       {"Highkrx2.scr", "correct hypovolemia with isotonic crystalloid"},
       {"Highkrx2.scr", "k+ >= 6.0: sodium zirconium cyclosilicate 10 g orally three times daily alongside insulin-glucose (ukka 2023, nice ta599), for 72 h at most (uk label)"},
+      // A low sodium: severe symptoms are treated before the cause is known.
+      {"NaINTRO.SCR", "limits and estimates, not orders"},
+      {"NaINTRO.SCR", "severe symptoms (vomiting, seizures, coma) are treated at once, before the cause is known"},
+      {"NaINTRO.SCR", "for adults (18 years and over)"},
+      {"LowNa-EMR.SCR", "emergency: treat now, before the cause is known"},
+      {"LowNa-EMR.SCR", "150 ml of 3% nacl iv over 20 min"},
+      {"LowNa-EMR.SCR", "2 ml/kg in place of 150 ml"},
+      {"LowNa-EMR.SCR", "if it causes no delay"},
+      {"LowNa-SYM.SCR", "do not let the search delay the treatment of severe symptoms"},
+      {"LowNa-PND.SCR", "do not wait for them to treat symptoms"},
+      // Tonicity first: no hypertonic saline where the sodium is not hypotonic.
+      {"LowNa-GLU.SCR", "no hypertonic saline"},
+      {"LowNa-GLU.SCR", "expected, not an overcorrection"},
+      {"LowNa-ISO.SCR", "no hypertonic saline is given"},
+      {"LowNa-ISO.SCR", "re-measure on a direct electrode, e.g. a blood-gas analyser"},
+      {"LowNa-ISO.SCR", "effective osmolality = measured - urea - ethanol"},
+      {"Na-HHS.SCR", "0.9% saline is the first fluid (jbds 2023)"},
+      {"Na-HHS.SCR", "no faster than about 3-8 mosm/kg/h"},
+      {"Na-HHS.SCR", "no glucose-containing fluid until glucose is below 14 mmol/l (250 mg/dl)"},
+      // The limits, the risk that lowers them and the plan when one is passed.
+      {"LowNa-ODS.SCR", "or not known, means high risk: a limit of 8 mmol/l"},
+      {"LowNa-RX.SCR", "at most 10 mmol/l in the first 24 h, and 8 in each later 24 h"},
+      {"LowNa-RX.SCR", "they are limits, not targets"},
+      {"LowNa-RX.SCR", "too slow is not safe either"},
+      {"LowNa-RX.SCR", "shock: resuscitate first; the limit does not delay it."},
+      {"LowNa-LEV.SCR", "shock: resuscitate first; the limit does not delay it."},
+      {"LowNa-REN.SCR", "shock: resuscitate first; the limit does not delay it."},
+      {"LowNa-REN.SCR", "never delay hydrocortisone when a crisis is suspected"},
+      {"LowNa-OVR.SCR", "passing the limit is an emergency"},
+      {"LowNa-OVR.SCR", "5% glucose 10 ml/kg over 1 h"},
+      {"LowNa-OVR.SCR", "desmopressin 2 micrograms iv, not more often than every 8 h"},
+      {"LowNa-OVR.SCR", "re-lowering helps even after the limit was passed"},
+      {"LowNa-OVR.SCR", "no free drinking while desmopressin acts"},
+      {"LowNa-OVR.SCR", "in obesity use the lean weight for the 10 ml/kg"},
+      {"LowNa-POL.SCR", "plan desmopressin with an expert before the 3% boluses"},
+      {"LowNa-SI2.SCR", "0.9% saline may lower the sodium when the urine is concentrated"},
+      {"LowNa-DIU.SCR", "on a diuretic the urine sodium cannot be read"},
+      {"HighNa-RX.SCR", "at most 10 mmol/l in 24 h, and never below 140"},
+      {"HighNa-RX.SCR", "circulation first"},
   };
   for (const Statement& statement : statements)
     EXPECT_NE(flowingText(statement.name).find(statement.says), std::string::npos)
@@ -261,10 +344,32 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       {"Highkrx1.scr", ">= 20 mmol/l"},
       // Hypovolemia is corrected with isotonic crystalloid, not saline alone.
       {"Highkrx2.scr", "0.9% saline"},
+      // Severe symptoms of a low sodium are never to wait for results.
+      {"LowNa-EMR.SCR", "wait for"},
+      {"LowNa-SYM.SCR", "wait for"},
   };
   for (const Statement& statement : misleading)
     EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)
         << statement.name << " says «" << statement.says << "»";
+}
+
+// The screens of a low sodium give a bolus of 3% saline, never a rate: an
+// infusion rate of 3% is a prescription the program does not make.
+TEST(ShippedScreens, GiveNoInfusionRateOfHypertonicSaline) {
+  for (const char* name : {"NaINTRO.SCR", "Na-HHS.SCR", "LowNa-GLU.SCR", "LowNa-ISO.SCR", "LowNa-SYM.SCR",
+                           "LowNa-ODS.SCR", "LowNa-EMR.SCR", "LowNa-MOD.SCR", "LowNa-ACU.SCR", "LowNa-PND.SCR",
+                           "LowNa-POL.SCR", "LowNa-VOL.SCR", "LowNa-LEV.SCR", "LowNa-OED.SCR", "LowNa-DIU.SCR",
+                           "LowNa-REN.SCR", "LowNa-SI1.SCR", "LowNa-SI2.SCR", "LowNa-RX.SCR", "LowNa-OVR.SCR",
+                           "HighNa-DX.SCR", "HighNa-RX.SCR"}) {
+    const std::string text = flowingText(name);
+    // Each sentence that names 3% saline, up to its full stop.
+    for (std::size_t at = text.find("3%"); at != std::string::npos; at = text.find("3%", at + 1)) {
+      const std::size_t begin = text.rfind(". ", at);
+      const std::size_t end = text.find(". ", at);
+      const std::string sentence = text.substr(begin == std::string::npos ? 0 : begin, end - begin);
+      EXPECT_EQ(sentence.find("/h"), std::string::npos) << name << ": «" << sentence << "»";
+    }
+  }
 }
 
 TEST(ShippedScreens, TellTheUserWhatToPress) {

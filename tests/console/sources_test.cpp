@@ -112,8 +112,9 @@ std::vector<ShownText> shownTexts() {
 
 bool isDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
 
-// A year of a source: four digits from 1950 to 2049 standing alone and not
-// followed by a unit ("beyond 2000 ml" is a volume).
+// A year of a source: four digits from 1950 to 2049 standing alone, not
+// followed by a unit ("beyond 2000 ml" is a volume) and not the end of a
+// range ("accepted from 20 to 2000").
 std::vector<std::size_t> yearsIn(const std::string& text) {
   std::vector<std::size_t> at;
   for (std::size_t k = 0; k + 4 <= text.size(); ++k) {
@@ -125,6 +126,7 @@ std::vector<std::size_t> yearsIn(const std::string& text) {
     if (year < 1950 || year > 2049) continue;
     const std::string after = text.substr(k + 4, 4);
     if (after.starts_with(" ml") || after.starts_with(" mg") || after.starts_with(" mm")) continue;
+    if (k >= 3 && text.compare(k - 3, 3, "to ") == 0) continue;
     at.push_back(k);
   }
   return at;

@@ -4,8 +4,9 @@
 # folder by its absolute path; without /proc a bare name is never resolved
 # against the current folder; an outside signal ends a program whose output
 # is stopped; keys dropped while the terminal is too small ring the bell; a
-# control sequence cut short does not swallow the keys typed after it; and
-# --help fails when it cannot be written.
+# control sequence cut short does not swallow the keys typed after it, and a
+# control string coming slowly types none of its own; and --help fails when
+# it cannot be written.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 cd "$E2E_DIR" || exit 1
@@ -97,6 +98,24 @@ capture | grep -q "4.5" || fail "the value was swallowed"
 send C-c
 wait_for_exit
 pass "keys after a cut-short control sequence are keys"
+
+# --- A control string whose bytes come slowly (a clipboard report through
+# tmux, over more than the escape delay) is read to its end and dropped:
+# nothing of it is typed into the field. Each gap is a tenth of the delay.
+run_in_pane "ESCDELAY=1000 $BIN/hyperk"
+wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+send -H 1b 5d
+send_text "52;c;"
+for chunk in $(seq 30); do
+  sleep 0.1
+  send_text "MTIzcQ$chunk"
+done
+send -H 07
+send_text 4.5
+expect_row 20 "Enter the measured serum potassium in meq/l and press RETURN4.5"
+send C-c
+wait_for_exit
+pass "a control string coming slowly is dropped whole"
 
 # --- --help and --version fail when their output cannot be written.
 for option in --help --version; do

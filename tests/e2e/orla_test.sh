@@ -8,7 +8,8 @@ run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
 expect_row 8 "         <1>  Volume resuscitation"
 expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
-[ "$(row 1 | grep -c 'Fluid and Potassium Disorders')" = 1 ] || fail "no title bar"
+expect_row 14 "         <4>  Sodium disorders (low or high serum sodium)"
+[ "$(row 1 | grep -c 'Fluid and Electrolyte Disorders')" = 1 ] || fail "no title bar"
 
 bells=$(bell_count)
 send x

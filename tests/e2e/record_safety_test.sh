@@ -1,6 +1,6 @@
 #!/bin/bash
 # What the record guarantees against a hostile or failing world: a refused
-# start creates no file; a file others may write is refused; the mode is 0600
+# start creates no file; a file others may read or write is refused; the mode is 0600
 # whatever the umask; a block past the file size limit is not written, the
 # notice says why and the program goes on; and a hang-up after the
 # conclusion still writes the pass's block, with the screens shown so far.
@@ -15,15 +15,26 @@ status=0
 [ ! -e new.txt ] || fail "a refused start created the record"
 pass "a refused start creates no record"
 
-# --- A record that others may write is refused.
-echo "shared" >shared.txt
-chmod 0666 shared.txt
-status=0
-"$BIN/hypok" --record shared.txt </dev/null >/dev/null 2>"$E2E_DIR/err" || status=$?
-[ "$status" = 2 ] || fail "a shared record gave status $status"
-[ "$(cat "$E2E_DIR/err")" = "hypok: the record file 'shared.txt' may be written by other users: refused" ] ||
-  fail "message «$(cat "$E2E_DIR/err")»"
-pass "a record that others may write is refused"
+# --- A record that others may read or write is refused, in one line that
+# gives the fix (0644 is what touch makes under the usual umask).
+for case in "0666 written" "0644 read" "0640 read"; do
+  mode=${case% *}
+  echo "shared" >shared.txt
+  chmod "$mode" shared.txt
+  status=0
+  "$BIN/hypok" --record shared.txt </dev/null >/dev/null 2>"$E2E_DIR/err" || status=$?
+  [ "$status" = 2 ] || fail "a record of mode $mode gave status $status"
+  [ "$(cat "$E2E_DIR/err")" = "hypok: the record file 'shared.txt' may be ${case#* } by other users: refused; make it private with: chmod 600 shared.txt" ] ||
+    fail "mode $mode: message «$(cat "$E2E_DIR/err")»"
+  [ "$(cat shared.txt)" = shared ] && [ "$(stat -c %a shared.txt)" = "${mode#0}" ] || fail "mode $mode: the file was changed"
+done
+chmod 600 shared.txt
+run_in_pane "$BIN/hyperk --record shared.txt"
+hyperk_normal_potassium
+wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
+leave_through_menu
+grep -q "^measured serum potassium: 4.5 meq/l$" shared.txt || fail "after chmod 600 the record holds: $(cat shared.txt)"
+pass "a record that others may read or write is refused until chmod 600"
 
 # --- umask 0277: the record is still 0600, and the next program opens it.
 run_in_pane "umask 0277 && $BIN/hyperk --record masked.txt"

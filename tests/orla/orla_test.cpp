@@ -12,11 +12,14 @@ namespace {
 
 const ProgramBody menu = orlaProgram.run;
 
-TEST(Menu, ShowsTheThreeProgramsAndQuit) {
+TEST(Menu, ShowsTheProgramsAndQuit) {
   const auto result = runSession(menu, {});
   const std::string screen = result.screen.dump();
-  for (const char* entry : {"<1>  Volume resuscitation", "<2>  Hypokalemia", "<3>  Hyperkalemia", "<Q>  Quit"})
+  for (const char* entry : {"<1>  Volume resuscitation", "<2>  Hypokalemia", "<3>  Hyperkalemia",
+                            "<4>  Sodium disorders (low or high serum sodium)", "<Q>  Quit"})
     EXPECT_NE(screen.find(entry), std::string::npos) << entry;
+  EXPECT_NE(trimmedRow(result.screen, 1).find("Fluid and Electrolyte Disorders"), std::string::npos);
+  EXPECT_EQ(trimmedRow(result.screen, 4), "    Decision support for volume resuscitation and electrolyte disorders.");
   EXPECT_TRUE(result.screen.inverse(1, 40));
 }
 
@@ -24,6 +27,7 @@ TEST(Menu, NumberKeysStartThePrograms) {
   EXPECT_TRUE(runSession(menu, Script("1")).handedOverTo("volres"));
   EXPECT_TRUE(runSession(menu, Script("2")).handedOverTo("hypok"));
   EXPECT_TRUE(runSession(menu, Script("3")).handedOverTo("hyperk"));
+  EXPECT_TRUE(runSession(menu, Script("4")).handedOverTo("hypona"));
 }
 
 // The month the first line of SOURCES carries, read here from the file itself.
@@ -50,7 +54,7 @@ TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
   EXPECT_EQ(trimmedRow(result.screen, 21),
             "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
   EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
-  EXPECT_EQ(trimmedRow(result.screen, 17), "         Press the key of your choice:");
+  EXPECT_EQ(trimmedRow(result.screen, 19), "         Press the key of your choice:");
 }
 
 TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
@@ -99,7 +103,7 @@ TEST(Menu, QuitKeysEndTheMenu) {
 }
 
 TEST(Menu, OtherKeysRingTheBell) {
-  const auto result = runSession(menu, Script("x4\r").key(keys::leftArrow).type("2"));
+  const auto result = runSession(menu, Script("x5\r").key(keys::leftArrow).type("2"));
   EXPECT_EQ(result.screen.bells(), 4);
   EXPECT_TRUE(result.handedOverTo("hypok"));
 }

@@ -8,6 +8,7 @@
 
 #include "hyperk_program.h"
 #include "hypok_program.h"
+#include "hypona_program.h"
 #include "session.h"
 #include "volres_session.h"
 
@@ -33,6 +34,7 @@ struct Prompt {
 
 const ProgramBody hypok = hypokProgram.run;
 const ProgramBody hyperk = hyperkProgram.run;
+const ProgramBody hypona = hyponaProgram.run;
 
 // The first and the last prompt of each program, and a typed field.
 const Prompt prompts[] = {
@@ -44,6 +46,8 @@ const Prompt prompts[] = {
     {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
     {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\ry5\r7.2\ry  "), true},
+    {"hypona, the first screen", &hypona, "orla", Script(), false},
+    {"hypona, the final prompt", &hypona, "orla", Script("1118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r "), true},
 };
 
 TEST(BackToMenu, EscThenEscOrYStartsTheMenuWithTheConcludedPassRecordedOnce) {

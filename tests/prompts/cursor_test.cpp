@@ -7,6 +7,7 @@
 
 #include "hyperk_program.h"
 #include "hypok_program.h"
+#include "hypona_program.h"
 #include "orla_program.h"
 #include "session.h"
 #include "volres_session.h"
@@ -17,6 +18,7 @@ namespace {
 const ProgramBody orla = orlaProgram.run;
 const ProgramBody hypok = hypokProgram.run;
 const ProgramBody hyperk = hyperkProgram.run;
+const ProgramBody hypona = hyponaProgram.run;
 
 enum class Waits {
   question,  // one blank past its last character
@@ -37,8 +39,8 @@ struct Wait {
 Script volresTo(std::string_view more) { return Script(" 70\r150\rmny ").type(more); }
 
 const Wait waits[] = {
-    {"menu", &orla, Script(), Waits::question, 17, 40},
-    {"menu, a page of sources", &orla, Script("s"), Waits::question, 23, 72},
+    {"menu", &orla, Script(), Waits::question, 19, 40},
+    {"menu, a page of sources", &orla, Script("s"), Waits::question, 23, 73},
     {"volres, the introduction's own prompt", &volres, Script(), Waits::question, 22, 28},
     {"volres, the height in inches", &volres, Script(" "), Waits::field, 20, 70},
     {"volres, the height with a digit", &volres, Script(" 7"), Waits::field, 20, 70},
@@ -74,6 +76,14 @@ const Wait waits[] = {
     {"hyperk, the offer of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\r"), Waits::question, 17, 78},
     {"hyperk, the continue prompt", &hyperk, Script("6\ry5\r7.2\ry"), Waits::question, 23, 57},
     {"hyperk, the repeat prompt", &hyperk, Script("6\ry5\r7.2\ry  "), Waits::question, 20, 59},
+    {"hypona, the first screen", &hypona, Script(), Waits::question, 23, 75},
+    {"hypona, the sodium", &hypona, Script("1"), Waits::typedLine, 17, 63},
+    {"hypona, the glucose unit", &hypona, Script("1118\r"), Waits::question, 17, 38},
+    {"hypona, a yes or no question", &hypona, Script("1118\r190\r"), Waits::question, 17, 49},
+    {"hypona, the symptom class", &hypona, Script("1118\r190\rY250\r"), Waits::question, 23, 47},
+    {"hypona, the continue prompt", &hypona, Script("1118\r190\rY250\r3N"), Waits::question, 22, 51},
+    {"hypona, the final prompt", &hypona, Script("1118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r "), Waits::question, 23,
+     49},
 };
 
 TEST(Cursor, StandsWhereTheNextTypedCharacterGoes) {

@@ -426,7 +426,7 @@ TEST(RecordedPasses, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   EXPECT_TRUE(kept.appended.empty());
 }
 
-TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
+TEST(RecordedPasses, ALocalScreenShownNamesItsFolderOrItsLabel) {
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
   KeptBlocks kept;
@@ -435,6 +435,13 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolder) {
   ASSERT_EQ(kept.appended.size(), 1u);
   const std::string& text = kept.appended[0];
   EXPECT_NE(text.find("\nlocal screens: " + local.path().string() + "\ndecision support"), std::string::npos) << text;
+
+  // The page names the folder as its build was told, not by the path inside it.
+  KeptBlocks labelled;
+  runSession(hypok, Script("2.5\rN 20\r40\r "), {local.path(), packageScreens().package, "ward 7 screens"}, &labelled);
+  ASSERT_EQ(labelled.appended.size(), 1u);
+  EXPECT_NE(labelled.appended[0].find("\nlocal screens: ward 7 screens\ndecision support"), std::string::npos)
+      << labelled.appended[0];
 
   // A local folder that supplied no screen shown is not named.
   KeptBlocks unused;

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <utility>
+
 #include "endings.h"
 #include "screen_checks.h"
 
@@ -15,13 +17,27 @@ Script& Script::key(std::string key) {
   return *this;
 }
 
+Script& Script::typeAhead(std::string_view typed) {
+  ahead_.resize(keys_.size());
+  for (char ch : typed) {
+    keys_.emplace_back(1, ch);
+    ahead_.push_back(true);
+  }
+  return *this;
+}
+
 Script& Script::then(const Script& more) {
-  keys_.insert(keys_.end(), more.keys_.begin(), more.keys_.end());
+  ahead_.resize(keys_.size());
+  for (std::size_t k = 0; k < more.keys_.size(); ++k) {
+    keys_.push_back(more.keys_[k]);
+    ahead_.push_back(more.typedAhead(k));
+  }
   return *this;
 }
 
 std::string ScriptedTerminal::waitKey(const Screen& screen) {
   atKeys.push_back(screen);
+  offeredAtKeys.push_back(std::exchange(offered_, {}));
   if (next_ >= script_.keys().size()) throw ScriptRanOut{};
   return script_.keys()[next_++];
 }
@@ -29,6 +45,10 @@ std::string ScriptedTerminal::waitKey(const Screen& screen) {
 void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
   atPauses.push_back(screen);
   pauseLengths.push_back(length);
+}
+
+void ScriptedTerminal::discardTypedAhead() {
+  while (next_ < script_.keys().size() && script_.typedAhead(next_)) discarded.push_back(script_.keys()[next_++]);
 }
 
 void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back({notice, atKeys.size()}); }
@@ -62,6 +82,7 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
   result.pauseLengths = std::move(terminal.pauseLengths);
   result.notices = std::move(terminal.notices);
   result.questions = std::move(terminal.questions);
+  result.discarded = std::move(terminal.discarded);
   return result;
 }
 

@@ -25,14 +25,19 @@ class Script {
   Script(std::string_view typed) { type(typed); }  // NOLINT: a script reads best as text
   Script& type(std::string_view typed);
   Script& key(std::string key);
+  /// Keys typed ahead: pressed before the program waits for the next key,
+  /// so that a question that drops the keys typed ahead never sees them.
+  Script& typeAhead(std::string_view typed);
   Script& enter() { return key(keys::enter); }
   Script& left() { return key(keys::leftArrow); }
   Script& right() { return key(keys::rightArrow); }
   Script& then(const Script& more);
   const std::vector<std::string>& keys() const { return keys_; }
+  bool typedAhead(std::size_t key) const { return key < ahead_.size() && ahead_[key]; }
 
  private:
   std::vector<std::string> keys_;
+  std::vector<bool> ahead_;  // by key; shorter when the last keys are not ahead
 };
 
 /// Ends a scripted run when its keys are used up.
@@ -52,18 +57,26 @@ class ScriptedTerminal : public Terminal {
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
+  /// Drops the keys typed ahead that come next.
+  void discardTypedAhead() override;
+  void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
+  /// The keys offered for each wait (index = key number).
+  std::vector<PromptKeys> offeredAtKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
   std::vector<TerminalNotice> questions;
+  /// The keys dropped as typed ahead.
+  std::vector<std::string> discarded;
 
  private:
   Script script_;
   std::size_t next_ = 0;
+  PromptKeys offered_;
 };
 
 struct SessionResult {
@@ -77,6 +90,7 @@ struct SessionResult {
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
   std::vector<TerminalNotice> questions;
+  std::vector<std::string> discarded;
 
   bool handedOverTo(std::string_view name) const {
     return ending == Ending::HandedOver && startedProgram == name;

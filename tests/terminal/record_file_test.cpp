@@ -2,6 +2,7 @@
 // is whole or absent, and the block kept ready for a signal's path.
 #include "record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -10,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "temporary_folder.h"
 #include "version.h"
@@ -65,11 +68,11 @@ TEST(RecordFile, KeepsWhatTheFileHeldAndItsMode) {
   TemporaryFolder folder;
   const auto path = folder / "notes.txt";
   std::ofstream(path) << "earlier notes\n";
-  ::chmod(path.c_str(), 0640);
+  ::chmod(path.c_str(), 0600);
   RecordFile record(path.string(), fixedTime);
   EXPECT_FALSE(record.append("hyperk", {}));
   EXPECT_EQ(fileText(path), "earlier notes\n" + block("hyperk"));
-  EXPECT_EQ(modeOf(path), 0640u);
+  EXPECT_EQ(modeOf(path), 0600u);
 }
 
 TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
@@ -79,11 +82,15 @@ TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
   std::filesystem::create_symlink(folder / "missing.txt", folder / "dangling.txt");
   std::filesystem::create_directory(folder / "folder");
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-  for (const auto& [name, mode] : {std::pair{"shared.txt", 0666}, {"group.txt", 0620}, {"others.txt", 0602}}) {
+  const std::pair<const char*, mode_t> modes[] = {{"shared.txt", 0666}, {"group.txt", 0620},    {"others.txt", 0602},
+                                                  {"touched.txt", 0644}, {"readable.txt", 0640}, {"world.txt", 0604},
+                                                  {"run by group.txt", 0610}};
+  for (const auto& [name, mode] : modes) {
     std::ofstream(folder / name) << "not to be touched\n";
     ::chmod((folder / name).c_str(), mode);
   }
 
+  const std::string fix = ": refused; make it private with: chmod 600 %";
   const struct {
     std::filesystem::path path;
     std::string reason;
@@ -93,13 +100,18 @@ TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
       {folder / "dangling.txt", "the record file '%' is a symbolic link: refused"},
       {folder / "folder", "the record file '%' is not a regular file: refused"},
       {folder / "fifo", "the record file '%' is not a regular file: refused"},
-      {folder / "shared.txt", "the record file '%' may be written by other users: refused"},
-      {folder / "group.txt", "the record file '%' may be written by other users: refused"},
-      {folder / "others.txt", "the record file '%' may be written by other users: refused"},
+      {folder / "shared.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "group.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "others.txt", "the record file '%' may be written by other users" + fix},
+      {folder / "touched.txt", "the record file '%' may be read by other users" + fix},
+      {folder / "readable.txt", "the record file '%' may be read by other users" + fix},
+      {folder / "world.txt", "the record file '%' may be read by other users" + fix},
+      {folder / "run by group.txt", "the record file '%' is open to other users: refused; make it private with: chmod 600 '%'"},
   };
   for (const auto& c : cases) {
     std::string expected = c.reason;
-    expected.replace(expected.find('%'), 1, c.path.string());
+    for (auto at = expected.find('%'); at != std::string::npos; at = expected.find('%', at))
+      expected.replace(at, 1, c.path.string());
     try {
       RecordFile record(c.path.string(), fixedTime);
       ADD_FAILURE() << "accepted " << c.path;
@@ -107,8 +119,11 @@ TEST(RecordFile, RefusesWhatIsNotAPrivateRegularFileItCanOpen) {
       EXPECT_EQ(std::string(refused.what()), expected);
     }
   }
-  for (const char* name : {"target.txt", "shared.txt", "group.txt", "others.txt"})
+  EXPECT_EQ(fileText(folder / "target.txt"), "not to be touched\n");
+  for (const auto& [name, mode] : modes) {
     EXPECT_EQ(fileText(folder / name), "not to be touched\n") << name;
+    EXPECT_EQ(modeOf(folder / name), mode) << name;
+  }
   EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt"));
 }
 
@@ -150,7 +165,7 @@ TEST(RecordFile, WritesNothingWhenThePathNoLongerNamesTheFileOpened) {
     const auto path = folder / "record.txt";
     RecordFile record(path.string(), fixedTime);
     c.change(path);
-    EXPECT_EQ(record.append("volres", {}), c.reason) << c.label;
+    EXPECT_EQ(record.append("volres", {}), "record not written: " + std::string(c.reason)) << c.label;
     EXPECT_EQ(fileText(path.string() + ".old"), "") << c.label;
     EXPECT_EQ(fileText(path), "") << c.label;
   }
@@ -167,7 +182,8 @@ TEST(RecordFile, ABlockPastTheSizeLimitLeavesTheFileAsItWas) {
     const rlimit limit{40, 40};  // room for part of a block
     ::setrlimit(RLIMIT_FSIZE, &limit);
     RecordFile record(path.string(), fixedTime);
-    return record.append("volres", {{"height", "177.8 cm"}}) == std::optional<std::string>("File too large");
+    return record.append("volres", {{"height", "177.8 cm"}}) ==
+           std::optional<std::string>("record not written: File too large");
   }));
   EXPECT_EQ(fileText(path), "full\n");
 }
@@ -201,9 +217,80 @@ TEST(RecordFile, ABlockOnAFullFileSystemLeavesTheFileAsItWas) {
     }
     RecordFile record(path.string(), fixedTime);
     const auto failure = record.append("hyperk", {{"measured serum potassium", "4.5 meq/l"}});
-    return failure == std::optional<std::string>("No space left on device") &&
+    return failure == std::optional<std::string>("record not written: No space left on device") &&
            fileText(path) == std::string(4090, 'n');
   }));
+}
+
+// Another program holds the record's lock (a stopped lytes program, a
+// frozen backup): a child process that takes it and keeps it, for `holdFor`
+// or until it is ended.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::filesystem::path& path, std::chrono::milliseconds holdFor = std::chrono::hours(1)) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      const int fd = ::open(path.c_str(), O_WRONLY);
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      if (fd < 0 || ::fcntl(fd, F_SETLKW, &lock) != 0) ::_exit(1);
+      [[maybe_unused]] const ssize_t told = ::write(ready[1], "L", 1);
+      std::this_thread::sleep_for(holdFor);
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    locked_ = child_ > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~LockHolder() {
+    if (child_ <= 0) return;
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  bool locked() const { return locked_; }
+
+ private:
+  pid_t child_ = -1;
+  bool locked_ = false;
+};
+
+std::chrono::steady_clock::duration timeOf(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::steady_clock::now() - start;
+}
+
+TEST(RecordFile, ALockHeldByAnotherProgramIsWaitedForOnlyAWhile) {
+  TemporaryFolder folder;
+  const auto path = folder / "record.txt";
+  RecordFile record(path.string(), fixedTime);
+  const LockHolder holder(path);
+  ASSERT_TRUE(holder.locked());
+  std::optional<std::string> notice;
+  const auto waited = timeOf([&] { notice = record.append("hyperk", {{"measured serum potassium", "4.5 meq/l"}}); });
+  EXPECT_EQ(notice, "record not written: the record file is locked by another program");
+  EXPECT_GE(waited, std::chrono::seconds(1));  // it did wait
+  EXPECT_LT(waited, std::chrono::seconds(30));
+  // The way out of a signal gives up the same way.
+  record.prepare("hyperk", {{"diagnosis", "true hyperkalemia"}});
+  EXPECT_LT(timeOf(RecordFile::writePreparedBlock), std::chrono::seconds(30));
+  EXPECT_EQ(fileText(path), "");
+}
+
+TEST(RecordFile, ALockFreedWithinTheWaitLetsTheBlockIn) {
+  TemporaryFolder folder;
+  const auto path = folder / "record.txt";
+  RecordFile record(path.string(), fixedTime);
+  const LockHolder holder(path, std::chrono::milliseconds(200));
+  ASSERT_TRUE(holder.locked());
+  EXPECT_FALSE(record.append("hyperk", {}));
+  EXPECT_EQ(fileText(path), block("hyperk"));
 }
 
 TEST(RecordFile, APreparedBlockIsWrittenOnceAndOnlyIfNotAppended) {

@@ -20,18 +20,18 @@
 namespace lytes::test {
 namespace {
 
-// Whether `pid` waits for a lock, as /proc/locks shows it ("->" lines).
-bool waitsForALock(pid_t pid) {
-  std::ifstream locks("/proc/locks");
-  for (std::string line; std::getline(locks, line);)
-    if (line.find("->") != std::string::npos && line.find(" " + std::to_string(pid) + " ") != std::string::npos)
-      return true;
+// Whether `pid` holds SIGTERM back, as /proc/PID/status shows its signal
+// mask: so it is while a signal's handler runs.
+bool holdsBackTerm(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
   return false;
 }
 
 // A hang-up's handler writing the block waits here for the record's lock,
-// which the test holds; a TERM then must wait its turn, not end the program
-// with the block unwritten.
+// which the test holds (and frees within the handler's wait); a TERM then
+// must wait its turn, not end the program with the block unwritten.
 TEST(TerminalRestore, ASecondSignalWaitsUntilThePreparedBlockIsWritten) {
   TemporaryFolder folder;
   const auto path = folder / "record.txt";
@@ -56,8 +56,8 @@ TEST(TerminalRestore, ASecondSignalWaitsUntilThePreparedBlockIsWritten) {
   lock.l_whence = SEEK_SET;
   ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
   ::kill(child, SIGHUP);
-  for (int i = 0; i < 200 && !waitsForALock(child); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(waitsForALock(child)) << "the hang-up's handler never asked for the lock";
+  for (int i = 0; i < 200 && !holdsBackTerm(child); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(holdsBackTerm(child)) << "the hang-up's handler never ran";
   ::kill(child, SIGTERM);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   lock.l_type = F_UNLCK;

@@ -1,11 +1,11 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang, and a notice or question
-// of the terminal over row 24), how the session ended and
-// the record as the terminal's record file holds it; and the sources as the
-// page's Sources control must show them. The screens come from
-// the programs themselves, run on the screen model by the session harness,
-// through the same chain of hand-overs as the page.
+// inverse cells, the cursor, whether a bell rang, the keys its prompt offers,
+// and a notice or question of the terminal over row 24), how the session ended
+// and the record as the terminal's record file holds it; and the sources as
+// the page's Sources control must show them. The screens come from the
+// programs themselves, run on the screen model by the session harness, through
+// the same chain of hand-overs as the page.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "key_names.h"
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
@@ -42,6 +43,10 @@ std::vector<KeyScript> keyScripts() {
       {"the sources from the menu, page by page", Script("s  ").key(lytes::keys::escape).type("s").type("m")},
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
+      {"hypona pass of a low sodium to the re-lowering plan, then the menu",
+       Script("41118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r m")},
+      {"hypona correction check, again, a high sodium, then the menu",
+       Script("42Y118\r121\r12\rN 1160\r190\rN2N  70\rM50\rM")},
       {"menu round trip", Script("23\rNMq")},
       {"Esc asks to go back to the menu: no, then yes with the pass recorded",
        Script("3").key(keys::escape).type("x4.5\ry").key(keys::escape).type("Yq")},
@@ -51,18 +56,6 @@ std::vector<KeyScript> keyScripts() {
 
 // The fixed time of the expected record; the test masks the page's own.
 std::string recordTime() { return "TIME"; }
-
-std::string keyName(const std::string& key) {
-  using namespace keys;
-  if (key == enter) return "Enter";
-  if (key == backspace) return "Backspace";
-  if (key == escape) return "Escape";
-  if (key == leftArrow) return "ArrowLeft";
-  if (key == rightArrow) return "ArrowRight";
-  if (key == upArrow) return "ArrowUp";
-  if (key == downArrow) return "ArrowDown";
-  return key;
-}
 
 std::string json(const std::string& text) {
   std::string out = "\"";
@@ -81,9 +74,18 @@ std::string json(const std::string& text) {
   return out + "\"";
 }
 
+// The keys the wait's prompt offers, by their page names; null where the
+// session has ended and nothing waits.
+std::string offersJson(const PromptKeys* offered) {
+  if (!offered) return "null";
+  std::string names;
+  for (const std::string& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
+  return "[" + names + "]";
+}
+
 // A screen as the page shows it: rows 1-24, with a notice or question of
 // the terminal over row 24 in inverse.
-std::string screenJson(const Screen& screen, bool bell, const std::string& bottomRow = "") {
+std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered, const std::string& bottomRow) {
   std::string rows;
   std::string inverse;
   for (int row = 1; row <= scrollBottomRow; ++row) {
@@ -96,8 +98,8 @@ std::string screenJson(const Screen& screen, bool bell, const std::string& botto
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
-         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," +
-         std::to_string(screen.cursorColumn()) + "],\"bell\":" + (bell ? "true" : "false") + "}";
+         std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
+         "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
 }
 
 // What the terminal showed over its bottom row at a wait, or "".
@@ -135,11 +137,13 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   std::string screens;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
-    keys += (i ? "," : "") + json(keyName(script.keys.keys()[i]));
-    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before, bottomRowAt(terminal, i + 1));
+    keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
+    const bool waits = i + 1 < terminal.offeredAtKeys.size();
+    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before,
+                                           waits ? &terminal.offeredAtKeys[i + 1] : nullptr, bottomRowAt(terminal, i + 1));
   }
-  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) +
-         ",\"first\":" + screenJson(terminal.atKeys.front(), false, bottomRowAt(terminal, 0)) +
+  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" +
+         screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front(), bottomRowAt(terminal, 0)) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }

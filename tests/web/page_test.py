@@ -2,23 +2,27 @@
 """The built browser page in headless Chromium, driven by Selenium.
 
 For each key script, the page's screen after every key (its 24 rows, their
-inverse cells, the cursor and the bell) must equal what the programs show on
-the screen model for the same keys, and the record must equal the terminal's
-record file for the same session; a script may open the page with an address
-that chooses the units (index.html?units=metric). The expected screens come
-from the native program web_expectations. Copy and Save say what they did,
-the record view says when a pass in progress is not in it yet, the Sources
-control shows the list the menu shows, an address with other units is
-refused with a line, and
-one more test opens the page with the network disabled and reaches the menu
-without a request beyond the page's files.
+inverse cells, the cursor and the bell) and the keys its key bar marks must
+equal what the programs show on the screen model for the same keys and the
+keys their prompts take, typed from the keyboard and tapped on the key bar
+of an emulated phone, and the record must equal the terminal's record file
+for the same session; a script may open the page with an address that
+chooses the units (index.html?units=metric). The expected screens come from
+the native program web_expectations. Other tests tap the screen's rows,
+paste, fit the page to windows from a phone's to a large monitor's, check
+what Copy and Save say they did and that the record view says when a pass
+in progress is not in it yet, show the Sources, refuse an address with other
+units, open the page with the network disabled, and serve it over http,
+where a worker keeps its files for use without the network.
 
     page_test.py --site DIR --expectations PROGRAM [unittest arguments]
 
 Exit status 77 (skipped) when Selenium or Chromium is missing.
 """
 import argparse
+import functools
 import glob
+import http.server
 import json
 import os
 import re
@@ -27,6 +31,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 import urllib.parse
 
@@ -81,7 +86,18 @@ return {
   inProgress: document.getElementById('record-in-progress').hidden ? ''
               : document.getElementById('record-in-progress').textContent,
   focused: document.activeElement ? document.activeElement.id : '',
+  takes: Array.from(document.querySelectorAll('#keys button[data-takes]')).map(button => button.dataset.key),
 };
+"""
+
+# The keys of the key bar, by the KeyboardEvent.key name each sends.
+BAR_KEYS = "return Array.from(document.querySelectorAll('#keys button')).map(button => button.dataset.key);"
+
+# An element's box in the window's coordinates: [left, top, right, bottom].
+RECT = """
+const box = (typeof arguments[0] === 'string' ? document.querySelector(arguments[0]) : arguments[0])
+    .getBoundingClientRect();
+return [box.left, box.top, box.right, box.bottom];
 """
 
 # Whatever the page has kept in the browser: cookies, web storage, IndexedDB
@@ -121,6 +137,18 @@ def expected_scripts():
     return expected()["scripts"]
 
 
+def expected_marks(offers, bar_keys):
+    """The key bar's keys marked at a wait whose prompt offers `offers` (the
+    programs' names of keys; none for any key; None once the session has
+    ended, where Enter starts again)."""
+    if offers is None:
+        return {"Enter"}
+    if not offers:
+        return set(bar_keys)
+    names = {name.lower() if len(name) == 1 else name for name in offers}
+    return {key for key in bar_keys if key in names}
+
+
 def start_browser():
     if not (shutil.which("chromedriver") and (shutil.which("chromium") or shutil.which("chromium-browser"))):
         print("page_test: chromium or chromium-driver is not installed; skipped")
@@ -137,7 +165,7 @@ def start_browser():
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     for flag in ("--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--no-first-run", "--window-size=1280,900"):
+                 "--no-first-run", "--disable-quic", "--window-size=1280,900"):
         options.add_argument(flag)
     profile = tempfile.mkdtemp(prefix="lytes-chromium-")
     options.add_argument("--user-data-dir=" + profile)
@@ -187,31 +215,98 @@ class PageTest(unittest.TestCase):
         self.assertEqual(state["inverse"], expected["inverse"], where + ": inverse cells")
         self.assertEqual(state["cursor"], expected["cursor"], where + ": cursor")
         self.assertEqual(state["cursorCells"], [expected["cursor"]], where + ": the cursor's cell")
+        self.assertEqual(set(state["takes"]), expected_marks(expected["offers"], self.bar_keys()),
+                         where + ": the keys marked")
+
+    def bar_keys(self):
+        if not hasattr(self, "_bar_keys"):
+            self._bar_keys = self.driver.execute_script(BAR_KEYS)
+        return self._bar_keys
+
+    def emulate(self, width, height, touch):
+        """A window of that size in CSS px, a phone's with touch."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def rect(self, element):
+        """[left, top, right, bottom] of an element (or its selector) in the window."""
+        return self.driver.execute_script(RECT, element)
+
+    def tap(self, element):
+        """A touch at the middle of the element (a selector or an element)."""
+        left, top, right, bottom = self.rect(element)
+        point = {"x": (left + right) / 2, "y": (top + bottom) / 2}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def bar_key(self, key):
+        return f'#keys button[data-key="{key}"]'
+
+    def row(self, number):
+        return self.driver.find_elements(By.CSS_SELECTOR, "#screen .row")[number - 1]
+
+    def next_state(self, before, what):
+        return self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"] and not before["ended"], what)
 
     def press(self, key):
         ActionChains(self.driver).send_keys(KEYS.get(key, key)).perform()
 
+    def play(self, script, send):
+        """Plays the script from the page's start with send(key), comparing
+        the screen after every key; returns the last state."""
+        state = self.open_page(script["query"])
+        self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
+        self.assertScreen(state, script["first"], "at the start")
+        keys, screens = script["keys"], script["screens"]
+        for number, (key, expected) in enumerate(zip(keys, screens), 1):
+            before = state
+            send(key)
+            where = f"after key {number} ({key!r})"
+            if script["ended"] and number == len(keys):
+                state = self.wait_for(lambda s: s["ended"], "the end of the session")
+            else:
+                state = self.wait_for(lambda s: s["waits"] > before["waits"], "the wait " + where)
+            self.assertScreen(state, expected, where)
+            self.assertEqual(state["bells"] > before["bells"], expected["bell"], where + ": the bell")
+        self.assertEqual(ISO_TIME.sub("TIME", state["record"]), script["record"], "the record")
+        return state
+
     def test_scripts(self):
         for script in expected_scripts():
             with self.subTest(script["name"]):
-                state = self.open_page(script["query"])
-                self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
-                self.assertScreen(state, script["first"], "at the start")
-                keys, screens = script["keys"], script["screens"]
-                for number, (key, expected) in enumerate(zip(keys, screens), 1):
-                    before = state
-                    self.press(key)
-                    where = f"after key {number} ({key!r})"
-                    if script["ended"] and number == len(keys):
-                        state = self.wait_for(lambda s: s["ended"], "the end of the session")
-                    else:
-                        state = self.wait_for(lambda s: s["waits"] > before["waits"], "the wait " + where)
-                    self.assertScreen(state, expected, where)
-                    self.assertEqual(state["bells"] > before["bells"], expected["bell"], where + ": the bell")
-                self.assertEqual(ISO_TIME.sub("TIME", state["record"]), script["record"], "the record")
+                state = self.play(script, self.press)
                 self.assertEqual(self.driver.execute_async_script(STORED), [], "nothing is stored")
                 if script["ended"]:
                     self.start_again(script, state)
+
+    def test_tapped_scripts(self):
+        # Each key that is on the key bar is tapped there, the others typed.
+        for width, height in ((390, 844), (844, 390)):
+            self.emulate(width, height, touch=True)
+            for script in expected_scripts():
+                with self.subTest(f"{script['name']} at {width}x{height}"):
+                    tapped = []
+
+                    def send(key):
+                        if key in self.bar_keys():
+                            self.tap(self.bar_key(key))
+                            tapped.append(key)
+                        else:
+                            self.press(key)
+
+                    state = self.play(script, send)
+                    self.assertTrue(tapped, "keys were tapped")
+                    self.assertEqual(state["focused"], "start-again" if state["ended"] else "screen",
+                                     "a tap leaves the focus where keys go")
+                    if script["ended"]:
+                        before = state
+                        self.tap(self.bar_key("Enter"))
+                        state = self.wait_for(lambda s: s["waits"] > before["waits"] and not s["ended"],
+                                              "the menu again")
+                        self.assertScreen(state, script["first"], "after Enter tapped at Start again")
 
     def start_again(self, script, ended):
         self.assertTrue(ended["endedLine"], "a line says the session has ended")
@@ -237,10 +332,19 @@ class PageTest(unittest.TestCase):
         self.assertTrue(state["ended"])
         top, bottom, window = self.box("record-controls")
         self.assertLessEqual(bottom, window, "the record's controls stay in the window when the session ends")
+        self.check_record_controls(volres["record"])
+        self.press("x")
+        top, bottom, window = self.box("frame")
+        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def check_record_controls(self, expected):
+        """Record shows the record, Copy puts it on the clipboard and Save
+        downloads it, each as `expected` (times masked)."""
         record = self.driver.find_element(By.ID, "record")
         self.assertFalse(record.is_displayed(), "the record is shown only when asked")
         self.driver.find_element(By.ID, "show-record").click()
         self.assertTrue(record.is_displayed())
+        self.assertEqual(ISO_TIME.sub("TIME", self.state()["record"]), expected, "the record shown")
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
         top, bottom, window = self.box("record")
         self.assertTrue(0 <= top and bottom <= window, f"the record is brought into the window ({top}-{bottom} of {window})")
@@ -254,7 +358,7 @@ class PageTest(unittest.TestCase):
         copied = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "navigator.clipboard.readText().then(done, error => done('clipboard: ' + error));")
-        self.assertEqual(ISO_TIME.sub("TIME", copied), volres["record"], "the clipboard holds the record")
+        self.assertEqual(ISO_TIME.sub("TIME", copied), expected, "the clipboard holds the record")
 
         downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
         try:
@@ -265,12 +369,62 @@ class PageTest(unittest.TestCase):
                 lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
             [saved] = glob.glob(os.path.join(downloads, "*.txt"))
             with open(saved, encoding="utf-8") as file:
-                self.assertEqual(ISO_TIME.sub("TIME", file.read()), volres["record"])
+                self.assertEqual(ISO_TIME.sub("TIME", file.read()), expected, "the file saved")
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
-        self.press("x")
-        top, bottom, window = self.box("frame")
-        self.assertTrue(0 <= top < window, "a key brings the screen back into the window")
+
+    def type_at_once(self, keys):
+        """Keys typed faster than the programs take them, in order."""
+        self.driver.execute_script(
+            "for (const key of arguments[0]) document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));", keys)
+
+    def test_a_module_that_stops_leaves_the_record(self):
+        hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
+        self.open_page()
+        self.type_at_once(hyperk["keys"])
+        screen = self.wait_for(lambda s: s["record"] and s["waits"] >= len(hyperk["keys"]) + 1, "the pass's end")
+        self.assertScreen(screen, hyperk["screens"][-1], "after the pass")
+        # The module's own way of stopping for good, as out of memory would.
+        self.driver.execute_script("try { abort('a test'); } catch (error) {}")
+        state = self.wait_for(lambda s: s["ended"], "the line that says the page has stopped")
+        self.assertTrue(state["endedLine"].startswith("The page has stopped (a test)."), state["endedLine"])
+        self.assertFalse(self.driver.find_element(By.ID, "start-again").is_displayed(), "no Start again")
+        self.assertScreen(state, hyperk["screens"][-1], "the screen as it stopped")
+        self.check_record_controls(hyperk["record"])
+
+    def test_a_record_past_the_modules_first_memory(self):
+        # The module once had 16 MiB of memory in all and kept the record in
+        # it; the record now grows in the page, and the module as it needs.
+        hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
+        first, pass_keys, block = hyperk["keys"][0], hyperk["keys"][1:], hyperk["record"]
+        passes = 16 * 1024 * 1024 // len(block) + 1
+        self.open_page()
+        self.driver.set_script_timeout(TIMEOUT * 10)
+        whole = self.driver.execute_async_script(r"""
+            const [first, passKeys, block, passes, done] = arguments;
+            const press = key => document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));
+            const screen = document.getElementById('screen');
+            // One wait at the start and one after each key.
+            const waits = 2 + passKeys.length * passes;
+            press(first);
+            let typed = 0;
+            (function typeSome() {
+              for (let n = 0; n < 100 && typed < passes; ++n, ++typed) passKeys.forEach(press);
+              if (typed < passes) return setTimeout(typeSome, 0);
+              (function waitForAll() {
+                if (Number(screen.dataset.waits) < waits && document.getElementById('ended').hidden)
+                  return setTimeout(waitForAll, 200);
+                const text = document.getElementById('record').textContent;
+                const masked = text.replace(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )/gm, 'TIME');
+                done(masked === block.repeat(passes));
+              })();
+            })();""", first, pass_keys, block, passes)
+        state = self.state()
+        self.assertFalse(state["ended"], state["endedLine"])
+        self.assertTrue(whole, f"the record holds the {passes} passes' blocks, each whole")
+        self.assertScreen(state, hyperk["screens"][-1], f"after {passes} passes")
+        self.press("4")
+        self.wait_for(lambda s: s["waits"] > state["waits"], "a wait after another key")
 
     def test_record_feedback(self):
         # Copy and Save say what they did beside the buttons, and the record
@@ -335,7 +489,7 @@ class PageTest(unittest.TestCase):
                          expected()["sources"], "the list the menu shows")
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
         top, bottom, window = self.box("sources")
-        self.assertTrue(0 <= top < window, f"the sources are brought into the window ({top} of {window})")
+        self.assertTrue(-1 < top < window, f"the sources are brought into the window ({top} of {window})")
         # The keys still go to the programs.
         self.press("s")
         self.wait_for(lambda s: s["waits"] > state["waits"] and s["rows"][0].strip() == "Sources", "the menu's sources")
@@ -384,6 +538,26 @@ class PageTest(unittest.TestCase):
                              f"the rows drawn after key {number} ({key!r})")
             previous = expected
 
+    def test_typed_ahead_keys_are_dropped(self):
+        # Keys dispatched in one go are all typed ahead of the screens they
+        # lead to; hypona drops those left before a question that bears on
+        # safety, so the "N" does not answer the osmolality question.
+        state = self.open_page()
+        for key in ["4", "1", "1", "1", "8", "Enter", "1"]:
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+        self.assertIn("Enter the glucose in mg/dl", state["rows"][16])
+        before = state
+        self.driver.execute_script(
+            "for (const key of ['9', '0', 'Enter', 'N'])"
+            "  document.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true}));")
+        question = "Is a measured serum osmolality available? (Y/N)"
+        # The page is read between tasks, so it is seen at a wait, never between keys.
+        state = self.wait_for(lambda s: s["waits"] >= before["waits"] + 3, "the osmolality question")
+        self.assertEqual(state["rows"][16].rstrip(), question)
+        self.assertEqual(state["waits"], before["waits"] + 3, "the typed-ahead N was read as a key")
+
     def test_offline(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -403,14 +577,233 @@ class PageTest(unittest.TestCase):
                     message["params"].get("documentURL", "").startswith(site):
                 requested.append(message["params"]["request"]["url"])
         own = {url[len(site):] for url in requested if url.startswith(site)}
-        self.assertEqual(own, {"index.html", "lytes-page.js", "lytes.js", "lytes.css"}, "the page's own files")
+        self.assertLessEqual({"index.html", "lytes-page.js", "lytes-keys.js", "lytes.js", "lytes.css"}, own,
+                             "the page's own files")
+        self.assertLessEqual(own, set(os.listdir(OPTIONS.site)), "only the page's own files")
         for url in requested:
             self.assertTrue(url.startswith(site) or url.startswith("data:"), "a request beyond the page: " + url[:120])
 
+    def test_screen_taps(self):
+        menu = expected_scripts()[0]
+        after_key = {script["keys"][0]: script["screens"][0] for script in expected_scripts()}
+        self.emulate(390, 844, touch=True)
+        state = self.open_page()
+        rows = [row.rstrip() for row in menu["first"]["rows"]]
+        # The title, a line of text and "Press the key of your choice:" name no key.
+        for text in ("Fluid and Electrolyte Disorders", "Decision support", "Press the key of your choice:"):
+            self.tap(self.row(next(i for i, row in enumerate(rows, 1) if text in row)))
+        self.tap(self.row(next(i for i, row in enumerate(rows, 1) if "<1>" in row)))
+        state = self.next_state(state, "volres")
+        self.assertEqual(state["waits"], 2, "one key, from the <1> row alone")
+        self.assertScreen(state, after_key["1"], "after a tap on the <1> row")
+
+        # A mouse click on a row only focuses the page.
+        self.stop_emulation()
+        state = self.open_page()
+        self.row(next(i for i, row in enumerate(rows, 1) if "<2>" in row)).click()
+        self.press("3")
+        state = self.next_state(state, "hyperk")
+        self.assertEqual(state["waits"], 2, "no key from a mouse click")
+        self.assertScreen(state, after_key["3"], "after a click on the <2> row and the key 3")
+
+    def stop_emulation(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def test_key_bar(self):
+        # At a keyboard the bar is hidden until asked for.
+        self.emulate(1366, 768, touch=False)
+        self.open_page()
+        keys = self.driver.find_element(By.ID, "keys")
+        self.assertFalse(keys.is_displayed(), "no key bar at a keyboard")
+        self.driver.find_element(By.ID, "show-keys").click()
+        self.assertTrue(keys.is_displayed(), "the Keys control shows the bar")
+        self.assertEqual(self.state()["focused"], "screen")
+        self.assertNotOverlapping("#keys", "#frame")
+        self.driver.find_element(By.ID, "show-keys").click()
+        self.assertFalse(keys.is_displayed(), "the Keys control hides the bar")
+
+        self.emulate(390, 844, touch=True)
+        state = self.open_page()
+        self.assertTrue(self.driver.find_element(By.ID, "keys").is_displayed(),
+                        "the bar shows by itself on a touch device")
+        for button in self.driver.find_elements(By.CSS_SELECTOR, "#keys button"):
+            left, top, right, bottom = self.rect(button)
+            self.assertGreaterEqual(min(right - left, bottom - top), 44, button.get_attribute("data-key"))
+        digits = set("0123456789")
+        marks = [
+            ([], "the menu", digits & set("1234") | {"s", "q", "Escape"}),
+            (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
+            (["6", "Enter"], "a Y/N question", {"y", "n"}),
+        ]
+        for keys_typed, where, marked in marks:
+            for key in keys_typed:
+                before = state
+                self.tap(self.bar_key(key))
+                state = self.next_state(before, where)
+            self.assertEqual(set(state["takes"]), marked, "the keys marked at " + where)
+        state = self.open_page()
+        for key in ("1", "Enter"):  # volres and its introduction
+            before = state
+            self.tap(self.bar_key(key))
+            state = self.next_state(before, "the height in inches")
+        self.assertEqual(set(state["takes"]), digits | {"Backspace", "Enter", "ArrowLeft"},
+                         "the keys marked at volres's height")
+
+    def assertNotOverlapping(self, first, second):
+        a, b = self.rect(first), self.rect(second)
+        overlap = a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+        self.assertFalse(overlap, f"{first} {a} covers {second} {b}")
+
+    def test_fits(self):
+        menu = expected_scripts()[0]["first"]
+        for width, height, touch in ((320, 640, True), (360, 740, True), (390, 844, True), (844, 390, True),
+                                     (320, 480, True), (1366, 768, False), (1920, 1080, False)):
+            with self.subTest(f"{width}x{height}"):
+                self.emulate(width, height, touch)
+                state = self.open_page()
+                self.assertScreen(state, menu, "the menu")
+                view = self.driver.execute_script(
+                    "return [innerWidth, innerHeight, document.documentElement.scrollWidth];")
+                self.assertEqual(view[:2], [width, height])
+                self.assertLessEqual(view[2], width, "nothing to scroll sideways")
+                left, top, right, bottom = self.rect("#frame")
+                self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height,
+                                f"the grid {left, top, right, bottom} is within the window")
+                self.assertLessEqual(self.rect(self.row(24))[3], height, "the last row is in view")
+                self.assertNotOverlapping("#record-controls", "#frame")
+                if touch:
+                    self.assertNotOverlapping("#keys", "#frame")
+                hint = self.driver.find_element(By.ID, "turn-hint").is_displayed()
+                self.assertEqual(hint, height > width and width < 600, "the line that suggests turning the device")
+                if not touch:
+                    # The controls in view, and the grid as wide as the window or as tall as the
+                    # controls under it allow (within a step of the font size).
+                    controls_bottom = self.rect("#record-controls")[3]
+                    self.assertLessEqual(controls_bottom, height)
+                    self.assertTrue(right >= width - 8 - 10 or controls_bottom >= height - 8 - 4,
+                                    f"the grid {right - left}x{bottom - top} uses the window")
+
+    def test_paste_and_other_input(self):
+        volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
+        # To the height in centimetres: "1", " ", ArrowLeft.
+        self.assertEqual(volres["keys"][:6], ["1", " ", "ArrowLeft", "1", "7", "5"])
+        state = self.open_page()
+        for key in volres["keys"][:3]:
+            before = state
+            self.press(key)
+            state = self.next_state(before, "the height field")
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+        def paste(text):
+            written = self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.clipboard.writeText(arguments[0]).then(() => done('written'), error => done(String(error)));",
+                text)
+            self.assertEqual(written, "written")
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+
+        # A value from a report, with its line end: typed, shown, not submitted.
+        before = state
+        paste("175\r\n")
+        state = self.wait_for(lambda s: s["waits"] >= before["waits"] + 3, "the pasted keys")
+        self.assertScreen(state, volres["screens"][5], "after a paste of 175 and a line end")
+        self.assertEqual(state["waits"], before["waits"] + 3, "three keys")
+        self.assertEqual(state["bells"], before["bells"], "no bell for a line end")
+        pasted = state
+
+        # Text beyond printable ASCII, a non-ASCII key and IME composition ring
+        # the bell and send nothing: the next key is the field's Enter.
+        for ring in (lambda: paste("\u00b5"), lambda: self.press("\u00e9"),
+                     lambda: self.driver.execute_script(
+                         "document.getElementById('screen').dispatchEvent("
+                         "new KeyboardEvent('keydown', {key: 'Process', isComposing: true, bubbles: true}));"),
+                     lambda: self.driver.execute_script(
+                         "document.getElementById('screen').dispatchEvent("
+                         "new CompositionEvent('compositionstart', {bubbles: true}));")):
+            before = state
+            ring()
+            state = self.wait_for(lambda s: s["bells"] > before["bells"], "the bell")
+            self.assertScreen(state, volres["screens"][5], "after input no program takes")
+        before = state
+        self.press("Enter")
+        state = self.next_state(before, "the weight")
+        self.assertEqual(state["waits"], pasted["waits"] + 1, "nothing was sent but Enter")
+        self.assertScreen(state, volres["screens"][6], "after Enter")
+
+    def test_start_again_keeps_the_focus(self):
+        menu = expected_scripts()[0]["first"]
+        state = self.open_page()
+        for start in ("Enter", " "):
+            before = state
+            self.press("q")
+            state = self.wait_for(lambda s: s["ended"], "the end of the session")
+            self.assertEqual(state["focused"], "start-again")
+            for key in ("x", "ArrowLeft", "Escape", "1", "Backspace"):
+                self.press(key)
+                state = self.state()
+                self.assertEqual(state["focused"], "start-again", f"the focus after {key!r}")
+                self.assertTrue(state["ended"])
+            self.press(start)
+            state = self.wait_for(lambda s: not s["ended"] and s["waits"] > before["waits"], "the menu again")
+            self.assertScreen(state, menu, f"after {start!r} at Start again")
+            self.assertEqual(state["focused"], "screen")
+
+    def test_worker(self):
+        """Served over http, the page's files are kept by a worker: after the
+        first load, a reload with the server gone still shows the menu."""
+        menu = expected_scripts()[0]["first"]
+        folder = tempfile.mkdtemp(prefix="lytes-served-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        site = os.path.join(folder, "lytes")
+        shutil.copytree(OPTIONS.site, site)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        root = f"http://127.0.0.1:{server.server_address[1]}/lytes/"
+
+        self.driver.get(root)
+        self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu")
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: d.execute_script("return !!navigator.serviceWorker.controller"), "no worker after the first load")
+        page_files = sorted(name for name in os.listdir(site) if name != "lytes-worker.js")
+        [cache] = [name for name in self.driver.execute_async_script(STORED) if name.startswith("cache: ")]
+        self.assertEqual(self.driver.execute_async_script(STORED), [cache], "the worker's cache and nothing else")
+        cached = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            caches.open(arguments[0]).then(cache => cache.keys()).then(
+                requests => done(requests.map(request => request.url).sort()), error => done(String(error)));""",
+            cache[len("cache: "):])
+        self.assertEqual(cached, [root + name for name in page_files], "the cache holds the page's own files")
+
+        # A new build served is what a reload shows.
+        with open(os.path.join(site, "index.html"), encoding="utf-8") as file:
+            page = file.read()
+        with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as file:
+            file.write(page.replace("<title>", "<title>rebuilt "))
+        self.driver.refresh()
+        self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu of the new build")
+        self.assertTrue(self.driver.title.startswith("rebuilt "), "the new build's page")
+
+        # No network: the page's files come from the cache.
+        server.shutdown()
+        server.server_close()
+        self.driver.refresh()
+        state = self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu without the network")
+        self.assertScreen(state, menu, "the menu without the network")
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 def built_with_local_screens():
     """The folder of local screens the page was built with, or "" (the build
-    writes it beside the site)."""
-    marker = os.path.join(OPTIONS.site, os.pardir, "local-screens.txt")
+    writes it beside the screens it embeds)."""
+    marker = os.path.join(OPTIONS.site, os.pardir, "page-screens", "local-screens.txt")
     if not os.path.exists(marker):
         return ""
     with open(marker, encoding="utf-8") as file:

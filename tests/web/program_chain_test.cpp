@@ -1,6 +1,6 @@
 // The browser edition's session of programs on the screen model: hand-overs
 // by name in any letter case, each program on a fresh screen, the endings
-// the page reports, and the record kept in memory in the file's form.
+// the page reports, and the record's blocks handed to the page in the file's form.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,11 +63,12 @@ TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
 }
 
 TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
-  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK"}) EXPECT_TRUE(findProgramBody(name)) << name;
+  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK", "Hypona"})
+    EXPECT_TRUE(findProgramBody(name)) << name;
   for (const char* name : {"", "orl", "orla ", "volres2", "sh"}) EXPECT_FALSE(findProgramBody(name)) << name;
 }
 
-TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
+TEST(MemoryRecord, TellsEachBlockInTheFormOfTheTerminalsRecordFile) {
   const TemporaryFolder folder;
   const auto fixedTime = [] { return std::string("2026-12-22T09:14:05+01:00"); };
   const Script twoPasses = volresPassAndBack().then(volresPassAndBack());
@@ -75,23 +76,16 @@ TEST(MemoryRecord, HoldsTheBlocksOfTheTerminalsRecordFileAndTellsEachChange) {
   const Chain toFile(twoPasses, packageScreens(), &file);
 
   std::vector<std::string> told;
-  std::vector<int> passes;
   std::vector<std::string> inProgress;
-  MemoryRecord memory(
-      [&](const std::string& text, int count) {
-        told.push_back(text);
-        passes.push_back(count);
-      },
-      [&](const std::string& program) { inProgress.push_back(program); }, fixedTime);
+  MemoryRecord memory([&told](const std::string& block) { told.push_back(block); },
+                      [&inProgress](const std::string& program) { inProgress.push_back(program); }, fixedTime);
   const Chain toMemory(twoPasses, packageScreens(), &memory);
 
   const std::string inFile = fileText(folder / "record.txt");
   ASSERT_NE(inFile.find(" volres\n"), std::string::npos);
-  EXPECT_EQ(memory.text(), inFile);
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_EQ(told.back(), inFile);
-  EXPECT_TRUE(inFile.starts_with(told.front()));
-  EXPECT_EQ(passes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(told[0], told[1]);
+  EXPECT_EQ(told[0] + told[1], inFile);
   // Each pass is in progress from volres's first wait until its block is in.
   EXPECT_EQ(inProgress, (std::vector<std::string>{"volres", "", "volres", ""}));
 }

@@ -1,6 +1,7 @@
 // The page's side of the browser edition: it draws the screen the module
 // hands it, queues the keys for the module's waits, flashes the frame for
-// the bell and holds the record's controls. Nothing is stored or sent.
+// the bell, fits the screen to the window and holds the record's controls.
+// Nothing is sent; over http(s) a worker keeps the page's own files.
 "use strict";
 
 var lytesPage = (function () {
@@ -14,6 +15,8 @@ var lytesPage = (function () {
   var recordText = "";
   var recordPasses = 0;
   var passInProgressName = "";  // the program whose pass is not in the record yet
+  var endedElement = document.getElementById("ended");
+  var startAgain = document.getElementById("start-again");
 
   for (var r = 0; r < rows; ++r) {
     var row = document.createElement("div");
@@ -43,6 +46,7 @@ var lytesPage = (function () {
   // A row is drawn again only when it changed, so that a screen reader
   // announces what a key changed, not the whole screen each time.
   var drawn = [];
+  var oneKeyToken = /<[A-Za-z0-9]>/g;
   function show(cells, inverse, cursorRow, cursorColumn) {
     for (var r = 0; r < rows; ++r) {
       var from = r * columns;
@@ -53,6 +57,9 @@ var lytesPage = (function () {
       if (drawn[r] === look) continue;
       drawn[r] = look;
       drawRow(rowElements[r], text, mask, cursor);
+      // A row that names one key, such as "<1>  Volume resuscitation", is tapped for that key.
+      var tokens = text.match(oneKeyToken);
+      rowElements[r].classList.toggle("tappable", tokens !== null && tokens.length === 1);
     }
     screen.setAttribute("data-cursor-row", String(cursorRow));
     screen.setAttribute("data-cursor-column", String(cursorColumn));
@@ -63,6 +70,9 @@ var lytesPage = (function () {
     if (keys.length) return Promise.resolve(keys.shift());
     return new Promise(function (resolve) { keyWaiter = resolve; });
   }
+
+  // Keys typed before a question that bears on safety is shown are dropped.
+  function discardKeys() { keys.length = 0; }
 
   // Keys typed during a pause are dropped when it ends.
   function pause(milliseconds) {
@@ -82,25 +92,36 @@ var lytesPage = (function () {
 
   // The module's key codes: a character code, or a negative one for an arrow.
   var namedKeys = { Enter: 13, Backspace: 8, Escape: 27, ArrowLeft: -1, ArrowRight: -2, ArrowUp: -3, ArrowDown: -4 };
-  function keyCode(event) {
-    if (event.ctrlKey || event.metaKey || event.altKey) return null;
-    if (Object.prototype.hasOwnProperty.call(namedKeys, event.key)) return namedKeys[event.key];
-    if (event.key.length === 1) {
-      var code = event.key.charCodeAt(0);
+  // The code of a KeyboardEvent.key name: null for a key the browser keeps
+  // (Tab, Shift, function keys), 0 for one no program takes (a character
+  // beyond printable ASCII, a dead key, IME composition).
+  function codeOf(name) {
+    if (Object.prototype.hasOwnProperty.call(namedKeys, name)) return namedKeys[name];
+    if (name.length === 1) {
+      var code = name.charCodeAt(0);
       return code >= 32 && code < 127 ? code : 0;
     }
-    return null;  // Tab, Shift, function keys: the browser's
+    if (name === "Dead" || name === "Process" || name === "Unidentified") return 0;
+    return name.length === 2 && name.codePointAt(0) > 0xffff ? 0 : null;  // one character beyond 16 bits
   }
 
-  document.addEventListener("keydown", function (event) {
-    var onButton = event.target instanceof HTMLButtonElement;
-    if (onButton && (event.key === "Enter" || event.key === " ")) return;
-    var code = keyCode(event);
-    if (code === null) return;
-    event.preventDefault();
-    screen.focus();
-    // Typing is for the screen: back in view if the record was scrolled to.
-    frame.scrollIntoView({ block: "nearest" });
+  // Where the focus belongs: the screen, or "Start again" once the session has ended.
+  function home() { return endedElement.hidden ? screen : startAgain; }
+  function focusHome() { home().focus({ preventScroll: true }); }
+
+  // A key for the programs, from the keyboard, the key bar, a tap or a
+  // paste. Once the session has ended, only Enter or Space does something:
+  // it starts again.
+  function sendKey(code) {
+    if (!endedElement.hidden) {
+      if (code === 13 || code === 32) startAgain.click();
+      focusHome();
+      return;
+    }
+    if (code === 0) {
+      bell();
+      return;
+    }
     if (keyWaiter) {
       var resolve = keyWaiter;
       keyWaiter = null;
@@ -108,19 +129,103 @@ var lytesPage = (function () {
     } else {
       keys.push(code);
     }
+  }
+
+  document.addEventListener("keydown", function (event) {
+    var onButton = event.target instanceof HTMLButtonElement;
+    if (onButton && (event.key === "Enter" || event.key === " ")) return;
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    var code = event.isComposing || event.keyCode === 229 ? 0 : codeOf(event.key);
+    if (code === null) return;
+    event.preventDefault();
+    focusHome();
+    // Typing is for the screen: back in view if the record was scrolled to.
+    frame.scrollIntoView({ block: "nearest" });
+    sendKey(code);
+  });
+  // No program takes composed text.
+  document.addEventListener("compositionstart", function () { bell(); });
+
+  // Pasted text is typed: its printable ASCII as keys, a line end not as
+  // Enter (a pasted value is seen before it is submitted), the rest refused
+  // with one bell.
+  document.addEventListener("paste", function (event) {
+    var text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    event.preventDefault();
+    if (!endedElement.hidden) return;
+    var refused = false;
+    for (var i = 0; i < text.length; ++i) {
+      var code = text.charCodeAt(i);
+      if (code === 10 || code === 13) continue;
+      if (code >= 32 && code < 127) sendKey(code);
+      else refused = true;
+    }
+    if (refused) bell();
   });
 
-  // The screen has the focus from the start and gets it back from the page.
-  window.addEventListener("load", function () { screen.focus(); });
-  window.addEventListener("focus", function () { screen.focus(); });
+  // The focus stays where keys go, whatever is clicked.
+  window.addEventListener("load", focusHome);
+  window.addEventListener("focus", focusHome);
   document.addEventListener("click", function (event) {
-    if (!(event.target instanceof HTMLButtonElement) && window.getSelection().isCollapsed) screen.focus();
+    if (!(event.target instanceof HTMLButtonElement) && window.getSelection().isCollapsed) focusHome();
   });
   screen.focus();
 
-  // The font size that makes 80 columns fill the window's width, as long as
-  // the 24 rows and the lines under them still fit its height.
+  // A tap (not a mouse click, which may only be meant to focus the page) on
+  // a row that names one key sends that key.
+  var pointerType = "";
+  screen.addEventListener("pointerdown", function (event) { pointerType = event.pointerType; });
+  screen.addEventListener("click", function (event) {
+    var row = event.target instanceof Element ? event.target.closest(".row") : null;
+    if (pointerType === "mouse" || !row || !window.getSelection().isCollapsed) return;
+    var tokens = row.textContent.match(oneKeyToken);
+    if (tokens && tokens.length === 1) sendKey(tokens[0].toLowerCase().charCodeAt(1));
+  });
+
+  // The screen as large as the window allows: the whole 80x24 grid in view
+  // without scrolling sideways, the lines under it in view too, and the key
+  // bar, when shown, under the grid or beside it, with its two groups of
+  // keys side by side or one above the other: whichever leaves the larger
+  // grid, and of grids alike the one that takes the least height. Nothing
+  // covers the grid. The controls under it stay in view at a keyboard; by
+  // the key bar's keys they may be scrolled to, so that a phone's grid is
+  // not made smaller for them, and so may the key bar under the grid where
+  // keeping it in view would make the grid smaller by more than a quarter.
   var lineHeight = 1.2;
+  var consoleElement = document.getElementById("console");
+  var keyBar = document.getElementById("keys");
+  var linesUnder = ["turn-hint", "ended"].map(function (id) { return document.getElementById(id); });
+  var controls = document.getElementById("record-controls");
+  var arrangements = [{ beside: false, stacked: false }, { beside: false, stacked: true },
+                      { beside: true, stacked: true }, { beside: true, stacked: false },
+                      { beside: false, stacked: true, scrolled: true }];
+  var scrolledWorth = 0.75;  // a grid with the key bar out of view counts for this much
+
+  function arrange(arrangement) {
+    consoleElement.classList.toggle("keys-beside", arrangement.beside);
+    keyBar.classList.toggle("stacked", arrangement.stacked);
+  }
+
+  // The room the frame has in an arrangement, within the page's space: the
+  // space less the key bar and the lines under the grid.
+  function roomFor(arrangement, space) {
+    arrange(arrangement);
+    var kept = linesUnder.concat(keyBar.hidden ? [controls] : []).filter(function (element) {
+      return element.getClientRects().length > 0;  // shown
+    });
+    var bottom = consoleElement.getBoundingClientRect().bottom;
+    var under = Math.max.apply(null, [0].concat(kept.map(function (element) {
+      return element.getBoundingClientRect().bottom - bottom;
+    })));
+    var gap = parseFloat(getComputedStyle(consoleElement).columnGap) || 0;
+    var bar = keyBar.hidden ? { width: 0, height: 0 } : { width: keyBar.offsetWidth + gap, height: keyBar.offsetHeight + gap };
+    if (arrangement.beside)
+      return { width: space.width - bar.width, height: space.height - under, barHeight: bar.height - gap,
+               fits: bar.height - gap <= space.height - under };
+    var barUnder = arrangement.scrolled ? 0 : bar.height;
+    return { width: space.width, height: space.height - under - barUnder, barHeight: 0, fits: true, under: barUnder };
+  }
+
   function fit() {
     var probe = document.createElement("span");
     probe.style.font = getComputedStyle(screen).font;
@@ -132,19 +237,35 @@ var lytesPage = (function () {
     document.body.appendChild(probe);
     var width100 = probe.getBoundingClientRect().width;
     probe.remove();
-    var main = document.querySelector("main");
-    var mainPadding = main.offsetWidth - main.clientWidth + 16;
+    var padding = getComputedStyle(document.querySelector("main"));
+    var space = {
+      width: document.documentElement.clientWidth - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight),
+      height: window.innerHeight - parseFloat(padding.paddingTop) - parseFloat(padding.paddingBottom)
+    };
     var frameWidth = frame.offsetWidth - screen.offsetWidth;
     var frameHeight = frame.offsetHeight - screen.offsetHeight;
-    // The lines under the screen, not the record or the sources, which may scroll.
-    var below = main.offsetHeight - frame.offsetHeight;
-    ["record-view", "sources"].forEach(function (id) {
-      var shown = document.getElementById(id);
-      if (!shown.hidden) below -= shown.offsetHeight;
+    var best = null;
+    (keyBar.hidden ? arrangements.slice(0, 1) : arrangements).forEach(function (arrangement) {
+      var room = roomFor(arrangement, space);
+      var size = Math.min(100 * (room.width - frameWidth) / width100, (room.height - frameHeight) / (rows * lineHeight));
+      var grid = size * rows * lineHeight + frameHeight;
+      var height = arrangement.beside ? Math.max(grid, room.barHeight) : grid + room.under;
+      var worth = arrangement.scrolled ? size * scrolledWorth : size;
+      if (room.fits && (!best || worth > best.worth + 0.05 || (worth > best.worth - 0.05 && height < best.height)))
+        best = { arrangement: arrangement, room: room, size: size, worth: worth, height: height };
     });
-    var byWidth = 100 * (document.documentElement.clientWidth - frameWidth - mainPadding) / width100;
-    var byHeight = (window.innerHeight - frameHeight - below - mainPadding) / (rows * lineHeight);
-    screen.style.fontSize = Math.max(8, Math.floor(Math.min(byWidth, byHeight) * 10) / 10) + "px";
+    arrange(best.arrangement);
+    // Glyphs do not always scale exactly with the font: measured, and made
+    // smaller until the frame is within its room.
+    var size = best.size;
+    for (var tries = 0; tries < 4; ++tries) {
+      size = Math.max(1, Math.floor(size * 10) / 10);
+      screen.style.fontSize = size + "px";
+      var box = frame.getBoundingClientRect();
+      var shrink = Math.min(best.room.width / box.width, best.room.height / box.height);
+      if (shrink >= 1) break;
+      size = size * shrink - 0.1;
+    }
   }
   window.addEventListener("resize", fit);
   fit();
@@ -220,10 +341,12 @@ var lytesPage = (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
     say("saved as " + link.download + notInIt());
   });
-  function record(text, passes) {
-    recordText = text;
-    recordPasses = passes;
-    recordElement.textContent = text;
+  // The module hands over each block as it is appended; the record is kept
+  // here, so it grows with the page's memory, not the module's.
+  function record(block) {
+    recordText += block;
+    recordPasses += 1;
+    recordElement.append(block);
     say("");
   }
   // The record view says when the pass under way is not in it yet.
@@ -238,14 +361,12 @@ var lytesPage = (function () {
 
   // The session has ended: a plain line, and "Start again" runs the menu anew.
   function ended(line) {
-    var endedElement = document.getElementById("ended");
     document.getElementById("ended-line").textContent = line;
     endedElement.hidden = false;
     fit();  // the line takes room: the controls under it stay in the window
-    var button = document.getElementById("start-again");
-    button.focus();
+    startAgain.focus();
     return new Promise(function (resolve) {
-      button.addEventListener("click", function () {
+      startAgain.addEventListener("click", function () {
         endedElement.hidden = true;
         fit();
         keys.length = 0;
@@ -259,12 +380,32 @@ var lytesPage = (function () {
   // null.
   function addressUnits() { return new URLSearchParams(location.search).get("units"); }
 
-  return { show: show, nextKey: nextKey, pause: pause, bell: bell, record: record, passInProgress: passInProgress,
-           sources: sources, addressUnits: addressUnits, program: program, ended: ended };
+  // The module has stopped for good (out of memory, an internal fault): the
+  // screen stays as it was, a line says so, and the record's controls go on
+  // working on what was recorded, which a reload would forget.
+  function stopped(reason) {
+    document.getElementById("ended-line").textContent = "The page has stopped (" + reason + "). " +
+        "Copy or save the record now: reloading the page forgets it.";
+    startAgain.hidden = true;
+    endedElement.hidden = false;
+    fit();
+  }
+
+  return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record,
+           passInProgress: passInProgress, sources: sources, addressUnits: addressUnits, program: program,
+           ended: ended, stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome, fit: fit };
 })();
+
+// Over http(s) a worker keeps the page's own files, so that the page opens
+// without the network after its first visit; from a file there is none.
+window.addEventListener("load", function () {
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register("lytes-worker.js").catch(function () {});
+});
 
 // The module's settings: its output goes to the console only.
 var Module = {
   print: function (text) { console.log(text); },
-  printErr: function (text) { console.error(text); }
+  printErr: function (text) { console.error(text); },
+  onAbort: function (reason) { lytesPage.stopped(String(reason)); }
 };

@@ -1,0 +1,124 @@
+#include "hypona.h"
+
+#include <string>
+
+#include "number_form.h"
+#include "screen_rows.h"
+#include "value_line.h"
+
+namespace lytes {
+
+namespace {
+constexpr const char* introScreen = "NaINTRO.SCR";
+constexpr const char* checkGlucoseNote = "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
+}  // namespace
+
+Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName, menuProgram) {}
+
+void Hyponatremia::run() {
+  pass_.begin();
+  showScreen(introScreen);
+  const char choice = askChoiceOf(rows::screenChoice,
+                                  "Press <1> new assessment, <2> check a correction under way, <M> Main Menu", "12M");
+  if (choice == 'M') startMenu();
+  close(choice == '2' ? checkCorrection() : assessSodium());
+}
+
+Hyponatremia::Closing Hyponatremia::assessSodium() {
+  setTitle("Serum Sodium");
+  enterSodiumAndGlucose();
+  switch (sodium::branchOf(sodium(), sodium::glucoseMgPerDl(*glucose_, glucoseUnit_), correctedSodium_)) {
+    case sodium::Branch::hyperglycemicCrisis:
+      showHyperglycemicCrisis();
+      break;
+    case sodium::Branch::hypernatremia:
+      if (!sodium::above(sodium(), sodium::highestNormalSodium))
+        addFinding("Normal measured sodium, but high once corrected for glucose.");
+      assessHypernatremia();
+      break;
+    case sodium::Branch::explainedByGlucose:
+      showExplainedByGlucose();
+      break;
+    case sodium::Branch::normalRange:
+      showNormalRange();
+      return Closing::shortPrompt;
+    case sodium::Branch::hyponatremia:
+      if (glucoseAboveCorrection()) addFinding("A low sodium remains after correction for glucose.");
+      assessHyponatremia();
+      break;
+  }
+  return Closing::finalPrompt;
+}
+
+void Hyponatremia::close(Closing closing) {
+  pass_.close();
+  const int row = closing == Closing::finalPrompt ? rows::finalPrompt : rows::shortClosing;
+  if (console_.askMenuOr({row, 1}, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
+    startMenu();
+  // Starting afresh by name clears every value of this pass.
+  console_.runProgram(programName);
+}
+
+void Hyponatremia::askContinueOrMenu() {
+  // Every key but "M" goes on, "X" too.
+  if (console_.askMenuOr({rows::continuePrompt, 1}, menuOrContinuePrompt, true, {{'M', MenuOr::menu}}, MenuOr::goOn) ==
+      MenuOr::menu)
+    startMenu();
+}
+
+void Hyponatremia::startMenu() {
+  pass_.close();
+  console_.startMenu(menuProgram);
+}
+
+bool Hyponatremia::askYesNo(int row, std::string_view question, TypedAhead typedAhead) {
+  return askChoiceOf(row, question, "YN", typedAhead) == 'Y';
+}
+
+char Hyponatremia::askChoiceOf(int row, std::string_view prompt, std::string_view keys, TypedAhead typedAhead) {
+  if (typedAhead == TypedAhead::dropped) console_.discardTypedAhead();
+  // The cursor waits beside the prompt.
+  return console_.askChoice({row, 1}, prompt, false, keys);
+}
+
+void Hyponatremia::printAt(int row, std::string_view text) {
+  console_.locate(row, 1);
+  console_.print(text);
+}
+
+void Hyponatremia::printHeading(int row, std::string_view heading) {
+  console_.locate(row, 1);
+  console_.printInverse(heading);
+}
+
+void Hyponatremia::showValueScreen() {
+  console_.clearScreen();
+  console_.showTitleBar();
+  using sodium::valueLine;
+  if (correctionCheck_) {
+    if (startSodium_) printAt(rows::startSodium, valueLine("sodium at the start", *startSodium_, "mmol/l"));
+    if (sodiumNow_) printAt(rows::sodiumNow, valueLine("sodium now", *sodiumNow_, "mmol/l"));
+    if (hours_) printAt(rows::hours, valueLine("hours since the start value", *hours_, "h"));
+    printAt(rows::firstFinding, checkGlucoseNote);
+    return;
+  }
+  if (sodium_) printAt(rows::sodium, valueLine("serum sodium", *sodium_, "mmol/l"));
+  if (glucose_) {
+    const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
+    const std::string other = sodium::numberText(sodium::glucoseInOtherUnit(*glucose_, glucoseUnit_));
+    printAt(rows::glucose, valueLine("glucose", *glucose_,
+                                     mgPerDl ? "mg/dl (= " + other + " mmol/l)" : "mmol/l (= " + other + " mg/dl)"));
+  }
+  if (correctedSodium_)
+    printAt(rows::correctedSodium, valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
+  if (serumOsmolality_) printAt(rows::serumOsmolality, valueLine("serum osmolality", *serumOsmolality_, "mOsm/kg"));
+  if (urineOsmolality_) printAt(rows::urineOsmolality, valueLine("urine osmolality", *urineOsmolality_, "mOsm/kg"));
+  if (urineSodium_) printAt(rows::urineSodium, valueLine("urine sodium", *urineSodium_, "mmol/l"));
+  int row = rows::firstFinding;
+  // Never more than three in a pass; the newest are kept if ever there are more.
+  const std::size_t shown = static_cast<std::size_t>(rows::lastFinding - rows::firstFinding + 1);
+  const std::size_t first = findings_.size() > shown ? findings_.size() - shown : 0;
+  for (std::size_t k = first; k < findings_.size(); ++k) printAt(row++, findings_[k]);
+}
+
+}  // namespace lytes

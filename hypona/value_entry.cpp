@@ -1,0 +1,118 @@
+// Typed values: the prompt on row 17, the value typed at column 63, the
+// reasons for a refusal on rows 21 and 22; and the values whose entry asks
+// more (the glucose and its unit, the serum osmolality against the sodium).
+#include <string>
+
+#include "hypona.h"
+#include "number_form.h"
+#include "screen_rows.h"
+
+namespace lytes {
+
+using sodium::Item;
+
+namespace {
+// Below 2 x sodium - 10 a serum osmolality is not physiological: the
+// sodium salts alone give about that.
+double lowestPlausibleOsmolality(double sodium) { return 2 * sodium - 10; }
+
+constexpr double lowestLikelyMgPerDl = 40;
+constexpr double highestLikelyMmolPerL = 60;
+}  // namespace
+
+sodium::TypedValue Hyponatremia::readEntry(Item item) {
+  const std::string prompt = sodium::promptFor(item);
+  console_.locate(rows::prompt, 1);
+  // The blanks erase an earlier entry.
+  console_.print(prompt + std::string(16, ' '));
+  console_.locate(rows::prompt, rows::entryColumn);
+  console_.blankRestOfRow();
+  return sodium::readTypedValue(console_.readLine());
+}
+
+void Hyponatremia::refuse(const sodium::ReasonLines& reasons) {
+  console_.bell();
+  console_.clearRows(rows::firstReason, rows::secondReason);
+  printAt(rows::firstReason, reasons[0]);
+  printAt(rows::secondReason, reasons[1]);
+}
+
+double Hyponatremia::enterValue(Item item) {
+  console_.clearRows(rows::firstEntry, rows::lastEntry);
+  for (;;) {
+    const sodium::TypedValue typed = readEntry(item);
+    if (const auto reasons = sodium::refusalOf(item, typed)) {
+      refuse(*reasons);
+      continue;
+    }
+    console_.clearRows(rows::firstReason, rows::secondReason);
+    return *typed.value;
+  }
+}
+
+std::optional<double> Hyponatremia::enterGlucoseValue(Item item) {
+  console_.clearRows(rows::firstEntry, rows::lastEntry);
+  for (;;) {
+    const sodium::TypedValue typed = readEntry(item);
+    if (typed.value && *typed.value == 0) return std::nullopt;
+    if (const auto reasons = sodium::refusalOf(item, typed)) {
+      refuse(*reasons);
+      continue;
+    }
+    return *typed.value;
+  }
+}
+
+void Hyponatremia::enterSodiumAndGlucose() {
+  showValueScreen();
+  sodium_ = enterValue(Item::serumSodium);
+  // A glucose not confirmed is asked for again, from its unit.
+  bool confirmed = false;
+  while (!confirmed) confirmed = enterGlucose();
+}
+
+bool Hyponatremia::enterGlucose() {
+  glucose_.reset();
+  correctedSodium_.reset();
+  glucoseUnitConfirmed_ = false;
+  showValueScreen();
+  console_.clearRows(rows::firstEntry, rows::lastEntry);
+  const char unitKey = askChoiceOf(rows::prompt, "Glucose in <1> mg/dl or <2> mmol/l ?", "12");
+  const sodium::GlucoseUnit unit = unitKey == '1' ? sodium::GlucoseUnit::mgPerDl : sodium::GlucoseUnit::mmolPerL;
+  const bool mgPerDl = unit == sodium::GlucoseUnit::mgPerDl;
+  const std::optional<double> typed = enterGlucoseValue(mgPerDl ? Item::glucoseMgDl : Item::glucoseMmolL);
+  if (!typed) return false;
+  // A glucose typed in the other unit would change the diagnosis.
+  if (mgPerDl ? sodium::below(*typed, lowestLikelyMgPerDl) : sodium::above(*typed, highestLikelyMmolPerL)) {
+    console_.clearRows(rows::firstEntry, rows::lastEntry);
+    const char* question = mgPerDl ? "Below 40 mg/dl (2.2 mmol/l). Is the unit mg/dl? (Y/N)"
+                                   : "Above 60 mmol/l (1080 mg/dl). Is the unit mmol/l? (Y/N)";
+    if (!askYesNo(rows::prompt, question)) return false;
+    glucoseUnitConfirmed_ = true;
+  }
+  glucose_ = *typed;
+  glucoseUnit_ = unit;
+  correctedSodium_ = sodium::glucoseCorrectedSodium(sodium(), sodium::glucoseMgPerDl(*typed, unit));
+  showValueScreen();
+  if (!sodium::glucoseUnitToConfirm(sodium(), correctedSodium_)) return true;
+  const std::string question = "Glucose " + sodium::numberText(*typed) + (mgPerDl ? " mg/dl (= " : " mmol/l (= ") +
+                               sodium::numberText(sodium::glucoseInOtherUnit(*typed, unit)) +
+                               (mgPerDl ? " mmol/l" : " mg/dl") + "): is that right? (Y/N)";
+  if (!askYesNo(rows::prompt, question)) return false;
+  glucoseUnitConfirmed_ = true;
+  return true;
+}
+
+double Hyponatremia::enterSerumOsmolality() {
+  for (;;) {
+    const double osmolality = enterValue(Item::serumOsmolality);
+    const double lowest = lowestPlausibleOsmolality(sodium());
+    if (!sodium::below(osmolality, lowest)) return osmolality;
+    console_.clearRows(rows::firstEntry, rows::lastEntry);
+    if (askYesNo(rows::prompt,
+                 "Far below twice the sodium (under " + sodium::numberText(lowest) + "). Is the value right? (Y/N)"))
+      return osmolality;
+  }
+}
+
+}  // namespace lytes
