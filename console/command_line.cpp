@@ -23,15 +23,21 @@ std::string optionColumn(const Option& option) {
   return column;
 }
 
+// The option's column in the list of the help, its short name first.
+std::string listedColumn(const Option& option) {
+  const std::string column = optionColumn(option);
+  return option.shortName.empty() ? "    " + column : std::string(option.shortName) + ", " + column;
+}
+
 void showHelp(CommandLineOutcome& outcome, const ProgramInfo& program, std::string_view) {
   const auto options = programOptions();
   std::string text = "Usage: " + std::string(program.name);
   for (const Option& option : options) text += " [" + optionColumn(option) + "]";
   text += "\n\n" + wrapped(program.description, 79) + "\nOptions:\n";
   std::size_t width = 0;
-  for (const Option& option : options) width = std::max(width, optionColumn(option).size());
+  for (const Option& option : options) width = std::max(width, listedColumn(option).size());
   for (const Option& option : options) {
-    const std::string column = optionColumn(option);
+    const std::string column = listedColumn(option);
     text += "  " + column + std::string(width - column.size() + 2, ' ') + std::string(option.help) + "\n";
   }
   text += "\nSee " + std::string(program.name) + "(1) for the keys, the screen text files and the exit statuses.\n";
@@ -57,7 +63,7 @@ void keepRecordFile(CommandLineOutcome& outcome, const ProgramInfo& program, std
 }
 
 constexpr Option standardOptions[] = {
-    {"--help", "", "show this help and exit", showHelp},
+    {"--help", "", "show this help and exit", showHelp, "-h"},
     {"--version", "", "show the package name and version and exit", showVersion},
     {"--record", "FILE", "append a record of each concluded assessment to FILE", keepRecordFile},
 };
@@ -65,6 +71,12 @@ constexpr Option standardOptions[] = {
 const Option* findOption(std::span<const Option> known, std::string_view name) {
   for (const Option& option : known)
     if (option.name == name) return &option;
+  return nullptr;
+}
+
+const Option* findShortOption(std::span<const Option> known, std::string_view name) {
+  for (const Option& option : known)
+    if (!option.shortName.empty() && option.shortName == name) return &option;
   return nullptr;
 }
 
@@ -80,6 +92,11 @@ CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector
     const std::string& argument = arguments[index];
     if (!optionsEnded && argument == "--") {
       optionsEnded = true;
+      continue;
+    }
+    if (const Option* option = optionsEnded ? nullptr : findShortOption(options, argument)) {
+      option->apply(outcome, program, "");
+      if (outcome.exitStatus) return outcome;
       continue;
     }
     // The programs take no arguments besides options; "-" and "-x" are not options.

@@ -33,12 +33,14 @@ struct Option {
   std::string_view valueName;  // shown in the help, "FILE"; empty: no value
   std::string_view help;
   void (*apply)(CommandLineOutcome&, const ProgramInfo&, std::string_view value);
+  std::string_view shortName = {};  // "-h", for an option that takes no value
 };
 
 /// The options every program takes, in the order the help lists them.
 std::span<const Option> programOptions();
 
-/// Reads the arguments after the program name. Options are taken in order;
+/// Reads the arguments after the program name. Options are taken in order,
+/// by their name or their short name;
 /// one that sets exitStatus (--help, --version) ends the reading there. A
 /// wrong argument gives a message and a hint on standard error, status 2.
 CommandLineOutcome readCommandLine(const ProgramInfo& program, const std::vector<std::string>& arguments,

@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -17,6 +18,14 @@ constexpr int lastTypedColumn = screenColumns - 1;
 constexpr ScreenPosition titleBarAt{1, 1};
 // Where a program leaves the screen for the menu by MenuOr::leaveToMenu.
 constexpr ScreenPosition leftToMenuAt{21, 1};
+// A screen text file fills rows 1 to 22.
+constexpr int lastScreenFileRow = 22;
+
+// Where an answer to a question is awaited: one blank past the question's
+// last character, on its row.
+ScreenPosition pastText(ScreenPosition lastCharacter) {
+  return {lastCharacter.row, std::min(lastCharacter.column + 2, screenColumns)};
+}
 
 // The keys of a typed line: every line the programs read is a number.
 const PromptKeys& typedNumberKeys() {
@@ -82,14 +91,48 @@ std::string Console::waitKey() {
 }
 
 std::string Console::readKey() {
-  std::string key = waitKey();
-  noticeShown_ = false;
+  const PromptKeys offered = offeredKeys_;
+  for (;;) {
+    std::string key = waitKey();
+    noticeShown_ = false;
+    if (key != keys::escape || !pass_) return key;
+    askBackToMenu();
+    offerKeys(offered);  // the prompt waits again, for the keys it takes
+  }
+}
+
+void Console::askBackToMenu() {
+  terminal_.showQuestion(std::string(backToMenuQuestion));
+  offerKeys({keys::escape, letterKey('Y')});
+  const std::string answer = waitKey();
+  if (answer != keys::escape && !isKey(answer, 'Y')) return;
+  pass_->close();
+  startMenu(pass_->menu_);
+}
+
+std::string Console::readKeyAt(ScreenPosition waitAt) {
+  const int row = screen_.cursorRow();
+  const int column = screen_.cursorColumn();
+  locate(waitAt);
+  std::string key = readKey();
+  locate(row, column);
   return key;
 }
 
 std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
   locate(at);
   print(prompt, endLine);
+  const std::size_t lastShown = prompt.find_last_not_of(' ');
+  if (lastShown == std::string_view::npos) return readKey();
+  const int cell = (at.row - 1) * screenColumns + at.column - 1 + static_cast<int>(lastShown);
+  return readKeyAt(pastText({cell / screenColumns + 1, cell % screenColumns + 1}));
+}
+
+std::string Console::readKeyAfterScreenText() {
+  for (int row = lastScreenFileRow; row >= 1; --row) {
+    const std::size_t lastShown = screen_.row(row).find_last_not_of(' ');
+    if (lastShown != std::string::npos) return readKeyAt(pastText({row, static_cast<int>(lastShown) + 1}));
+  }
   return readKey();
 }
 
@@ -128,7 +171,7 @@ std::string Console::readLine() {
   std::string line;
   for (;;) {
     offerKeys(typedNumberKeys());
-    const std::string key = waitKey();
+    const std::string key = readKey();
     if (key == keys::enter) {
       screen_.endLine();
       return line;

@@ -13,6 +13,7 @@
 #include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
+#include "units.h"
 
 namespace lytes {
 
@@ -30,6 +31,10 @@ inline constexpr std::string_view menuOrRepeatPrompt = "Press <M> for Main Menu 
 /// case, so both start the same menu.
 inline constexpr std::string_view menuProgram = "orla";
 inline constexpr std::string_view menuProgramOfVolres = "ORLA";
+
+/// What Esc asks, at any prompt of a program that keeps a pass record, over
+/// the terminal's bottom row.
+inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; any other key: no.";
 
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
@@ -79,10 +84,22 @@ class Console {
   /// askMenuOr and readLine name theirs.
   void offerKeys(PromptKeys keys) { offeredKeys_ = std::move(keys); }
   /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
+  /// While a pass record is registered (inside a program the menu starts),
+  /// Esc asks backToMenuQuestion: Esc or "Y" closes the pass and starts its
+  /// menu; any other key is an answer only, and the wait goes on. Every
+  /// prompt and typed line reads its keys so.
   std::string readKey();
+  /// Waits for a key with the cursor at `waitAt`, then puts the cursor back
+  /// where it was.
+  std::string readKeyAt(ScreenPosition waitAt);
   /// Prints a prompt at a place and returns the next key: the step of every
-  /// single-key question.
+  /// single-key question. The cursor waits one blank past the prompt's last
+  /// character; then it stands where the prompt left it (below it, when the
+  /// line was ended).
   std::string askKey(ScreenPosition at, std::string_view prompt, bool endLine = false);
+  /// Waits for a key with the cursor one blank past the last character of a
+  /// screen text file, where the file's own prompt ends.
+  std::string readKeyAfterScreenText();
   /// Prints a single-key prompt at a place and reads keys until one of the
   /// `accepted` letters (either case) comes; returns it in upper case. A
   /// refused key rings the bell when `bellOnRefusal`, and the prompt is
@@ -120,6 +137,10 @@ class Console {
   /// normal colours.
   [[noreturn]] void startMenu(std::string_view name, MenuOr way = MenuOr::menu);
 
+  /// The units the typed measurements start in, as the user chose them.
+  void setStartingUnits(Units units) { startingUnits_ = units; }
+  Units startingUnits() const { return startingUnits_; }
+
   /// Keeps the record of this run's passes there (no record without it).
   void useRecord(RecordSink& record) { record_ = &record; }
 
@@ -128,6 +149,8 @@ class Console {
 
   /// Hands a concluded pass's block to the record, then waits for a key.
   std::string waitKey();
+  /// Asks backToMenuQuestion and starts the menu when the answer is yes.
+  void askBackToMenu();
   /// Rings the bell and shows a notice over the bottom row until the next
   /// key; a program that ends before that key waits for it.
   void showNotice(const std::string& notice);
@@ -137,6 +160,7 @@ class Console {
   ScreenFileFolders folders_;
   std::string moduleTitle_;
   int titleWidth_ = 78;
+  Units startingUnits_ = Units::us;
   RecordSink* record_ = nullptr;
   PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
   bool noticeShown_ = false;    // a notice waits for its key

@@ -8,23 +8,28 @@ namespace {
 constexpr std::string_view screensShownName = "screens shown";
 }  // namespace
 
-PassRecord::PassRecord(Console& console, std::string_view program) : console_(console), program_(program) {
+PassRecord::PassRecord(Console& console, std::string_view program, std::string_view menu)
+    : console_(console), program_(program), menu_(menu) {
   console_.pass_ = this;
 }
 
 PassRecord::~PassRecord() {
-  if (console_.pass_ == this) console_.pass_ = nullptr;
+  if (console_.pass_ != this) return;
+  console_.pass_ = nullptr;
+  if (console_.record_) console_.record_->passInProgress("");
 }
 
 void PassRecord::begin() {
   state_ = State::inProgress;
   facts_.clear();
+  summary_ = {};
   screenTitles_.clear();
   localFolder_.clear();
 }
 
-void PassRecord::conclude(RecordFacts facts) {
+void PassRecord::conclude(RecordFacts facts, PassSummary summary) {
   facts_ = std::move(facts);
+  summary_ = std::move(summary);
   state_ = State::concluded;
 }
 
@@ -37,6 +42,7 @@ void PassRecord::withdraw() {
   if (state_ != State::concluded) return;
   state_ = State::inProgress;
   facts_.clear();
+  summary_ = {};
 }
 
 void PassRecord::close() {
@@ -54,11 +60,14 @@ void PassRecord::noteScreen(std::string title, std::string localFolder) {
 }
 
 void PassRecord::prepare() const {
-  if (state_ == State::concluded && console_.record_) console_.record_->prepare(program_, blockFacts());
+  if (!console_.record_) return;
+  console_.record_->passInProgress(state_ == State::appended ? "" : program_);
+  if (state_ == State::concluded) console_.record_->prepare(program_, blockFacts());
 }
 
 RecordFacts PassRecord::blockFacts() const {
-  RecordFacts facts = facts_;
+  RecordFacts facts{{std::string(summaryName), summaryText(summary_)}};
+  facts.insert(facts.end(), facts_.begin(), facts_.end());
   for (RecordFact& fact : facts)
     if (fact.name == screensShownName) fact.value = namesOrNone(screenTitles_, "; ");
   if (!localFolder_.empty()) facts.push_back({"local screens", localFolder_});

@@ -1,11 +1,13 @@
 #pragma once
 // The record of the pass in progress: the facts it found, the screen text
-// files it showed, whether it has concluded, and its block, appended once.
-// A program owns one for as long as it lives; it registers with the console,
+// files it showed, whether it has concluded, and its block, appended once. A
+// program owns one for as long as it lives; it registers with the console,
 // which tells it of every screen text file shown and of every wait for the
-// user. From the conclusion until the block is appended, each wait hands the
-// record the block as it stands, so that a run cut short there (a hang-up,
-// an ending signal) still records the pass.
+// user. Each wait tells the record whether a pass is in progress, and from the
+// conclusion until the block is appended hands it the block as it stands, so
+// that a run cut short there (a hang-up, an ending signal) still records the
+// pass. While it is registered, Esc at any prompt asks to go back to the menu,
+// which closes the pass first.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,19 +21,23 @@ class Console;
 class PassRecord {
  public:
   /// The record of `program`'s passes on `console`, registered with it until
-  /// destroyed. The console must outlive it.
-  PassRecord(Console& console, std::string_view program);
+  /// destroyed; `menu` is the name the program starts the menu by. The
+  /// console must outlive it.
+  PassRecord(Console& console, std::string_view program, std::string_view menu);
   ~PassRecord();
   PassRecord(const PassRecord&) = delete;
   PassRecord& operator=(const PassRecord&) = delete;
 
   /// A new pass: no screen shown, nothing concluded.
   void begin();
-  /// The pass has shown its conclusion; `facts` are the lines of its block.
-  void conclude(RecordFacts facts);
+  /// The pass has shown its conclusion; `facts` are the lines of its block,
+  /// after the line of its `summary`.
+  void conclude(RecordFacts facts, PassSummary summary);
   /// Gives the fact `name` of the concluded pass a new value: what the pass
   /// showed after its conclusion.
   void setFact(std::string_view name, std::string value);
+  /// The summary as what the pass showed after its conclusion leaves it.
+  void setSummary(PassSummary summary) { summary_ = std::move(summary); }
   /// The conclusion shown no longer holds (an answer after it has taken the
   /// pass another way): the pass goes on unconcluded, its screens kept.
   void withdraw();
@@ -50,18 +56,21 @@ class PassRecord {
   /// A screen text file shown, by its title; `localFolder` names the
   /// LYTES_SCREENS folder it came from, or is empty.
   void noteScreen(std::string title, std::string localFolder);
-  /// Hands the record the block of a concluded pass as it stands.
+  /// Tells the record whether the pass is in progress, and hands it the
+  /// block of a concluded pass as it stands.
   void prepare() const;
-  /// The facts with the screens shown filled in, and the LYTES_SCREENS
-  /// folder named when a screen shown came from it.
+  /// The summary, then the facts with the screens shown filled in, and the
+  /// LYTES_SCREENS folder named when a screen shown came from it.
   RecordFacts blockFacts() const;
 
   enum class State { inProgress, concluded, appended };
 
   Console& console_;
   std::string program_;
+  std::string menu_;
   State state_ = State::inProgress;
   RecordFacts facts_;
+  PassSummary summary_;
   std::vector<std::string> screenTitles_;  // in the order shown
   std::string localFolder_;                // of the first local screen shown
 };

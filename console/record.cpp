@@ -48,6 +48,26 @@ std::string recordBlock(std::string_view time, std::string_view program, const R
   return block + decisionSupportNote + "\n\n";
 }
 
+std::string summaryText(const PassSummary& summary) {
+  const std::string finding = oneLine(summary.finding);
+  const std::size_t room = summaryLineLimit - summaryName.size() - 2;  // after "summary: "
+  const std::string whole = summary.lead + finding + summary.tail;
+  if (whole.size() <= room) return whole;
+  const std::string ellipsis = "...";
+  const std::size_t fixed = summary.lead.size() + summary.tail.size() + ellipsis.size();
+  const std::size_t left = room > fixed ? room - fixed : 0;
+  // The words that fit whole, without a bracket left open, the blank or the
+  // comma after the last; a first word too long for the room is cut where
+  // the room ends.
+  std::size_t cut = left;
+  if (finding[left] != ' ')
+    if (const std::size_t blank = finding.rfind(' ', left); blank != std::string::npos) cut = blank;
+  if (const std::size_t open = finding.rfind('(', cut); open != std::string::npos && open > 0)
+    if (finding.find(')', open) >= cut) cut = open;
+  while (cut > 0 && (finding[cut - 1] == ' ' || finding[cut - 1] == ',' || finding[cut - 1] == ';')) --cut;
+  return (summary.lead + finding.substr(0, cut) + ellipsis + summary.tail).substr(0, room);
+}
+
 std::string namesOrNone(const std::vector<std::string>& names, std::string_view separator) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : std::string(separator)) + name;

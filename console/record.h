@@ -45,6 +45,26 @@ std::string localNow();
 /// in the file speaks to a terminal that shows it.
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts);
 
+/// The name of the line that sums a block up, the first after its header,
+/// and the most characters that line has, "summary: " included.
+inline constexpr std::string_view summaryName = "summary";
+inline constexpr std::size_t summaryLineLimit = 100;
+
+/// A pass in one line for the notes: `lead` and `tail` whole, and between
+/// them the `finding` (a diagnosis, a cause), which gives way when the line
+/// would be too long.
+struct PassSummary {
+  std::string lead{};
+  std::string finding{};
+  std::string tail{};
+};
+
+/// The value of the summary line: the three parts, the finding on one line;
+/// when the line would pass summaryLineLimit, the finding is cut after its
+/// last word that fits, before a bracket it would leave open, and ends with
+/// "..." (a first word too long is cut where the room ends).
+std::string summaryText(const PassSummary& summary);
+
 /// Names joined by `separator`, or "none" when there are none.
 std::string namesOrNone(const std::vector<std::string>& names, std::string_view separator = ", ");
 
@@ -74,6 +94,11 @@ class RecordSink {
     (void)program;
     (void)facts;
   }
+  /// The program whose pass is under way and not yet appended, or "" when
+  /// none is: told before each wait of a program that keeps a pass record,
+  /// and when that program ends. A sink that shows the record says so
+  /// beside it; others ignore it.
+  virtual void passInProgress(std::string_view program) { (void)program; }
 };
 
 }  // namespace lytes

@@ -37,6 +37,9 @@ class Terminal {
   /// row until the next key, then puts the row back. The screen model is
   /// not changed. A terminal that cannot show one drops it.
   virtual void showNotice(const std::string& notice) { (void)notice; }
+  /// Shows a one-line question over the terminal's bottom row, as a notice
+  /// is shown but without the bell, until the next key.
+  virtual void showQuestion(const std::string& question) { (void)question; }
   /// Drops the keys typed so far and not yet read, so that a key meant for
   /// an earlier screen cannot answer the question about to be asked. A
   /// terminal that hands over each key only when it is waited for has none.

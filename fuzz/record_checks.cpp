@@ -20,7 +20,9 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 
 void check(std::string_view program, const RecordFacts& facts) {
   const std::string block = recordBlock("2026-12-22T09:14:05+01:00", program, facts);
-  if (const std::string problem = blockProblem(block, facts.size()); !problem.empty()) {
+  std::string problem = blockProblem(block, facts.size());
+  if (problem.empty()) problem = summaryProblem(block);
+  if (!problem.empty()) {
     std::fprintf(stderr, "invariant broken: %s\n%s", problem.c_str(), block.c_str());
     std::abort();
   }
@@ -39,6 +41,13 @@ std::string blockProblem(std::string_view block, std::size_t factCount) {
     if (lines[line].find(": ") == std::string_view::npos) return "a fact line without \": \"";
   if (lines[lines.size() - 2] != decisionSupportNote) return "no closing note";
   if (!lines.back().empty()) return "no empty line at the end";
+  return "";
+}
+
+std::string summaryProblem(std::string_view block) {
+  const auto lines = linesOf(block);
+  if (lines.size() < 3 || !lines[2].starts_with(std::string(summaryName) + ": ")) return "no summary after the header";
+  if (lines[2].size() > summaryLineLimit) return "a summary line longer than " + std::to_string(summaryLineLimit);
   return "";
 }
 

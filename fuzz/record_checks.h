@@ -15,8 +15,12 @@ namespace lytes::fuzzing {
 /// nothing is.
 std::string blockProblem(std::string_view block, std::size_t factCount);
 
-/// A record that checks each block the console hands it and aborts, naming
-/// the problem, on the first block out of shape.
+/// What is wrong with the summary line of a pass's block (the first after
+/// its header, at most summaryLineLimit characters); empty when nothing is.
+std::string summaryProblem(std::string_view block);
+
+/// A record that checks each block the console hands it, summary included,
+/// and aborts, naming the problem, on the first block out of shape.
 class CheckedRecord : public RecordSink {
  public:
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;

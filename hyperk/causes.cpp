@@ -80,7 +80,8 @@ bool Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::showUrgency() {
-  if (measuredPotassium >= emergencyPotassium)
+  emergencyShown = measuredPotassium >= emergencyPotassium;
+  if (emergencyShown)
     urgencyLine = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
   else if (isRedistributionCause(cause->code))
     urgencyLine = "A shift is still the patient's own high K+: treat it (answer Y).";

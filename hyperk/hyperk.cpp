@@ -24,7 +24,7 @@ constexpr ScreenPosition continuePromptAt{23, 7};
 }  // namespace
 
 Hyperkalemia::Hyperkalemia(Console& console)
-    : console_(console), pass_(console, programName), labItems(console, hyperkalemiaForm) {
+    : console_(console), pass_(console, programName, menuProgram), labItems(console, hyperkalemiaForm) {
   // Centred over 72 columns, the bar stands three columns left of centre.
   console_.setTitleWidth(72);
 }
@@ -59,6 +59,8 @@ void Hyperkalemia::startPass() {
   cause.reset();
   passConclusion.clear();
   urgencyLine.clear();
+  emergencyShown = false;
+  therapyScreensShown = 0;
 
   labItems.enterLabValue(measuredPotassiumItem);
   measuredPotassium = labItems.storedValue(measuredPotassiumItem);
@@ -125,11 +127,17 @@ void Hyperkalemia::showTrueHyperkalemia() {
     concludePass();
   }
   askContinueOrMenu();
-  console_.showScreenFile("Highkrx1.scr");
+  showTherapyScreen("Highkrx1.scr");
   askContinueOrMenu();
   // The repeat prompt that follows blanks the prompt rows: only the lines
   // above them stay.
-  console_.showScreenFile("Highkrx2.scr");
+  showTherapyScreen("Highkrx2.scr");
+}
+
+void Hyperkalemia::showTherapyScreen(std::string_view name) {
+  console_.showScreenFile(name);
+  ++therapyScreensShown;
+  pass_.setSummary(passSummary());
 }
 
 void Hyperkalemia::askRepeatOrMenu() {
@@ -160,6 +168,6 @@ void Hyperkalemia::startMenu() {
   console_.startMenu(menuProgram);
 }
 
-void Hyperkalemia::concludePass() { pass_.conclude(passFacts()); }
+void Hyperkalemia::concludePass() { pass_.conclude(passFacts(), passSummary()); }
 
 }  // namespace lytes

@@ -49,6 +49,8 @@ class Hyperkalemia {
   bool offerTrueHyperkalemia();
   /// The diagnosis and the two therapy screens of true hyperkalemia.
   void showTrueHyperkalemia();
+  /// One of the two therapy screens, counted for the record.
+  void showTherapyScreen(std::string_view name);
   /// The prompt rows blanked whole, then the repeat prompt. "M" starts the
   /// menu; any other key returns, for a new pass.
   void askRepeatOrMenu();
@@ -77,8 +79,11 @@ class Hyperkalemia {
 
   /// The pass has shown its conclusion: its facts go to the pass record.
   void concludePass();
-  /// The facts of the pass as its conclusion leaves them (pass_facts.cpp).
+  /// The facts of the pass as its conclusion leaves them, and its summary:
+  /// the values, the cause, the emergency and the therapy screens shown
+  /// (pass_facts.cpp).
   RecordFacts passFacts() const;
+  PassSummary passSummary() const;
 
   /// The first screen of true hyperkalemia: its differential diagnosis, and
   /// the fact of the record that says how it came to be shown.
@@ -97,6 +102,8 @@ class Hyperkalemia {
   std::string passConclusion;
   /// The urgency line under the findings, as shown; empty when none is.
   std::string urgencyLine;
+  bool emergencyShown = false;  // the urgency line says it is an emergency
+  int therapyScreensShown = 0;  // of the two that follow the differential diagnosis
 };
 
 }  // namespace lytes

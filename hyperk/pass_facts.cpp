@@ -1,7 +1,7 @@
 // The facts of a hyperk pass for the record: the potassium and what it was
 // found to be, the cause with the pH and corrected potassium, the conclusion
 // whether the differential diagnosis and therapy were asked for, and the
-// screens shown.
+// screens shown; and the line that sums them up.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,26 @@
 #include "record.h"
 
 namespace lytes {
+
+PassSummary Hyperkalemia::passSummary() const {
+  std::string values = "K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l";
+  if (labItems.entered(phItem)) {
+    values += ", pH " + labItems.shownNumber(phItem);
+    values += labItems.entered(correctedPotassiumItem) ? ", corrected " + labItems.shownNumber(correctedPotassiumItem)
+                                                       : ", corrected not estimated";
+  }
+  std::string finding;
+  if (measuredPotassium <= upperNormalPotassium)
+    finding = measuredPotassium <= highestHypokalemicPotassium ? "below the normal range" : "within the normal range";
+  else if (cause)
+    finding = cause->finding.ends_with('.') ? cause->finding.substr(0, cause->finding.size() - 1) : cause->finding;
+  else
+    finding = "no cause";
+  std::string tail = emergencyShown ? "; emergency" : "";
+  if (therapyScreensShown == 2) tail += "; therapy screens shown";
+  if (therapyScreensShown == 1) tail += "; therapy screen 1 of 2 shown";
+  return {values + "; ", finding, tail};
+}
 
 RecordFacts Hyperkalemia::passFacts() const {
   RecordFacts facts;

@@ -12,7 +12,7 @@ constexpr ScreenPosition finalPromptAt{23, 1};
 }  // namespace
 
 Hypokalemia::Hypokalemia(Console& console)
-    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName) {}
+    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName, menuProgram) {}
 
 void Hypokalemia::run() {
   startPass();
@@ -34,6 +34,7 @@ void Hypokalemia::startPass() {
   console_.clearScreen();
   findingText.clear();
   conclusionText.clear();
+  therapyShown = false;
   console_.showTitleBar();
   labItems.initLabItems();
   // Only 0.1 to 3.5 is accepted here, so there is no path for a normal value.
@@ -50,12 +51,14 @@ void Hypokalemia::showValuesScreen() {
 
 void Hypokalemia::showTherapy() {
   console_.showScreenFile(therapyScreen);
+  therapyShown = true;
   pass_.setFact(therapyScreenFact, "shown");
+  pass_.setSummary(passSummary());
 }
 
 void Hypokalemia::askContinueOrMenu() {
-  const MenuOr answer = console_.askMenuOr(continuePromptAt, menuOrContinuePrompt, true,
-                                           {{'M', MenuOr::menu}, {'X', MenuOr::leaveToMenu}}, MenuOr::goOn);
+  const MenuOr answer =
+      console_.askMenuOr(continuePromptAt, menuOrContinuePrompt, true, {{'M', MenuOr::menu}}, MenuOr::goOn);
   if (answer != MenuOr::goOn) startMenu(answer);
 }
 
@@ -74,7 +77,7 @@ void Hypokalemia::startMenu(MenuOr way) {
 
 Diagnosis Hypokalemia::reach(Diagnosis reached) {
   diagnosis = reached;
-  pass_.conclude(passFacts());
+  pass_.conclude(passFacts(), passSummary());
   return reached;
 }
 

@@ -55,9 +55,8 @@ class Hypokalemia {
   void showValuesScreen();
   /// The therapy screen, noted for the record.
   void showTherapy();
-  /// The continue prompt: "M" starts the menu, and so does "X" (although
-  /// the prompt does not offer it), leaving the screen as leaveToMenu does;
-  /// any other key returns.
+  /// The continue prompt: "M" starts the menu; any other key returns, as
+  /// the prompt says.
   void askContinueOrMenu();
   /// The final prompt: "M" starts the menu, any other key starts this
   /// program afresh.
@@ -81,8 +80,11 @@ class Hypokalemia {
   Diagnosis assessPotassiumLoss();
   Diagnosis assessRenalLoss();
 
-  /// The facts of the pass as its conclusion leaves them (pass_facts.cpp).
+  /// The facts of the pass as its conclusion leaves them, and its summary:
+  /// the potassium, the diagnosis and whether the therapy screen was shown
+  /// (pass_facts.cpp).
   RecordFacts passFacts() const;
+  PassSummary passSummary() const;
 
   /// The therapy screen that follows a diagnosis of potassium loss, and
   /// the fact of the record that says whether it was shown.
@@ -96,6 +98,7 @@ class Hypokalemia {
   std::string conclusionText;
   int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
   Diagnosis diagnosis = Diagnosis::none;
+  bool therapyShown = false;
 };
 
 }  // namespace lytes

@@ -1,6 +1,6 @@
 // The facts of a hypok run for the record: the values entered and computed,
 // the answers that steered the decision sequence, the diagnosis, and the
-// screens shown.
+// screens shown; and the line that sums them up.
 #include <string>
 #include <vector>
 
@@ -39,6 +39,11 @@ bool isRenalLoss(Diagnosis diagnosis) {
 }
 
 }  // namespace
+
+PassSummary Hypokalemia::passSummary() const {
+  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", diagnosisText(diagnosis),
+          therapyShown ? "; therapy screen shown" : "; therapy screen not shown"};
+}
 
 RecordFacts Hypokalemia::passFacts() const {
   RecordFacts facts;

@@ -13,7 +13,7 @@ constexpr const char* introScreen = "NaINTRO.SCR";
 constexpr const char* checkGlucoseNote = "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
 }  // namespace
 
-Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName) {}
+Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName, menuProgram) {}
 
 void Hyponatremia::run() {
   pass_.begin();

@@ -158,6 +158,12 @@ class Hyponatremia {
   void updateRecord();
   /// The facts of the pass, in one order for every path.
   RecordFacts passFacts() const;
+  /// Its summary: the sodium (or its rise, on a correction check), the
+  /// diagnosis or conclusion, the symptom class and the limit, or the free
+  /// water deficit of a high sodium.
+  PassSummary passSummary() const;
+  /// The conclusion in the record's words.
+  std::string conclusionText() const;
 
   Console& console_;
   PassRecord pass_;

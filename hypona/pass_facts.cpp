@@ -1,7 +1,8 @@
 // The facts of a hypona pass for the record: what was entered, answered and
 // computed, in one order for every path, numbers as the screens show them,
-// then the diagnosis, the conclusion and the screens shown. The pass record
-// has them from the conclusion on, as they stand after each later step.
+// then the diagnosis, the conclusion and the screens shown; and the line that
+// sums them up. The pass record has them from the conclusion on, as they
+// stand after each later step.
 #include <string>
 
 #include "correction_limits.h"
@@ -58,7 +59,7 @@ const char* const symptomClassTexts[] = {"", "1 (none or mild)", "2 (moderately 
 
 void Hyponatremia::conclude(Conclusion conclusion) {
   conclusion_ = conclusion;
-  pass_.conclude(passFacts());
+  pass_.conclude(passFacts(), passSummary());
 }
 
 void Hyponatremia::withdrawConclusion() {
@@ -67,7 +68,49 @@ void Hyponatremia::withdrawConclusion() {
 }
 
 void Hyponatremia::updateRecord() {
-  if (conclusion_) pass_.conclude(passFacts());
+  if (conclusion_) pass_.conclude(passFacts(), passSummary());
+}
+
+std::string Hyponatremia::conclusionText() const {
+  switch (*conclusion_) {
+    case Conclusion::normalRange:
+      return "The serum sodium is within the normal range (135 to 145 mmol/l).";
+    case Conclusion::explainedByGlucose:
+      return "low sodium explained by high glucose";
+    case Conclusion::hyperglycemicCrisis:
+      return "hyperglycemic crisis, DKA/HHS protocol";
+    case Conclusion::notHypotonic:
+      return "not hypotonic, no hypertonic saline";
+    case Conclusion::hyponatremia:
+      return "hypotonic hyponatremia, " + diagnosisText(*diagnosis_);
+    case Conclusion::hypernatremia:
+      return std::string("hypernatremia, ") + (*acuteDuration_ ? "acute" : "chronic");
+    case Conclusion::correctionChecked:
+      return verdictText(check_->verdict);
+  }
+  return "";
+}
+
+PassSummary Hyponatremia::passSummary() const {
+  std::string values;
+  if (correctionCheck_ && startSodium_ && sodiumNow_) {
+    values = "Na " + numberText(*startSodium_) + " to " + numberText(*sodiumNow_) + " mmol/l";
+    if (hours_) values += " in " + withUnits(*hours_, "h");
+  } else if (sodium_) {
+    values = "Na " + withUnits(*sodium_, "mmol/l");
+    if (correctedSodium_) values += ", corrected " + numberText(*correctedSodium_);
+  }
+  // The sodium says it is low or high: the finding is what was found of it.
+  std::string finding = conclusionText();
+  if (conclusion_ == Conclusion::normalRange) finding = "within the normal range";
+  if (conclusion_ == Conclusion::hyponatremia) finding = diagnosisText(*diagnosis_);
+  std::string tail;
+  if (symptomClass_) tail += "; symptom class " + std::to_string(*symptomClass_);
+  if (risk_ && !correctionCheck_) tail += "; 24-h limit " + withUnits(firstDayLimit(), "mmol/l");
+  if (numbersShown_ && conclusion_ == Conclusion::hypernatremia)
+    tail += "; free water deficit " + withUnits(sodium::freeWaterDeficit(totalBodyWater(), sodiumUsed()), "l");
+  if (check_) tail += "; limit " + withUnits(check_->limit, "mmol/l");
+  return {values.empty() ? "" : values + "; ", finding, tail};
 }
 
 RecordFacts Hyponatremia::passFacts() const {
@@ -157,31 +200,7 @@ RecordFacts Hyponatremia::passFacts() const {
   }
   if (diagnosis_) add("diagnosis", diagnosisText(*diagnosis_));
 
-  std::string conclusion;
-  switch (*conclusion_) {
-    case Conclusion::normalRange:
-      conclusion = "The serum sodium is within the normal range (135 to 145 mmol/l).";
-      break;
-    case Conclusion::explainedByGlucose:
-      conclusion = "low sodium explained by high glucose";
-      break;
-    case Conclusion::hyperglycemicCrisis:
-      conclusion = "hyperglycemic crisis, DKA/HHS protocol";
-      break;
-    case Conclusion::notHypotonic:
-      conclusion = "not hypotonic, no hypertonic saline";
-      break;
-    case Conclusion::hyponatremia:
-      conclusion = "hypotonic hyponatremia, " + diagnosisText(*diagnosis_);
-      break;
-    case Conclusion::hypernatremia:
-      conclusion = std::string("hypernatremia, ") + (*acuteDuration_ ? "acute" : "chronic");
-      break;
-    case Conclusion::correctionChecked:
-      conclusion = verdictText(check_->verdict);
-      break;
-  }
-  add("conclusion", conclusion);
+  add("conclusion", conclusionText());
   facts.push_back(PassRecord::screensShown());
   return facts;
 }

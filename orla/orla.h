@@ -1,5 +1,6 @@
 #pragma once
-// orla: the package's menu, which starts its programs.
+// orla: the package's menu, which starts the programs and shows the list of
+// sources.
 #include "console.h"
 
 namespace lytes {
@@ -15,6 +16,9 @@ class Orla {
 
  private:
   void showMenu();
+  /// The list of sources in pages: any key the next page, Esc or "M" back to
+  /// the menu, and any key after the last page too.
+  void showSources();
   Console& console_;
 };
 

@@ -125,17 +125,26 @@ void LabItems::addToFacts(RecordFacts& facts, int item) const {
   facts.push_back({(*this)[item].name, line.substr(line.find(':') + 1)});
 }
 
-std::string LabItems::valueLineOf(int item) const {
-  const LabItem& entry = (*this)[item];
-  std::string label = entry.name + ": ";
-  if (label.size() < labelWidth) label.append(labelWidth - label.size(), ' ');
-  std::string value = numberText(static_cast<float>(numericValue(entry.valueText)));
+std::string LabItems::alignedNumber(int item) const {
+  std::string value = numberText(static_cast<float>(numericValue((*this)[item].valueText)));
   if (item == phItem) {
     if (value.find('.') == std::string::npos) value += '.';
     while (value.size() < 4) value += '0';
   }
   if (value.size() < 5) value.insert(0, 5 - value.size(), ' ');
-  return label + value + " " + entry.units;
+  return value;
+}
+
+std::string LabItems::shownNumber(int item) const {
+  const std::string value = alignedNumber(item);
+  return value.substr(value.find_first_not_of(' '));
+}
+
+std::string LabItems::valueLineOf(int item) const {
+  const LabItem& entry = (*this)[item];
+  std::string label = entry.name + ": ";
+  if (label.size() < labelWidth) label.append(labelWidth - label.size(), ' ');
+  return label + alignedNumber(item) + " " + entry.units;
 }
 
 void LabItems::showValueLine(int item) {

@@ -67,6 +67,8 @@ class LabItems {
   void enterLabValue(int item);
   /// The aligned value line of an item, as shown.
   std::string valueLineOf(int item) const;
+  /// The number of an item's value line, without the blanks that align it.
+  std::string shownNumber(int item) const;
   /// Adds the item's value to `facts` as its value line shows it (the
   /// number and the unit); nothing when the value was not entered.
   void addToFacts(RecordFacts& facts, int item) const;
@@ -87,6 +89,8 @@ class LabItems {
 
  private:
   std::string promptFor(int item) const;
+  /// The number of the value line, aligned to its five columns.
+  std::string alignedNumber(int item) const;
   bool acceptable(int item, float value) const;
 
   Console& console_;

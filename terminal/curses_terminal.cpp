@@ -177,9 +177,11 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
 }
 
 void CursesTerminal::showNotice(const std::string& notice) {
-  notice_ = notice.empty() ? " " : notice;
+  showQuestion(notice);
   beep();
 }
+
+void CursesTerminal::showQuestion(const std::string& question) { notice_ = question.empty() ? " " : question; }
 
 void CursesTerminal::drawBottomRow(const Screen& screen) {
   if (!largeEnough()) return;

@@ -21,12 +21,13 @@ class CursesTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void showQuestion(const std::string& question) override;
   void discardTypedAhead() override;
 
  private:
   void present(const Screen& screen);
   void showSizeNotice();
-  /// The record notice over the bottom row, or the row as the model has it.
+  /// The notice or question over the bottom row, or the row as the model has it.
   void drawBottomRow(const Screen& screen);
   /// A row of the model, cell by cell, at the same row of the terminal.
   void drawRow(const Screen& screen, int row);

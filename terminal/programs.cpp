@@ -19,13 +19,15 @@ std::filesystem::path findIn(const std::filesystem::path& folder, std::string_vi
   return !found.empty() && isExecutableFile(found) ? found : std::filesystem::path{};
 }
 
-// The folders of a PATH value, in order, empty entries left out.
-std::vector<std::filesystem::path> searchFolders(std::string_view searchPath) {
+// The absolute folders of a PATH value, in order. An empty or relative
+// entry ("", ".", "bin") would be the current folder, and is left out.
+std::vector<std::filesystem::path> absoluteFolders(std::string_view searchPath) {
   std::vector<std::filesystem::path> folders;
   while (!searchPath.empty()) {
     const auto colon = searchPath.find(':');
-    if (const auto folder = searchPath.substr(0, colon); !folder.empty()) folders.emplace_back(folder);
+    const std::filesystem::path folder(searchPath.substr(0, colon));
     searchPath = colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+    if (folder.is_absolute()) folders.push_back(folder);
   }
   return folders;
 }
@@ -34,9 +36,10 @@ std::vector<std::filesystem::path> searchFolders(std::string_view searchPath) {
 std::filesystem::path findProgram(std::string_view name, std::string_view searchPath,
                                   const std::filesystem::path& ownFolder) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
-  for (const auto& folder : searchFolders(searchPath))
+  if (auto found = findIn(ownFolder, name); !found.empty()) return found;
+  for (const auto& folder : absoluteFolders(searchPath))
     if (auto found = findIn(folder, name); !found.empty()) return found;
-  return findIn(ownFolder, name);
+  return {};
 }
 
 std::filesystem::path programFromArgument(std::string_view argv0, std::string_view searchPath,
@@ -46,9 +49,8 @@ std::filesystem::path programFromArgument(std::string_view argv0, std::string_vi
     return std::filesystem::absolute(std::filesystem::path(argv0), error);
   }
   if (!argv0.empty())
-    for (const auto& folder : searchFolders(searchPath))
-      // A relative entry (".", "bin") would be the current folder again.
-      if (folder.is_absolute() && isExecutableFile(folder / argv0)) return folder / argv0;
+    for (const auto& folder : absoluteFolders(searchPath))
+      if (isExecutableFile(folder / argv0)) return folder / argv0;
   return isExecutableFile(installed) ? installed : std::filesystem::path{};
 }
 

@@ -5,9 +5,11 @@
 
 namespace lytes {
 
-/// The executable named `name` without regard to case: in each folder of
-/// `searchPath` (a PATH value) in order, then in `ownFolder`. Empty entries of
-/// the search path are skipped. Returns an empty path when none is found.
+/// The executable named `name` without regard to case: in `ownFolder` first,
+/// so that a program hands over within its own installation, then in each
+/// absolute folder of `searchPath` (a PATH value) in order. An empty or
+/// relative entry of the search path, which would be the current folder, is
+/// skipped. Returns an empty path when none is found.
 std::filesystem::path findProgram(std::string_view name, std::string_view searchPath,
                                   const std::filesystem::path& ownFolder);
 

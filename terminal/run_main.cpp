@@ -24,6 +24,7 @@
 #include "run_ending.h"
 #include "screen.h"
 #include "terminal_restore.h"
+#include "units.h"
 
 namespace lytes {
 
@@ -126,6 +127,8 @@ int runMain(int argc, char** argv, const Program& program) {
   const char* localScreens = std::getenv("LYTES_SCREENS");
   if (const auto problem = localScreensProblem(localScreens)) return refuseStart(*problem);
   const ScreenFileFolders folders = screenFileFolders(localScreens, executable);
+  const char* unitsSetting = std::getenv(unitsVariable);
+  if (const auto problem = unitsProblem(unitsSetting)) return refuseStart(*problem);
 
   terminal_restore::setFirstOnSignal(RecordFile::writePreparedBlock);
   terminal_restore::installSignalHandlers();
@@ -135,6 +138,7 @@ int runMain(int argc, char** argv, const Program& program) {
     Screen screen;
     Console console(screen, terminal, folders);
     if (record) console.useRecord(*record);
+    console.setStartingUnits(unitsChosen(unitsSetting));
     ending = runToEnd(program.run, console);
   } catch (const std::exception& unusable) {  // the terminal cannot be used
     ending.failure = unusable.what();

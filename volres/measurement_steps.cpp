@@ -1,7 +1,7 @@
 // The steps of the patient's measurements: the height and usual weight in
-// typed fields that switch units with the arrow keys, the sex and obesity
-// questions, the summary lines above them, the correction menu, and the
-// blood volume estimated from them.
+// typed fields that switch units with the arrow keys and say why a value is
+// refused, the sex and obesity questions, the summary lines above them, the
+// correction menu, and the blood volume estimated from them.
 #include "blood_volume.h"
 #include "measurements.h"
 #include "numbers.h"
@@ -25,6 +25,8 @@ constexpr int firstQuestionRow = 15;
 constexpr int lastQuestionRow = 22;
 constexpr int weightFieldRow = 18;
 constexpr int heightFieldRow = 20;
+// Why a typed height or weight was refused: under the hint of either field.
+constexpr int rangeMessageRow = 22;
 constexpr ScreenPosition sexQuestionAt{15, 1};
 constexpr ScreenPosition obesityQuestionAt{16, 1};
 constexpr ScreenPosition confirmationAt{15, 1};
@@ -32,45 +34,66 @@ constexpr ScreenPosition correctionItemsAt{16, 1};
 constexpr ScreenPosition correctionQuestionAt{21, 1};
 }  // namespace
 
-// One unit of a typed field: where it is drawn, what it accepts, and the
-// arrow that switches to the other unit.
+// One unit of a typed field: where it is drawn, what it accepts, the arrow
+// that switches to the other unit and the arrow to this one, which changes
+// nothing.
 struct Volres::FieldForm {
   int row;
   std::string prompt;
   std::string hint;
   std::string unit;
-  double typingLimit;  // a digit that takes the value above this is refused
-  double acceptedAbove;
-  double acceptedBelow;
+  const MeasurementRange& range;
   std::string switchKey;
+  std::string stayKey;
 };
 
+namespace {
+bool isDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+}  // namespace
+
 bool Volres::typeField(std::string& field, const FieldForm& form) {
+  std::string message;  // why the last key was refused, shown until the next key
   for (;;) {
     console_.locate(form.row, 1);
     console_.print(form.prompt, true);
     console_.print(form.hint, true);
+    console_.locate(rangeMessageRow, 1);
+    console_.print(padRight(message, screenColumns));
     console_.locate(form.row, fieldColumn);
     console_.printInverse(field);
     console_.print(form.unit, true);
 
-    console_.offerKeys({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::enter, form.switchKey});
-    const std::string key = console_.readKey();
+    console_.offerKeys(
+        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::backspace, keys::enter, form.switchKey});
+    // The digits come in at the field's right end: the cursor waits past it.
+    const std::string key = console_.readKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
+    message.clear();
     const double value = numericValue(field);
-    if (key == keys::enter && value > form.acceptedAbove && value < form.acceptedBelow) return true;
+    const bool blank = field == emptyField;
+    if (key == keys::enter && isAccepted(value, form.range)) {
+      console_.locate(rangeMessageRow, 1);
+      console_.print(std::string(screenColumns, ' '));
+      return true;
+    }
     if (key == form.switchKey) {
       field = emptyField;
       return false;
     }
-    // Anything but a digit costs the whole entry, Enter out of range included.
-    if (key.empty() || key[0] < '0' || key[0] > '9') {
+    if (key == form.stayKey) continue;
+    if (key == keys::backspace) {
+      field = " " + field.substr(0, fieldLength - 1);
+      continue;
+    }
+    // Any other key leaves the field as it was: Enter out of range says why.
+    if (!isDigit(key)) {
       console_.bell();
-      field = emptyField;
+      if (key == keys::enter && !blank) message = rangeMessage(value, form.range);
       continue;
     }
     field = (field + key).substr(field.size() + key.size() - fieldLength);
-    if (numericValue(field) > form.typingLimit) {
+    if (numericValue(field) > form.range.typingLimit) {
       console_.bell();
+      message = rangeMessage(numericValue(field), form.range);
       field = emptyField;
     }
   }
@@ -81,18 +104,23 @@ void Volres::enterHeight() {
                                 "Enter the patient's height in inches and press RETURN:            ",
                                 "Press <- to enter centimeters  ",
                                 " inches   ",
-                                96, 36, 96, keys::leftArrow};
+                                heightInInches,
+                                keys::leftArrow,
+                                keys::rightArrow};
   static const FieldForm centimetres{heightFieldRow,
                                      "Enter the patient's height in centimeters and press RETURN:      ",
                                      "Press -> to enter inches        ",
                                      " cm      ",
-                                     243, 91, 243, keys::rightArrow};
+                                     heightInCentimetres,
+                                     keys::rightArrow,
+                                     keys::leftArrow};
   std::string heightField = emptyField;
-  bool inInches = true;
-  while (!typeField(heightField, inInches ? inches : centimetres)) inInches = !inInches;
+  heightUnits = console_.startingUnits();
+  while (!typeField(heightField, heightUnits == Units::us ? inches : centimetres))
+    heightUnits = otherUnits(heightUnits);
 
   const auto typed = static_cast<float>(numericValue(heightField));
-  heightCm = inInches ? inchesToCentimetres(typed) : typed;
+  heightCm = heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
   heightCm = cutToOneDecimal(heightCm);
   console_.locate(heightRow, 1);
   console_.print(heightLine(heightCm));
@@ -104,19 +132,25 @@ void Volres::enterWeight() {
                                 "Enter the patient's usual (pre-morbid) weight and press RETURN:",
                                 "Press <- to enter kilograms",
                                 " pounds   ",
-                                799, 10, 800, keys::leftArrow};
+                                weightInPounds,
+                                keys::leftArrow,
+                                keys::rightArrow};
   static const FieldForm kilograms{weightFieldRow,
                                    "Enter the patient's usual (pre-morbid) weight and press RETURN:",
                                    "Press -> to enter pounds   ",
                                    " kilograms",
-                                   399, 10, 400, keys::rightArrow};
+                                   weightInKilograms,
+                                   keys::rightArrow,
+                                   keys::leftArrow};
   std::string weightField = emptyField;
   console_.clearRows(firstQuestionRow, lastQuestionRow);
-  bool inPounds = true;
-  while (!typeField(weightField, inPounds ? pounds : kilograms)) inPounds = !inPounds;
+  // The weight starts in the unit the height was typed in: a height in
+  // centimeters is not followed by a weight taken in pounds.
+  Units weightUnits = heightUnits;
+  while (!typeField(weightField, weightUnits == Units::us ? pounds : kilograms)) weightUnits = otherUnits(weightUnits);
 
   const auto typed = static_cast<float>(numericValue(weightField));
-  const float kilogramsTyped = inPounds ? poundsToKilograms(typed) : typed;
+  const float kilogramsTyped = weightUnits == Units::us ? poundsToKilograms(typed) : typed;
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   console_.locate(weightRow, 1);
   console_.print(weightLine(wholeKilograms(kilogramsTyped)), true);
@@ -151,13 +185,11 @@ void Volres::confirmMeasurements() {
     console_.clearRows(firstQuestionRow, lastQuestionRow);
     console_.locate(correctionItemsAt);
     for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
-    console_.locate(correctionQuestionAt);
-    console_.print("Press the key corresponding to the item that you wish to correct : ", true);
-
     void (Volres::*correction)() = nullptr;
     while (!correction) {
       console_.offerKeys({"H", "W", "S", "O"});
-      const std::string key = console_.readKey();
+      const std::string key = console_.askKey(
+          correctionQuestionAt, "Press the key corresponding to the item that you wish to correct : ", true);
       if (isKey(key, 'H'))
         correction = &Volres::enterHeight;
       else if (isKey(key, 'W'))

@@ -18,6 +18,16 @@ float poundsToKilograms(float pounds) {
   return static_cast<float>(product);
 }
 
+bool isAccepted(double value, const MeasurementRange& range) {
+  return value > range.acceptedAbove && value < range.acceptedBelow;
+}
+
+std::string rangeMessage(double value, const MeasurementRange& range) {
+  const auto whole = [](double x) { return std::to_string(static_cast<long>(x)); };
+  return whole(value) + " is not a " + range.quantity + " in " + range.unitName + " (" +
+         whole(range.acceptedAbove + 1) + " to " + whole(range.acceptedBelow - 1) + "); " + range.switchWords + ".";
+}
+
 float wholeKilograms(float kilograms) { return std::floor(kilograms); }
 
 std::string heightLine(float heightCm) {

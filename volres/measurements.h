@@ -1,5 +1,6 @@
 #pragma once
-// The arithmetic and the summary lines of the patient measurements.
+// The arithmetic, the accepted ranges and the summary lines of the patient
+// measurements.
 #include <string>
 
 namespace lytes {
@@ -11,6 +12,29 @@ float inchesToCentimetres(float inches);
 /// Pounds times the reciprocal of the single-precision 2.2 (formed at double
 /// precision), the product rounded to single.
 float poundsToKilograms(float pounds);
+
+/// What a typed height or weight accepts in one unit, and the words that
+/// say why a value is refused.
+struct MeasurementRange {
+  double typingLimit;       // a digit that takes the value above this is refused
+  double acceptedAbove;     // Enter takes a value above this
+  double acceptedBelow;     // and below this
+  const char* quantity;     // "height"
+  const char* unitName;     // "inches"
+  const char* switchWords;  // "press <- for centimeters"
+};
+
+inline constexpr MeasurementRange heightInInches{96, 36, 96, "height", "inches", "press <- for centimeters"};
+inline constexpr MeasurementRange heightInCentimetres{243, 91, 243, "height", "centimeters", "press -> for inches"};
+inline constexpr MeasurementRange weightInPounds{799, 10, 800, "weight", "pounds", "press <- for kilograms"};
+inline constexpr MeasurementRange weightInKilograms{399, 10, 400, "weight", "kilograms", "press -> for pounds"};
+
+/// True when Enter takes the value.
+bool isAccepted(double value, const MeasurementRange& range);
+
+/// Why a value is refused, with the range's whole limits: «175 is not a
+/// height in inches (37 to 95); press <- for centimeters.»
+std::string rangeMessage(double value, const MeasurementRange& range);
 
 /// The largest whole number of kilograms not above the weight.
 float wholeKilograms(float kilograms);

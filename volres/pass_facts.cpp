@@ -1,5 +1,5 @@
-// The facts of a volres pass for the record, in the units and words of its
-// screens.
+// The facts and the summary of a volres pass for the record, in the units
+// and words of its screens.
 #include "numbers.h"
 #include "record.h"
 #include "volres.h"
@@ -27,7 +27,16 @@ std::string joinedRows(const ReplacementRows& rows) {
   }
   return text;
 }
+
+// The estimated loss: the ">" of class 5 on the screen says it is at least this.
+std::string lossText(int lossClass, float loss) { return (lossClass == 5 ? "> " : "") + shown(loss) + " ml"; }
 }  // namespace
+
+PassSummary Volres::passSummary(bool protocolShown) const {
+  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, class " + std::to_string(lossClass) + ", loss " +
+              lossText(lossClass, estimatedVolumeLoss),
+          "", protocolShown ? ", hemorrhage " + yesOrNo(hemorrhage) : ""};
+}
 
 RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts{
@@ -37,8 +46,7 @@ RecordFacts Volres::passFacts(bool protocolShown) const {
       {"obese", yesOrNo(obese)},
       {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
       {"volume loss class", std::to_string(lossClass)},
-      // The ">" of class 5 on the screen: the loss is at least this.
-      {"estimated volume loss", (lossClass == 5 ? "> " : "") + shown(estimatedVolumeLoss) + " ml"},
+      {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
       {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
   };
   if (protocolShown) {

@@ -12,6 +12,7 @@ namespace lytes {
 
 namespace {
 constexpr ScreenPosition nextStepTextAt{14, 1};
+constexpr ScreenPosition nextStepPromptAt{15, 1};
 // Typed below the class screen's text.
 constexpr int classEntryRow = 23;
 // The results, one line a row, and the hemorrhage line under them.
@@ -32,8 +33,7 @@ constexpr int firstReplacementRow = 16;
 void Volres::selectVolumeLossClass() {
   console_.locate(nextStepTextAt);
   console_.print("The next step involves estimating the percent volume loss based on certain", true);
-  console_.print("clinical criteria.    Press ANY KEY to continue.");
-  console_.readKey();
+  console_.askKey(nextStepPromptAt, "clinical criteria.    Press ANY KEY to continue.");
   console_.clearScreen();
   console_.showScreenFile("BVDEF.SCR");
   // A refused line is blanked and read again on the same row, so the class

@@ -19,7 +19,7 @@ void Volres::runPass() {
   pass_.begin();
   console_.clearScreen();
   console_.showScreenFile("VOLINTRO.SCR");
-  console_.readKey();
+  console_.readKeyAfterScreenText();
 
   console_.setModuleTitle("Volume Resuscitation");
   console_.clearScreen();
@@ -37,14 +37,14 @@ void Volres::runPass() {
   selectVolumeLossClass();
   computeVolumeLoss();
   if (!showVolumeSummary()) {
-    pass_.conclude(passFacts(false));
+    pass_.conclude(passFacts(false), passSummary(false));
     askRepeatOrLeave();
     return;
   }
   askHemorrhage();
   buildReplacementProtocol();
   showReplacementProtocol();
-  pass_.conclude(passFacts(true));
+  pass_.conclude(passFacts(true), passSummary(true));
   askRepeatOrMenu();
 }
 

@@ -16,7 +16,7 @@ class Volres {
  public:
   static constexpr std::string_view programName = "volres";
 
-  explicit Volres(Console& console) : console_(console), pass_(console, programName) {}
+  explicit Volres(Console& console) : console_(console), pass_(console, programName, menuProgramOfVolres) {}
 
   /// Program start, then one pass after another. Never returns: the program
   /// ends by starting the menu program.
@@ -46,7 +46,9 @@ class Volres {
   void confirmMeasurements();
   struct FieldForm;
   /// Reads keys into a typed field until Enter with an accepted value (true)
-  /// or the arrow that switches units (false, the field emptied).
+  /// or the arrow that switches units (false, the field emptied). Backspace
+  /// deletes the last digit; any other key but a digit rings the bell and
+  /// leaves the field as it was.
   bool typeField(std::string& field, const FieldForm& form);
   void estimateBloodVolume();
 
@@ -62,10 +64,14 @@ class Volres {
   // The record of a concluded pass (pass_facts.cpp): the measurements, the
   // estimates and, when it was shown, the suggested replacement.
   RecordFacts passFacts(bool protocolShown) const;
+  /// The blood volume, the class and the loss, and the hemorrhage answer
+  /// when the protocol was shown.
+  PassSummary passSummary(bool protocolShown) const;
 
   Console& console_;
   PassRecord pass_;
 
+  Units heightUnits = Units::us;  // as the height was last typed
   float heightCm = 0;
   float weightKg = 0;
   bool female = false;

@@ -7,4 +7,10 @@ std::optional<std::string> MemoryRecord::append(std::string_view program, const 
   return std::nullopt;
 }
 
+void MemoryRecord::passInProgress(std::string_view program) {
+  if (program == inProgressProgram_) return;
+  inProgressProgram_ = program;
+  if (inProgress_) inProgress_(inProgressProgram_);
+}
+
 }  // namespace lytes

@@ -98,11 +98,15 @@ void PageTerminal::offerKeys(const PromptKeys& keys) {
 }
 
 void PageTerminal::showNotice(const std::string& notice) {
-  // Screen cells are printable ASCII; so is the notice as shown.
-  notice_.clear();
-  for (char ch : notice.substr(0, screenColumns)) notice_ += ch >= ' ' && ch <= '~' ? ch : ' ';
-  if (notice_.empty()) notice_ = " ";
+  showQuestion(notice);
   pageBell();
+}
+
+void PageTerminal::showQuestion(const std::string& question) {
+  // Screen cells are printable ASCII; so is the row as shown.
+  notice_.clear();
+  for (char ch : question.substr(0, screenColumns)) notice_ += ch >= ' ' && ch <= '~' ? ch : ' ';
+  if (notice_.empty()) notice_ = " ";
 }
 
 }  // namespace lytes

@@ -15,6 +15,7 @@ class PageTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void showQuestion(const std::string& question) override;
   void discardTypedAhead() override;
   /// Marks on the page's key bar the keys the prompt takes.
   void offerKeys(const PromptKeys& keys) override;

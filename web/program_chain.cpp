@@ -10,7 +10,8 @@
 namespace lytes {
 
 ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenFileFolders& folders,
-                     RecordSink* record, const std::function<void(const std::string&)>& starting) {
+                     RecordSink* record, const std::function<void(const std::string&)>& starting,
+                     Units units) {
   std::string current = first;
   std::string previous;
   for (;;) {
@@ -21,6 +22,7 @@ ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenF
     Screen screen;
     Console console(screen, terminal, folders);
     if (record) console.useRecord(*record);
+    console.setStartingUnits(units);
     const RunEnding ending = runToEnd(*program, console);
     if (!ending.failure.empty()) return {true, current + ": " + ending.failure, screen};
     if (!ending.next) return {false, "", screen};

@@ -9,6 +9,7 @@
 #include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
+#include "units.h"
 
 namespace lytes {
 
@@ -23,8 +24,10 @@ struct ChainEnding {
 /// Runs the program named `first` on `terminal`, then each one it hands over
 /// to, each on a fresh screen model as a newly started program has. Calls
 /// `starting` with each program's name before it runs. With a `record`, the
-/// passes of every program go to it.
+/// passes of every program go to it. Each program's typed measurements
+/// start in `units`.
 ChainEnding runChain(const std::string& first, Terminal& terminal, const ScreenFileFolders& folders,
-                     RecordSink* record, const std::function<void(const std::string&)>& starting = {});
+                     RecordSink* record, const std::function<void(const std::string&)>& starting = {},
+                     Units units = Units::us);
 
 }  // namespace lytes

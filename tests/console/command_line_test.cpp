@@ -28,7 +28,11 @@ TEST(CommandLine, EachArgumentListGivesItsStatusAndStream) {
       {{"--bogus"}, 2, "volres: unknown option '--bogus'\n" + hint},
       {{"--hel"}, 2, "volres: unknown option '--hel'\n" + hint},
       {{"--HELP"}, 2, "volres: unknown option '--HELP'\n" + hint},
-      {{"-h"}, 2, "volres: unexpected argument '-h'\n" + hint},
+      {{"-h"}, 0, ""},
+      {{"-h", "--bogus"}, 0, ""},
+      {{"--", "-h"}, 2, "volres: unexpected argument '-h'\n" + hint},
+      {{"-hx"}, 2, "volres: unexpected argument '-hx'\n" + hint},
+      {{"-H"}, 2, "volres: unexpected argument '-H'\n" + hint},
       {{"-"}, 2, "volres: unexpected argument '-'\n" + hint},
       {{"patient.txt"}, 2, "volres: unexpected argument 'patient.txt'\n" + hint},
       {{""}, 2, "volres: unexpected argument ''\n" + hint},
@@ -65,10 +69,12 @@ TEST(CommandLine, HelpShowsUsageDescriptionAndOptions) {
                 "Usage: volres [--help] [--version] [--record FILE]\n\nvolres plans a volume resuscitation.\n", 0),
             0u)
       << outcome.standardOutput;
-  EXPECT_NE(outcome.standardOutput.find("\n  --help         show this help and exit\n"), std::string::npos);
-  EXPECT_NE(outcome.standardOutput.find("\n  --version      show the package name and version and exit\n"), std::string::npos);
-  EXPECT_NE(outcome.standardOutput.find("\n  --record FILE  append a record of each concluded assessment to FILE\n"),
+  EXPECT_NE(outcome.standardOutput.find("\n  -h, --help         show this help and exit\n"), std::string::npos);
+  EXPECT_NE(outcome.standardOutput.find("\n      --version      show the package name and version and exit\n"),
             std::string::npos);
+  EXPECT_NE(outcome.standardOutput.find("\n      --record FILE  append a record of each concluded assessment to FILE\n"),
+            std::string::npos);
+  EXPECT_EQ(readCommandLine(volres, {"-h"}).standardOutput, outcome.standardOutput) << "-h is --help";
   EXPECT_NE(outcome.standardOutput.find("volres(1)"), std::string::npos);
 }
 

@@ -101,7 +101,7 @@ TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
     EXPECT_EQ(result.screen.bells(), c.bells) << c.keys.keys().size();
     // Asked again in the same place after each key it refuses.
     for (const Screen& wait : result.atKeys) EXPECT_EQ(wait.text(23, 7, 6), "M or R");
-    EXPECT_EQ(result.atKeys.back().cursorColumn(), 13);
+    EXPECT_EQ(result.atKeys.back().cursorColumn(), 14) << "one blank past the prompt";
   }
 }
 

@@ -45,17 +45,25 @@ std::string block(const RecordFacts& facts) { return recordBlock("now", "test", 
 
 TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
   RecordedConsole run(Script("abc"));
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   run.console.readKey();
   EXPECT_TRUE(run.kept.prepared.empty());  // nothing before the conclusion
 
-  pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}});
+  pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}},
+                {"K 2.8; ", "low", "; therapy not shown"});
   run.console.readKey();
   pass.setFact("therapy", "shown");
+  pass.setSummary({"K 2.8; ", "low", "; therapy shown"});
   run.console.pause(std::chrono::milliseconds(1));
   EXPECT_EQ(run.kept.prepared, (std::vector<std::string>{
-                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "not shown"}}),
-                                   block({{"finding", "low"}, {"screens shown", "none"}, {"therapy", "shown"}}),
+                                   block({{"summary", "K 2.8; low; therapy not shown"},
+                                          {"finding", "low"},
+                                          {"screens shown", "none"},
+                                          {"therapy", "not shown"}}),
+                                   block({{"summary", "K 2.8; low; therapy shown"},
+                                          {"finding", "low"},
+                                          {"screens shown", "none"},
+                                          {"therapy", "shown"}}),
                                }));
 
   pass.close();
@@ -67,7 +75,7 @@ TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
 
 TEST(PassRecord, APassNotConcludedAppendsNothing) {
   RecordedConsole run(Script("a"));
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   pass.close();
   run.console.readKey();
   EXPECT_TRUE(run.kept.appended.empty());
@@ -76,9 +84,9 @@ TEST(PassRecord, APassNotConcludedAppendsNothing) {
 
 TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKept) {
   RecordedConsole run(Script("ab"));
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   run.console.showScreenFile("LowK-red.SCR");
-  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()});
+  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()}, {"not hypotonic"});
   pass.withdraw();
   run.console.readKey();
   pass.close();
@@ -87,11 +95,12 @@ TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKe
 
   // Concluded again later, the block lists every screen of the pass.
   run.console.showScreenFile("LowK-RX.SCR");
-  pass.conclude({PassRecord::screensShown()});
+  pass.conclude({PassRecord::screensShown()}, {"hypotonic"});
   pass.close();
   const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
   EXPECT_EQ(run.kept.appended,
-            std::vector<std::string>{block({{"screens shown",
+            std::vector<std::string>{block({{"summary", "hypotonic"},
+                                            {"screens shown",
                                              title(loadScreenFile("LowK-red.SCR", packageScreens()).front()) + "; " +
                                                  title(loadScreenFile("LowK-RX.SCR", packageScreens()).front())}})});
 }
@@ -100,32 +109,33 @@ TEST(PassRecord, EachPassListsItsOwnScreensAndNamesALocalFolderThatSuppliedOne) 
   TemporaryFolder local;
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
   RecordedConsole run(Script(), {local.path(), packageScreens().package});
-  PassRecord pass(run.console, "test");
+  PassRecord pass(run.console, "test", "menu");
   const std::string redistribution = loadScreenFile("LowK-red.SCR", packageScreens()).front();
   const std::string therapy = loadScreenFile("LowK-RX.SCR", packageScreens()).front();
 
   run.console.showScreenFile("LowK-red.SCR");
   run.console.showScreenFile("LowK-RX.SCR");
-  pass.conclude({PassRecord::screensShown()});
+  pass.conclude({PassRecord::screensShown()}, {"two screens"});
   pass.close();
   pass.begin();
   run.console.showScreenFile("LowK-red.SCR");
-  pass.conclude({PassRecord::screensShown()});
+  pass.conclude({PassRecord::screensShown()}, {"one screen"});
   pass.close();
 
   const auto title = [](std::string line) { return line.erase(line.find_last_not_of(' ') + 1); };
   EXPECT_EQ(run.kept.appended, (std::vector<std::string>{
-                                   block({{"screens shown", title(redistribution) + "; " + title(therapy)},
+                                   block({{"summary", "two screens"},
+                                          {"screens shown", title(redistribution) + "; " + title(therapy)},
                                           {"local screens", local.path().string()}}),
-                                   block({{"screens shown", title(redistribution)}}),
+                                   block({{"summary", "one screen"}, {"screens shown", title(redistribution)}}),
                                }));
 }
 
 TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
   RecordedConsole run(Script("k"));
   run.kept.notice = "record not written: the disk is full";
-  PassRecord pass(run.console, "test");
-  pass.conclude({{"finding", "low"}});
+  PassRecord pass(run.console, "test", "menu");
+  pass.conclude({{"finding", "low"}}, {"low"});
   pass.close();
   ASSERT_EQ(run.terminal.notices.size(), 1u);
   EXPECT_EQ(run.terminal.notices[0].text, "record not written: the disk is full");
@@ -142,8 +152,8 @@ TEST(PassRecord, ABlockNotWrittenIsShownAndWaitsForItsKeyBeforeTheProgramEnds) {
 TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   RecordedConsole run(Script("ab"));
   {
-    auto pass = std::make_unique<PassRecord>(run.console, "test");
-    pass->conclude({{"finding", "low"}, PassRecord::screensShown()});
+    auto pass = std::make_unique<PassRecord>(run.console, "test", "menu");
+    pass->conclude({{"finding", "low"}, PassRecord::screensShown()}, {"low"});
     run.console.readKey();
   }
   ASSERT_EQ(run.kept.prepared.size(), 1u);
@@ -154,10 +164,10 @@ TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   EXPECT_TRUE(run.kept.appended.empty());
 
   // A program that comes next keeps its own record on the same console.
-  PassRecord next(run.console, "next");
-  next.conclude({{"finding", "high"}});
+  PassRecord next(run.console, "next", "menu");
+  next.conclude({{"finding", "high"}}, {"high"});
   EXPECT_THROW(run.console.readKey(), ScriptRanOut);
-  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"finding", "high"}}));
+  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"summary", "high"}, {"finding", "high"}}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The record's blocks: the time stamp, the block format and how the record
-// is chosen.
+// The record's blocks: the time stamp, the block format, the summary line
+// and how the record is chosen.
 #include "record.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,38 @@ TEST(RecordBlock, NothingInAFactSpeaksToATerminal) {
   const RecordFacts facts{{"local screens", "/srv/\x1b]2;PWNED\a\x9b" "screens\x7f"}};
   const std::string block = recordBlock(fixedTime(), "hypok", facts);
   EXPECT_NE(block.find("\nlocal screens: /srv/?]2;PWNED??screens?\n"), std::string::npos) << block;
+}
+
+// "summary: " and the value make at most 100 characters; the finding gives
+// way, cut after a word.
+TEST(SummaryLine, TheFindingIsCutAfterAWordWhenTheLineWouldPass100Characters) {
+  const std::string lead = "K 2.8 meq/l; ";
+  const std::string tail = "; therapy screen not shown";  // with the lead and "summary: ", 48 characters
+  struct Case {
+    const char* what;
+    std::string finding;
+    std::string value;
+  };
+  const std::string fiftyTwo(52, 'x');  // the finding's room
+  const Case cases[] = {
+      {"short", "gastric chloride loss", lead + "gastric chloride loss" + tail},
+      {"exactly 100", std::string(47, 'a') + " bcde", lead + std::string(47, 'a') + " bcde" + tail},
+      {"one more", std::string(47, 'a') + " bcdef", lead + std::string(47, 'a') + "..." + tail},
+      {"the comma before the cut goes", "renal potassium loss, bicarbonate and urine chloride not low",
+       lead + "renal potassium loss, bicarbonate and urine..." + tail},
+      {"one word too long for the room", fiftyTwo + "yz", lead + std::string(49, 'x') + "..." + tail},
+      {"no bracket left open", "dilute urine (water intake beyond excretion, more than the kidneys pass)",
+       lead + "dilute urine..." + tail},
+      {"blanks and line ends as one blank", "gastric\r\n   chloride  loss", lead + "gastric chloride loss" + tail},
+  };
+  for (const Case& c : cases) {
+    const std::string value = summaryText({lead, c.finding, tail});
+    EXPECT_EQ(value, c.value) << c.what;
+    EXPECT_LE(std::string("summary: ").size() + value.size(), summaryLineLimit) << c.what;
+  }
+  // A summary without a finding is its lead and tail.
+  EXPECT_EQ(summaryText({"blood volume 4850 ml, class 1, loss 970 ml", "", ""}),
+            "blood volume 4850 ml, class 1, loss 970 ml");
 }
 
 TEST(RecordChoice, TheOptionWinsOverTheEnvironment) {

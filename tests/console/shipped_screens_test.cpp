@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,36 @@ TEST(ShippedScreens, ListTheCausesWithTheProgramsNumbers) {
   EXPECT_TRUE(listsInOrder(readLines("Highk-rd.scr"),
                            {"1", "leukocytosis", "2", "thrombocytosis", "3", "hemolysis", "4", "ischemic", "5",
                             "acidemia", "6", "insulin", "7", "necrosis", "8", "drug", "9", "periodic paralysis"}));
+}
+
+// The README's table of screen text files: every shipped file, once, with
+// its first line as its title, as the record names the screens shown.
+TEST(ShippedScreens, AreListedInTheReadmeWithTheirTitles) {
+  std::ifstream readme(fs::path(LYTES_SOURCE_DIR) / "README.md");
+  std::map<std::string, std::string> listed;  // file name -> title
+  for (std::string line; std::getline(readme, line);) {
+    if (!line.starts_with("| `")) continue;
+    const auto nameEnd = line.find('`', 3);
+    const auto titleEnd = line.find(" |", nameEnd + 4);
+    if (nameEnd == std::string::npos || titleEnd == std::string::npos || line.compare(nameEnd, 4, "` | ") != 0) continue;
+    const std::string name = line.substr(3, nameEnd - 3);
+    if (!name.ends_with(".SCR") && !name.ends_with(".scr")) continue;
+    EXPECT_TRUE(listed.emplace(name, line.substr(nameEnd + 4, titleEnd - nameEnd - 4)).second) << name << " twice";
+  }
+  std::size_t shipped = 0;
+  for (const auto& entry : fs::directory_iterator(LYTES_BUILT_SCREENS_DIR)) {
+    ++shipped;
+    const std::string name = entry.path().filename().string();
+    const auto lines = readLines(name);
+    ASSERT_FALSE(lines.empty()) << name;
+    std::string title;
+    for (const char ch : lines.front())
+      if (ch != ' ' || (!title.empty() && title.back() != ' ')) title += ch;
+    if (title.ends_with(' ')) title.pop_back();
+    ASSERT_TRUE(listed.contains(name)) << name << " is not in the README's table of screens";
+    EXPECT_EQ(listed.at(name), title) << name;
+  }
+  EXPECT_EQ(listed.size(), shipped) << "the README lists a screen that is not shipped";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Every source a clinician is shown, on a screen or in a program's fixed
 // sentence, is listed with its full citation in the package's SOURCES file,
-// and the file lists nothing that is shown nowhere.
+// and the file lists nothing that is shown nowhere. The programs carry the
+// file as it is and show it in pages that keep each entry whole.
+#include "sources.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +186,36 @@ TEST(Sources, ListNoNameThatIsShownNowhere) {
     const bool shown = std::ranges::any_of(texts, [&](const ShownText& t) { return t.text.find(name) != std::string::npos; });
     EXPECT_TRUE(shown) << "«" << name << "» is listed in SOURCES but shown nowhere";
   }
+}
+
+TEST(Sources, TheProgramsCarryTheFileAndItsReviewMonth) {
+  const std::string file = readFile(fs::path(LYTES_SOURCE_DIR) / "SOURCES");
+  EXPECT_EQ(lytes::sourcesText(), file);
+  EXPECT_TRUE(file.starts_with("# Clinical content reviewed " + std::string(lytes::contentReviewed()) + ".\n"));
+  const std::vector<std::string> lines = lytes::sourcesLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Clinical content reviewed " + std::string(lytes::contentReviewed()) + ".");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(SourcesPages, KeepEachEntryWholeOnAPageOfAtMostItsRows) {
+  using Pages = std::vector<std::vector<std::string>>;
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::size_t rows;
+    Pages pages;
+  } cases[] = {
+      {"an entry that does not fit starts a page", {"a", "b", "", "c", "d", "e", "", "f"}, 4,
+       {{"a", "b"}, {"c", "d", "e"}, {"f"}}},
+      {"entries that fit share a page, an empty line between", {"a", "b", "", "c", "d", "e", "", "f"}, 5,
+       {{"a", "b"}, {"c", "d", "e", "", "f"}}},
+      {"an entry longer than a page is cut", {"1", "2", "3", "4", "5", "6", "7"}, 3,
+       {{"1", "2", "3"}, {"4", "5", "6"}, {"7"}}},
+      {"empty lines at the ends and in runs are left out", {"", "", "a", "", "", "b", ""}, 2, {{"a"}, {"b"}}},
+      {"nothing", {}, 3, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lytes::pagesOf(c.lines, c.rows), c.pages) << c.what;
 }
 
 }  // namespace

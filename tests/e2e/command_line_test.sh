@@ -1,5 +1,5 @@
 #!/bin/bash
-# The built programs answer --help, --version and a wrong option without a
+# The built programs answer --help (or -h), --version and a wrong option without a
 # terminal: standard input from /dev/null, output to files.
 set -u
 BIN=$(cd "$1" && pwd)/bin
@@ -25,6 +25,9 @@ for program in $programs; do
   [ -z "$err" ] || fail "$program --help wrote to standard error: $err"
   [ "$(head -n 1 "$scratch/out")" = "Usage: $program [--help] [--version] [--record FILE]" ] || fail "$program --help: $out"
   grep -q "judgement" "$scratch/out" || fail "$program --help has no description: $out"
+  help=$out
+  run "$program" -h
+  [ "$status" = 0 ] && [ "$out" = "$help" ] || fail "$program -h is not --help: status $status, «$out»"
 
   run "$program" --version
   [ "$status" = 0 ] && [ -z "$err" ] && [ "$out" = "$program (lytes) $version" ] ||

@@ -1,12 +1,14 @@
 #!/bin/bash
-# hyperk in a real terminal: a normal potassium and a new pass, then acidemia
-# with the corrected potassium, the three screens of true hyperkalemia, and
-# "M" handing over to the menu with the terminal as it was.
+# hyperk in a real terminal: Esc's question over the bottom row, a normal
+# potassium and a new pass, then acidemia with the corrected potassium, the
+# three screens of true hyperkalemia, and "M" (or Esc twice) handing over to
+# the menu with the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 SCREENS="$BUILD_DIR/share/lytes/screens"
 
 potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
+back_question="Back to the menu? Esc or Y: yes; any other key: no."
 continue_row="      Press <M> for Main Menu or <ANY KEY> to continue."
 repeat_row="          Press <M> for Main Menu or <ANY KEY> to repeat."
 
@@ -25,6 +27,20 @@ wait_for "$potassium_prompt"
 expect_row 1 "                               Hyperkalemia"
 expect_row 20 "$potassium_prompt"
 
+# Esc asks over the bottom row, without the bell; another key answers no,
+# puts the row back and is not typed.
+bells=$(bell_count)
+send Escape
+wait_for "$back_question"
+expect_row 25 "$back_question"
+send x
+for _ in $(seq $HANG_GUARD_POLLS); do [ -z "$(row 25)" ] && break; sleep 0.05; done
+expect_row 25 ""
+expect_row 20 "$potassium_prompt"
+[ "$(pane_format '#{cursor_x},#{cursor_y}')" = "60,19" ] || fail "the cursor is not after the prompt"
+[ "$(bell_count)" = "$bells" ] || fail "the question rang the bell"
+pass "Esc asks to go back to the menu; another key answers no"
+
 # Text that is no number is refused with the bell and asked again.
 bells=$(bell_count)
 send_text "abc"
@@ -37,6 +53,7 @@ send_text "4.5"
 send Enter
 wait_for "Is this correct? (Y/N)"
 expect_row 3 "measured serum potassium:      4.5 meq/l"
+[ "$(pane_format '#{cursor_x},#{cursor_y}')" = "23,19" ] || fail "the cursor is not one blank past the question"
 send y
 wait_for "The patient is not"
 expect_row 16 " hyperkalemic."
@@ -91,3 +108,16 @@ wait_for_exit
 expect_status 0
 expect_terminal_restored
 pass "M hands over to the menu, the terminal as it was"
+
+# Esc twice at the closing prompt of a concluded pass starts the menu.
+run_in_pane "$BIN/hyperk"
+hyperk_normal_potassium
+wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
+send Escape
+wait_for "$back_question"
+send Escape
+wait_for "STAND-IN orla STARTED"
+wait_for_exit
+expect_status 0
+expect_terminal_restored
+pass "Esc, then Esc, hands over to the menu"

@@ -108,11 +108,11 @@ expect_status 0
 expect_terminal_restored
 pass "M at the final prompt starts the menu with the terminal restored"
 
-# The program is started by its name: a hypok found first on PATH is the one
-# started, here after a redistribution diagnosis.
-make_stand_in hypok
+# The final prompt starts hypok again by name, from its own folder, in
+# place of the running one (the same process), afresh.
 run_in_pane "$BIN/hypok"
 wait_for "$potassium_prompt"
+pid=$(pane_process "$BIN/hypok")
 enter_value 3.4
 wait_for "Is a cause present?"
 send Y
@@ -124,9 +124,12 @@ wait_for "The observed hypokalemia may be largely due to transcellular redistrib
 expect_row 4 "corrected serum potassium:     3.5 meq/l"
 expect_row 23 "$final_prompt"
 send Enter
-wait_for "STAND-IN hypok STARTED"
+expect_row 4 ""
+wait_for "$potassium_prompt"
+[ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "hypok " ] || fail "not hypok in the same process: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+send C-c
 wait_for_exit
-expect_status 0
+expect_status 130
 expect_terminal_restored
 pass "the final prompt starts hypok by name"
 

@@ -6,7 +6,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_setup "$1"                 # the build folder; $PROGRAMS lists the package's programs
-#   make_stand_in orla             # a stand-in program on PATH that reports its start
+#   make_stand_in orla             # a stand-in in the programs' own folder (BIN a copy)
 #   run_in_pane "$BIN/orla"        # runs it, recording stty -g before and after
 #   wait_for "text" ; send 2 ; send Left ; row 12 ; expect_row 12 "text"
 #   bell_count ; wait_for_exit ; expect_terminal_restored ; expect_status 0
@@ -91,10 +91,33 @@ expect_row() {
   fail "row $number is «$actual», expected «$expected»"
 }
 
-# A program on PATH that prints a marker with its own name and ends.
+# A program that prints a marker with its own name and ends, in the folder
+# $2 (by default the stand-ins' folder, which is on the pane's PATH).
+write_stand_in() {
+  printf '#!/bin/sh\necho "STAND-IN %s STARTED"\n' "$1" >"${2:-$STAND_INS}/$1"
+  chmod +x "${2:-$STAND_INS}/$1"
+}
+
+# From here on BIN is the test's own copy of the built programs, beside the
+# build's share/: a stand-in can take a program's place there without
+# touching the build.
+copy_programs() {
+  local copy="$E2E_DIR/installed"
+  [ "$BIN" = "$copy/bin" ] && return
+  mkdir -p "$copy/bin"
+  local program
+  for program in $PROGRAMS; do cp "$BUILD_DIR/bin/$program" "$copy/bin/"; done
+  ln -s "$BUILD_DIR/share" "$copy/share"
+  BIN="$copy/bin"
+}
+
+# A stand-in in the place of a program (of that name in any letter case)
+# in the programs' own folder, which is where a program looks first for the
+# one it hands over to. BIN becomes the copy of copy_programs.
 make_stand_in() {
-  printf '#!/bin/sh\necho "STAND-IN %s STARTED"\n' "$1" >"$STAND_INS/$1"
-  chmod +x "$STAND_INS/$1"
+  copy_programs
+  find "$BIN" -maxdepth 1 -iname "$1" -delete
+  write_stand_in "$1" "$BIN"
 }
 
 # Runs a command in the pane's shell, recording the terminal settings before

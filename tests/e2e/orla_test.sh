@@ -52,7 +52,7 @@ expect_status 0
 expect_terminal_restored
 pass "Escape quits"
 
-# "1" starts volres by name, found on PATH before the package's own folder.
+# "1" starts volres by name from the menu's own folder, here a stand-in.
 make_stand_in volres
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
@@ -63,28 +63,39 @@ expect_status 0
 expect_terminal_restored
 pass "menu hands over to the program it starts"
 
-# A program that cannot be found ends the run with status 127 and a report
-# that names it: here orla stands alone, with nothing on PATH beside it.
-rm "$STAND_INS/volres"
-mkdir -p "$E2E_DIR/alone"
-cp "$BIN/orla" "$E2E_DIR/alone/orla"
-run_in_pane "PATH=$STAND_INS $E2E_DIR/alone/orla"
+# A program missing from the menu's own folder is looked for on PATH, in its
+# absolute folders only: here orla stands alone, and a volres in the folder
+# it is started from is not started through "." on PATH.
+mkdir -p "$E2E_DIR/alone" "$E2E_DIR/here"
+cp "$BUILD_DIR/bin/orla" "$E2E_DIR/alone/orla"
+printf '#!/bin/sh\ntouch %s\n' "$E2E_DIR/here-started" >"$E2E_DIR/here/volres"
+chmod +x "$E2E_DIR/here/volres"
+run_in_pane "cd $E2E_DIR/here && PATH=.:$STAND_INS $E2E_DIR/alone/orla"
 wait_for "Press the key of your choice:"
 send 1
 wait_for_exit
 expect_status 127
 expect_terminal_restored
 wait_for "cannot start volres"
-pass "a program that cannot be found is reported"
+[ -e "$E2E_DIR/here-started" ] && fail "volres was started from the current folder"
+pass "a program that cannot be found is reported, and the current folder is not searched"
+write_stand_in volres
+run_in_pane "cd $E2E_DIR/here && PATH=$STAND_INS $E2E_DIR/alone/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for "STAND-IN volres STARTED"
+wait_for_exit
+expect_status 0
+pass "a program missing from the own folder is found on PATH"
 
 # The started program gets a clean process: same pid, no blocked signals,
 # the ignored signals as they were at the menu's start, blocking input.
-cat >"$STAND_INS/hypok" <<PROBE
+cat >"$BIN/hypok" <<PROBE
 #!/bin/sh
 exec awk '/^Sig(Blk|Ign)|^flags/ { print } FNR == 1 && FILENAME ~ /stat\$/ { print \$1 }' \
   /proc/self/status /proc/self/fdinfo/0 /proc/self/stat >$E2E_DIR/probe
 PROBE
-chmod +x "$STAND_INS/hypok"
+chmod +x "$BIN/hypok"
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
 menu_pid=$(pane_process "$BIN/orla")

@@ -65,6 +65,7 @@ head -1 notes.txt | grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9
   fail "first line «$(head -1 notes.txt)»"
 version=$("$BIN/volres" --version | awk '{ print $3 }')
 expected_facts="lytes version: $version
+summary: blood volume 4850 ml, class 3, loss 1450 ml, hemorrhage no
 height: 177.8 cm
 weight: 68 kg
 sex: Male
@@ -74,12 +75,12 @@ volume loss class: 3
 estimated volume loss: 1450 ml
 estimated volume replacement: 1450 ml
 hemorrhage: no"
-[ "$(sed -n '2,11p' notes.txt)" = "$expected_facts" ] || fail "the block reads:
+[ "$(sed -n '2,12p' notes.txt)" = "$expected_facts" ] || fail "the block reads:
 $(cat notes.txt)"
-sed -n 12p notes.txt | grep -q "^suggested replacement: Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then reassess; .* Deficit to guide the total: 1450 ml (NICE CG174)\." ||
-  fail "no suggested replacement: $(sed -n 12p notes.txt)"
-[ "$(sed -n 13p notes.txt)" = "decision support: not a prescription" ] || fail "no closing line: $(sed -n 13p notes.txt)"
-[ "$(wc -l <notes.txt)" = 14 ] && [ -z "$(sed -n 14p notes.txt)" ] || fail "not one block ended by an empty line"
+sed -n 13p notes.txt | grep -q "^suggested replacement: Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then reassess; .* Deficit to guide the total: 1450 ml (NICE CG174)\." ||
+  fail "no suggested replacement: $(sed -n 13p notes.txt)"
+[ "$(sed -n 14p notes.txt)" = "decision support: not a prescription" ] || fail "no closing line: $(sed -n 14p notes.txt)"
+[ "$(wc -l <notes.txt)" = 15 ] && [ -z "$(sed -n 15p notes.txt)" ] || fail "not one block ended by an empty line"
 pass "orla --record passes the choice through volres and back; the block is kept with mode 0600"
 
 # --- LYTES_RECORD: a hyperk pass appended to the same file.
@@ -87,8 +88,9 @@ run_in_pane "LYTES_RECORD=notes.txt $BIN/hyperk"
 hyperk_normal_potassium
 wait_for "Press <M> for Main Menu or <ANY KEY> to repeat."
 leave_through_menu
-[ "$(sed -n 15p notes.txt | cut -d' ' -f2)" = hyperk ] || fail "no hyperk block after the volres one"
-sed -n 17p notes.txt | grep -qx "measured serum potassium: 4.5 meq/l" || fail "hyperk block: $(sed -n '15,$p' notes.txt)"
+[ "$(sed -n 16p notes.txt | cut -d' ' -f2)" = hyperk ] || fail "no hyperk block after the volres one"
+sed -n 18p notes.txt | grep -qx "summary: K 4.5 meq/l; within the normal range" || fail "hyperk block: $(sed -n '16,$p' notes.txt)"
+sed -n 19p notes.txt | grep -qx "measured serum potassium: 4.5 meq/l" || fail "hyperk block: $(sed -n '16,$p' notes.txt)"
 pass "LYTES_RECORD appends the pass to the same file"
 
 # --- A block that cannot be written: bell and notice over row 25 until the next key.

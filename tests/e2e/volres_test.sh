@@ -1,7 +1,8 @@
 #!/bin/bash
 # volres in a real terminal: one pass in centimetres and kilograms typed with
 # the arrow keys, the results and protocol screens as a user sees them, a
-# refused key with the bell, and "M" handing over to the menu program ORLA.
+# refused key with the bell, "M" handing over to the menu program ORLA, and
+# LYTES_UNITS: metric fields from the start, and a value refused at start.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 make_stand_in ORLA
@@ -17,8 +18,8 @@ send_text 175
 send Enter
 wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
 expect_row 8 "Height :                         175 cm"
-send Left
-wait_for "Press -> to enter pounds"
+# The weight follows the height's unit.
+expect_row 19 "Press -> to enter pounds"
 send_text 88
 send Enter
 wait_for "Is the patient male or female"
@@ -81,3 +82,51 @@ wait_for_exit
 expect_status 0
 expect_terminal_restored
 pass "M hands over to ORLA with the terminal as it was"
+
+# LYTES_UNITS=metric: the height starts in centimetres; a refused height says
+# why on row 22; Backspace takes back a digit; the weight is in kilograms.
+run_in_pane "LYTES_UNITS=metric $BIN/volres"
+wait_for "Press any key to continue."
+send Space
+wait_for "Enter the patient's height in centimeters and press RETURN:"
+send_text 250
+expect_row 22 "250 is not a height in centimeters (92 to 242); press -> for inches."
+send_text 179
+send BSpace
+send_text 5
+expect_row 22 ""
+expect_row 20 "Enter the patient's height in centimeters and press RETURN:       175 cm"
+send Enter
+wait_for "Enter the patient's usual (pre-morbid) weight and press RETURN:"
+expect_row 19 "Press -> to enter pounds"
+send_text 70
+send Enter
+wait_for "Is the patient male or female"
+expect_row 9 "Weight :                         70  Kg"
+send C-c
+wait_for_exit
+expect_status 130
+expect_terminal_restored
+pass "LYTES_UNITS=metric starts both fields in metric units"
+
+# The choice goes on with the environment to the program the menu starts.
+run_in_pane "LYTES_UNITS=metric $BUILD_DIR/bin/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for "Press any key to continue."
+send Space
+wait_for "Enter the patient's height in centimeters and press RETURN:"
+send C-c
+wait_for_exit
+expect_status 130
+pass "LYTES_UNITS goes on from the menu to volres"
+
+# Any other value ends a program at start, with a line that names it.
+for program in volres orla; do
+  run_in_pane "LYTES_UNITS=imperial $BUILD_DIR/bin/$program"
+  wait_for_exit
+  expect_status 1
+  expect_terminal_restored
+  wait_for "$program: LYTES_UNITS='imperial' is not a choice of units: use metric or us"
+done
+pass "LYTES_UNITS other than metric or us is refused at start"

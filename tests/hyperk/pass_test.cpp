@@ -36,13 +36,13 @@ TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveLeadsToTheCausesScreen) 
     if (*c.shownAs) {
       EXPECT_EQ(trimmedRow(screen, 3), potassiumLine(c.shownAs)) << c.typed;
       EXPECT_EQ(screen.row(20), rowWith("", 1, confirmation)) << c.typed;
-      EXPECT_EQ(screen.cursorRow(), 21) << c.typed;
-      EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;
+      EXPECT_EQ(screen.cursorRow(), 20) << c.typed;
+      EXPECT_EQ(screen.cursorColumn(), 24) << c.typed;
     } else {
       const ScreenLines lines = loadScreenFile("Highk-rd.scr", packageScreens());
       EXPECT_EQ(screen.row(3), rowWith(lines[2], 16, "(Y/N)")) << c.typed;
-      EXPECT_EQ(screen.cursorRow(), 4) << c.typed;
-      EXPECT_EQ(screen.cursorColumn(), 1) << c.typed;
+      EXPECT_EQ(screen.cursorRow(), 3) << c.typed;
+      EXPECT_EQ(screen.cursorColumn(), 22) << c.typed;
       for (int row : {1, 2, 4, 12, 21, 22}) EXPECT_EQ(screen.row(row), rowWith(lines[row - 1], 1, "")) << row;
     }
   }
@@ -76,8 +76,8 @@ TEST(Confirmation, YesStatesTheNormalRangeAndEndsWithTheShortRepeatPrompt) {
   EXPECT_EQ(trimmedRow(screen, 3), potassiumLine("  4.5"));
   // Printed over the confirmation, with its line ended.
   EXPECT_EQ(screen.row(20), rowWith("", 1, repeatPrompt));
-  EXPECT_EQ(screen.cursorRow(), 21);
-  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 20);
+  EXPECT_EQ(screen.cursorColumn(), 49);
   EXPECT_EQ(screen.bells(), 0);
   for (int row : {2, 4, 14, 17, 21, 22, 23, 24}) EXPECT_EQ(trimmedRow(screen, row), "") << row;
 }

@@ -325,9 +325,9 @@ TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
   }
 }
 
-TEST(Exits, MOrXAtAnyContinuePromptStartsTheMenu) {
-  // Each prefix ends at a continue prompt. The keys after the exit would
-  // otherwise lead on to the final prompt and start hypok.
+TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
+  // Each prefix ends at a continue prompt. The keys after it lead on to the
+  // final prompt, whose "R" starts hypok again.
   const Script atContinuePrompts[] = {
       Script("3\rN"),                                        // the values still needed
       Script(toUrinePotassium).type("15\r41\r"),             // a diagnosis screen
@@ -335,16 +335,22 @@ TEST(Exits, MOrXAtAnyContinuePromptStartsTheMenu) {
       Script(toUrinePotassium).type("25\rN21\r9.9\r"),       // the gastric chloride text
   };
   for (const auto& prefix : atContinuePrompts) {
-    for (const char* exit : {"M", "m", "X", "x"}) {
+    for (const char* exit : {"M", "m"}) {
       const auto session = run(Script(prefix).type(exit).type("   15\r41\r   R"));
       EXPECT_TRUE(session.result.handedOverTo("orla")) << prefix.keys().size() << " keys, then " << exit;
       EXPECT_FALSE(session.result.screen.inverseColours());
-      // "X" leaves from row 21 in normal colours.
-      if (*exit == 'X' || *exit == 'x') {
-        EXPECT_EQ(session.result.screen.cursorRow(), 21);
-      }
+    }
+    // "X" is a key like any other: the prompt says any key continues.
+    for (const char* other : {"X", "x", " ", "\r"}) {
+      const auto session = run(Script(prefix).type(other));
+      EXPECT_TRUE(session.result.ranOut()) << prefix.keys().size() << " keys, then " << other;
+      EXPECT_NE(session.result.atKeys.back(), session.at(prefix)) << "past the prompt after " << other;
     }
   }
+  // "x" at the prompt after a diagnosis leads to the therapy screen, not to
+  // the menu.
+  const auto therapy = run(Script(toUrinePotassium).type("15\r41\rx"));
+  EXPECT_TRUE(shows(therapy.result.screen, "LowK-RX.SCR", 22));
 }
 
 TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {

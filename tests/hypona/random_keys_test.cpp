@@ -185,7 +185,7 @@ TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
                         .seed = 20261222,
                         .shortest = 10,
                         .longest = 200,
-                        .keysInAll = 60000,
+                        .keysInAll = 240000,  // Esc ends many runs at the menu early
                         .nowAndThen = nowAndThenAValue()};
   randomKeys.mayStart = {"orla", "hypona"};
   randomKeys.layoutsOfARun = [] {

@@ -44,7 +44,8 @@ void PrintTo(const Pass& pass, std::ostream* out) { *out << pass.name; }
 
 const Pass passes[] = {
     {"severe symptoms and SIAD", "1 118⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·",
-     block("path: new assessment\n"
+     block("summary: Na 118 mmol/l; SIAD; symptom class 3; 24-h limit 10 mmol/l\n"
+           "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "serum osmolality: 250 mOsm/kg\n"
@@ -73,7 +74,8 @@ const Pass passes[] = {
            "Hyponatremia - Severe Symptoms; Hyponatremia - Volume Status; Hyponatremia - SIAD; "
            "Hyponatremia - SIAD Treatment; Hyponatremia - Therapy; Hyponatremia - Rise Too Fast\n")},
     {"glucose in mmol/l, moderately severe, left after the diagnosis", "1 126⏎ 2 13.9⏎ N N 2 Y · N M",
-     block("path: new assessment\n"
+     block("summary: Na 126 mmol/l, corrected 129.6; cause not yet known; symptom class 2; 24-h limit 8 mmol/l\n"
+           "path: new assessment\n"
            "serum sodium: 126 mmol/l\n"
            "glucose: 13.9 mmol/l\n"
            "glucose in mg/dl: 250.2 mg/dl\n"
@@ -90,7 +92,8 @@ const Pass passes[] = {
            "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
            "Hyponatremia - Moderately Severe; Hyponatremia - Cause Not Yet Known\n")},
     {"mild, acute fall, symptoms put down to another cause", "1 134⏎ 1 90⏎ Y 270⏎ 2 N N 1 Y · Y 100⏎ M",
-     block("path: new assessment\n"
+     block("summary: Na 134 mmol/l; dilute urine...; symptom class 1; 24-h limit 10 mmol/l\n"
+           "path: new assessment\n"
            "serum sodium: 134 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "serum osmolality: 270 mOsm/kg\n"
@@ -107,13 +110,15 @@ const Pass passes[] = {
            "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
            "Hyponatremia - Acute; Hyponatremia - Dilute Urine\n")},
     {"within the normal range", "1 140⏎ 1 90⏎ ·",
-     block("path: new assessment\n"
+     block("summary: Na 140 mmol/l; within the normal range\n"
+           "path: new assessment\n"
            "serum sodium: 140 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "conclusion: The serum sodium is within the normal range (135 to 145 mmol/l).\n"
            "screens shown: Sodium Disorders\n")},
     {"explained by glucose", "1 133⏎ 1 200⏎ Y · ·",
-     block("path: new assessment\n"
+     block("summary: Na 133 mmol/l, corrected 135.4; low sodium explained by high glucose\n"
+           "path: new assessment\n"
            "serum sodium: 133 mmol/l\n"
            "glucose: 200 mg/dl\n"
            "glucose unit confirmed: yes\n"
@@ -121,7 +126,8 @@ const Pass passes[] = {
            "conclusion: low sodium explained by high glucose\n"
            "screens shown: Sodium Disorders; Hyponatremia - Hyperglycemia\n")},
     {"a hyperglycemic crisis", "1 118⏎ 1 1000⏎ Y · ·",
-     block("path: new assessment\n"
+     block("summary: Na 118 mmol/l, corrected 139.6; hyperglycemic crisis, DKA/HHS protocol\n"
+           "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
            "glucose: 1000 mg/dl\n"
            "glucose unit confirmed: yes\n"
@@ -129,7 +135,8 @@ const Pass passes[] = {
            "conclusion: hyperglycemic crisis, DKA/HHS protocol\n"
            "screens shown: Sodium Disorders; Sodium - Hyperglycemic Crisis\n")},
     {"not hypotonic, no osmolality measured", "1 118⏎ 1 90⏎ N Y · N ·",
-     block("path: new assessment\n"
+     block("summary: Na 118 mmol/l; not hypotonic, no hypertonic saline\n"
+           "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "serum osmolality: not measured\n"
@@ -138,7 +145,8 @@ const Pass passes[] = {
            "conclusion: not hypotonic, no hypertonic saline\n"
            "screens shown: Sodium Disorders; Hyponatremia - Not Hypotonic\n")},
     {"not hypotonic, left at its screen", "1 118⏎ 1 90⏎ N Y M",
-     block("path: new assessment\n"
+     block("summary: Na 118 mmol/l; not hypotonic, no hypertonic saline\n"
+           "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "serum osmolality: not measured\n"
@@ -146,7 +154,8 @@ const Pass passes[] = {
            "conclusion: not hypotonic, no hypertonic saline\n"
            "screens shown: Sodium Disorders; Hyponatremia - Not Hypotonic\n")},
     {"not hypotonic by the effective osmolality", "1 118⏎ 1 90⏎ Y 285⏎ N ·",
-     block("path: new assessment\n"
+     block("summary: Na 118 mmol/l; not hypotonic, no hypertonic saline\n"
+           "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "serum osmolality: 285 mOsm/kg\n"
@@ -154,7 +163,8 @@ const Pass passes[] = {
            "conclusion: not hypotonic, no hypertonic saline\n"
            "screens shown: Sodium Disorders; Hyponatremia - Not Hypotonic\n")},
     {"a chronic high sodium", "1 160⏎ 1 90⏎ N 2 Y 700⏎ · · 70⏎ M 50⏎ ·",
-     block("path: new assessment\n"
+     block("summary: Na 160 mmol/l; hypernatremia, chronic; free water deficit 6 l\n"
+           "path: new assessment\n"
            "serum sodium: 160 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "duration: 48 h or more, or unknown\n"
@@ -173,7 +183,8 @@ const Pass passes[] = {
            "conclusion: hypernatremia, chronic\n"
            "screens shown: Sodium Disorders; Hypernatremia - Causes; Hypernatremia - Therapy\n")},
     {"a correction check within the limit", "2 Y 118⏎ 121⏎ 12⏎ N ·",
-     block("path: correction check\n"
+     block("summary: Na 118 to 121 mmol/l in 12 h; within the limit; limit 10 mmol/l\n"
+           "path: correction check\n"
            "risk of osmotic demyelination: usual\n"
            "within the first 24 h: yes\n"
            "sodium at the start: 118 mmol/l\n"
@@ -185,7 +196,8 @@ const Pass passes[] = {
            "conclusion: within the limit\n"
            "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
     {"a correction over the limit, to the re-lowering plan", "2 N 128⏎ 137⏎ 0.5⏎ N · 70⏎ M 50⏎ ·",
-     block("path: correction check\n"
+     block("summary: Na 128 to 137 mmol/l in 0.5 h; OVER THE LIMIT; limit 8 mmol/l\n"
+           "path: correction check\n"
            "risk of osmotic demyelination: usual\n"
            "weight: 70 kg\n"
            "sex: man\n"
@@ -203,7 +215,8 @@ const Pass passes[] = {
            "conclusion: OVER THE LIMIT\n"
            "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk; Hyponatremia - Rise Too Fast\n")},
     {"a correction that has fallen, at a start of 105 or less", "2 Y 104⏎ 100⏎ 6⏎ · ·",
-     block("path: correction check\n"
+     block("summary: Na 104 to 100 mmol/l in 6 h; fallen; limit 8 mmol/l\n"
+           "path: correction check\n"
            "risk of osmotic demyelination: high (sodium 105 or less)\n"
            "within the first 24 h: yes\n"
            "sodium at the start: 104 mmol/l\n"
@@ -221,7 +234,8 @@ const Pass passes[] = {
     {"left at the emergency treatment", "1 118⏎ 1 90⏎ Y 250⏎ 3 N M", ""},
     {"left once taken as hypotonic after all", "1 118⏎ 1 90⏎ Y 285⏎ Y 3 N M", ""},
     {"left at the causes of a high sodium is concluded", "1 150⏎ 1 90⏎ Y 1 N M",
-     block("path: new assessment\n"
+     block("summary: Na 150 mmol/l; hypernatremia, acute\n"
+           "path: new assessment\n"
            "serum sodium: 150 mmol/l\n"
            "glucose: 90 mg/dl\n"
            "duration: under 48 h (documented)\n"

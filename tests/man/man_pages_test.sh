@@ -2,22 +2,29 @@
 # The manual pages render without a warning and have the sections a reader
 # looks for.
 set -u
-pages=$(cd "$1" && pwd)/share/man/man1
+man=$(cd "$1" && pwd)/share/man
 if ! command -v groff >/dev/null; then
   echo "SKIP: groff is not installed (Debian: groff-base), so the manual pages cannot be checked"
   exit 77
 fi
 programs=$(cat "$1/programs.txt") || { echo "FAIL: no list of programs in the build folder"; exit 1; }
 failed=0
-for program in $programs; do
-  page="$pages/$program.1"
-  [ -f "$page" ] || { echo "FAIL: $page is missing"; failed=1; continue; }
+# A page renders clean, has the sections given, and no unfilled placeholder.
+check_page() { # page, its sections
+  local page=$1 name
+  name=$(basename "$1")
+  [ -f "$page" ] || { echo "FAIL: $page is missing"; failed=1; return; }
   warnings=$(groff -man -ww -z "$page" 2>&1)
-  [ -z "$warnings" ] || { echo "FAIL: $program.1: $warnings"; failed=1; }
-  for section in NAME SYNOPSIS DESCRIPTION CAUTION OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS"; do
-    grep -qx "\.SH \"\?$section\"\?" "$page" || { echo "FAIL: $program.1 has no $section section"; failed=1; }
+  [ -z "$warnings" ] || { echo "FAIL: $name: $warnings"; failed=1; }
+  for section in "${@:2}"; do
+    grep -qx "\.SH \"\?$section\"\?" "$page" || { echo "FAIL: $name has no $section section"; failed=1; }
   done
-  ! grep -n '@' "$page" || { echo "FAIL: $program.1 has an unfilled placeholder"; failed=1; }
+  ! grep -n '@' "$page" || { echo "FAIL: $name has an unfilled placeholder"; failed=1; }
+}
+for program in $programs; do
+  check_page "$man/man1/$program.1" NAME SYNOPSIS DESCRIPTION CAUTION OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS" \
+    SOURCES "SEE ALSO"
 done
+check_page "$man/man7/lytes.7" NAME DESCRIPTION CAUTION KEYS RECORD SCREENS SOURCES ENVIRONMENT "SEE ALSO"
 [ "$failed" = 0 ] && echo "PASS: the manual pages render clean"
 exit "$failed"

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "orla_program.h"
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "orla_program.h"
 #include "session.h"
 
 namespace lytes::test {
@@ -25,6 +28,70 @@ TEST(Menu, NumberKeysStartThePrograms) {
   EXPECT_TRUE(runSession(menu, Script("2")).handedOverTo("hypok"));
   EXPECT_TRUE(runSession(menu, Script("3")).handedOverTo("hyperk"));
   EXPECT_TRUE(runSession(menu, Script("4")).handedOverTo("hypona"));
+}
+
+// The month the first line of SOURCES carries, read here from the file itself.
+std::string reviewedMonth() {
+  std::ifstream file(std::string(LYTES_SOURCE_DIR) + "/SOURCES");
+  std::string first;
+  std::getline(file, first);
+  const std::string head = "# Clinical content reviewed ";
+  EXPECT_TRUE(first.starts_with(head)) << first;
+  return first.substr(head.size(), 7);
+}
+
+// The lines of SOURCES that are not empty, as a reader sees them.
+std::vector<std::string> sourcesFileLines() {
+  std::ifstream file(std::string(LYTES_SOURCE_DIR) + "/SOURCES");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty()) lines.push_back(line.starts_with("# ") ? line.substr(2) : line);
+  return lines;
+}
+
+TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
+  const auto result = runSession(menu, {});
+  EXPECT_EQ(trimmedRow(result.screen, 21),
+            "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
+  EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
+  EXPECT_EQ(trimmedRow(result.screen, 19), "         Press the key of your choice:");
+}
+
+TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
+  const Screen menuScreen = runSession(menu, {}).screen;
+  // "s", then one key a page: the last one goes back to the menu.
+  const auto result = runSession(menu, Script("s").type(std::string(20, ' ')));
+  std::vector<std::string> shown;
+  std::size_t pages = 0;
+  for (std::size_t wait = 1; wait < result.atKeys.size(); ++wait) {
+    const Screen& page = result.atKeys[wait];
+    if (page == menuScreen) break;
+    ++pages;
+    EXPECT_EQ(trimmedRow(page, 1), "                                    Sources") << "page " << pages;
+    EXPECT_EQ(trimmedRow(page, 2), "") << "page " << pages;
+    for (int row = 3; row <= 22; ++row)
+      if (!trimmedRow(page, row).empty()) shown.push_back(trimmedRow(page, row));
+    EXPECT_TRUE(page.row(23).starts_with("Page " + std::to_string(pages) + " of ")) << page.row(23);
+    EXPECT_TRUE(test::screenIsSound(page));
+  }
+  ASSERT_GE(pages, 2u);
+  EXPECT_TRUE(result.atKeys.at(pages).row(23).starts_with("Page " + std::to_string(pages) + " of " +
+                                                          std::to_string(pages) + ". Press any key for the menu."));
+  EXPECT_EQ(result.atKeys.at(pages + 1), menuScreen) << "any key after the last page shows the menu again";
+  EXPECT_EQ(shown, sourcesFileLines()) << "every line of SOURCES, in order";
+  EXPECT_EQ(result.atKeys.at(pages + 1).bells(), 0);
+}
+
+TEST(Menu, EscOrMLeavesTheSourcesForTheMenu) {
+  const Screen menuScreen = runSession(menu, {}).screen;
+  for (const std::string back : {"\x1b", "m", "M"}) {
+    const auto result = runSession(menu, Script("S ").key(back));
+    ASSERT_EQ(result.atKeys.size(), 4u);
+    EXPECT_TRUE(result.atKeys[2].row(23).starts_with("Page 2 of ")) << back;
+    EXPECT_EQ(result.atKeys[3], menuScreen) << back;
+  }
+  // Back at the menu, its keys work as before.
+  EXPECT_TRUE(runSession(menu, Script("sm2")).handedOverTo("hypok"));
 }
 
 TEST(Menu, QuitKeysEndTheMenu) {

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installed to a prefix, the programs run from any folder: they find their
-# screens and each other beside their own bin/ folder.
+# screens and each other beside their own bin/ folder, before any program of
+# the same name on PATH.
 source "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup "$1"
 
@@ -11,8 +12,10 @@ for program in $PROGRAMS; do
 done
 [ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 36 ] || fail "screens not installed"
 
-# From the root folder, with nothing of the package on PATH: the menu starts
-# volres beside it, which shows its introduction from the installed screens.
+# From the root folder, with nothing of the package on PATH but a stand-in
+# volres before it: the menu starts the volres beside it, which shows its
+# introduction from the installed screens.
+write_stand_in volres
 run_in_pane "cd / && $PREFIX/bin/orla"
 wait_for "Press the key of your choice:"
 pid=$(pane_process "$PREFIX/bin/orla")
@@ -20,6 +23,7 @@ send 1
 wait_for "Press any key to continue."
 send x
 wait_for "To determine the estimated blood volume, enter the following :"
+capture | grep -q "STAND-IN" && fail "the volres on PATH was started"
 kill -TERM "$pid"   # volres runs in the menu's place
 
 wait_for_exit

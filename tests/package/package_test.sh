@@ -34,7 +34,8 @@ pass "package fields"
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$E2E_DIR/contents"
 for file in ./usr/bin/orla ./usr/bin/volres ./usr/bin/hypok ./usr/bin/hyperk ./usr/bin/hypona \
   ./usr/share/man/man1/orla.1.gz ./usr/share/man/man1/volres.1.gz ./usr/share/man/man1/hypok.1.gz \
-  ./usr/share/man/man1/hyperk.1.gz ./usr/share/man/man1/hypona.1.gz ./usr/share/doc/lytes/copyright; do
+  ./usr/share/man/man1/hyperk.1.gz ./usr/share/man/man1/hypona.1.gz ./usr/share/man/man7/lytes.7.gz \
+  ./usr/share/doc/lytes/copyright; do
   grep -qx -- "$file" "$E2E_DIR/contents" || fail "the package lacks $file"
 done
 for screen in "$BUILD_DIR"/share/lytes/screens/*; do

@@ -125,6 +125,8 @@ package installs through sudo|package|1000|allows|debian||no|0|installed|-|^$bui
 package names the file when sudo refuses|package|1000|refuses|debian||no|1|-|^Sorry[^.]*\..setup: sudo refused; an administrator must install $deb\$|^$build ; $cpack ; sudo -v\$
 off Debian it names the packages and builds|   |0|none|other||no|0|built|^setup: not a Debian system; make sure these are installed: g\+\+ cmake make libncurses-dev\$|^$build\$
 web installs what is missing and builds the page only|web|0|none|debian|emscripten chromium|no|0|the page is /.*/tree/build-web/site/index\.html|-|^apt-get update -q ; $get emscripten chromium ; emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS= -DLYTES_WEB_SCREENS_LABEL= ; cmake --build build-web -j[0-9]+\$
+test says in one line that the page's tests are skipped, and why|test|0|none|debian||no|0|^setup: the browser page's tests are skipped: build-web/site is not built \(\./setup web builds it\)\$|-|ctest
+web passes LYTES_WEB_UNITS on only when it is set|web LYTES_WEB_UNITS=metric|0|none|debian||no|0|the page is|-|^emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS= -DLYTES_WEB_SCREENS_LABEL= -DLYTES_WEB_UNITS=metric ; cmake
 web takes a relative LYTES_WEB_SCREENS from where setup was started, and its label|web LYTES_WEB_SCREENS=screens LYTES_WEB_SCREENS_LABEL=ward7|0|none|debian||no|0|the page is|-|^emcmake cmake -S \. -B build-web -DLYTES_WEB_SCREENS=/[^ ]*/case[0-9]+/screens -DLYTES_WEB_SCREENS_LABEL=ward7 ; cmake --build build-web -j[0-9]+\$
 off Debian package installs with dpkg|package|0|none|other||no|0|installed|not a Debian system|^$build ; $cpack ; dpkg -i $deb\$
 CASES

@@ -92,7 +92,8 @@ const std::string class5BolusesReplacement =
 const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &volres,
      toClosingPrompt(womanInMetricUnits(), "3", 'y'),
-     block("volres", {{"height", "175 cm"},
+     block("volres", {{"summary", "blood volume 5000 ml, class 3, loss 1500 ml, hemorrhage yes"},
+                      {"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
@@ -105,7 +106,8 @@ const Pass passes[] = {
                       {"suggested replacement", bleedingClass3Replacement}})},
     {"volres, class 5 without hemorrhage", &volres,
      toClosingPrompt(womanInMetricUnits(), "5", 'n'),
-     block("volres", {{"height", "175 cm"},
+     block("volres", {{"summary", "blood volume 5000 ml, class 5, loss > 1750 ml, hemorrhage no"},
+                      {"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
@@ -117,7 +119,8 @@ const Pass passes[] = {
                       {"suggested replacement", class5BolusesReplacement}})},
     {"volres, help declined", &volres,
      toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
-     block("volres", {{"height", "177.8 cm"},
+     block("volres", {{"summary", "blood volume 4850 ml, class 1, loss 970 ml"},
+                      {"height", "177.8 cm"},
                       {"weight", "68 kg"},
                       {"sex", "Male"},
                       {"obese", "no"},
@@ -126,7 +129,8 @@ const Pass passes[] = {
                       {"estimated volume loss", "970 ml"},
                       {"estimated volume replacement", "970 ml"}})},
     {"hypok, alkalosis explains it", &hypok, Script("3.4\rY17.45\r"),
-     block("hypok", {{"measured serum potassium", "3.4 meq/l"},
+     block("hypok", {{"summary", "K 3.4 meq/l; transcellular redistribution; therapy screen not shown"},
+                     {"measured serum potassium", "3.4 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "Alkalemia (pH > 7.44) is present."},
                      {"serum pH", "7.45"},
@@ -135,7 +139,8 @@ const Pass passes[] = {
                      {"conclusion", "The observed hypokalemia may be largely due to transcellular redistribution."},
                      {"screens shown", titles({"LowK-red.SCR"})}})},
     {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
-     block("hypok", {{"measured serum potassium", "3.1 meq/l"},
+     block("hypok", {{"summary", "K 3.1 meq/l; transcellular redistribution; therapy screen not shown"},
+                     {"measured serum potassium", "3.1 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "B12 therapy is present."},
                      {"diagnosis", "transcellular redistribution"},
@@ -143,14 +148,16 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR"})}})},
     // Below 3.0 a shift explains no hypokalemia away: the therapy screen follows.
     {"hypok, a cause of redistribution below 3.0", &hypok, Script("2.9\rY3N "),
-     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+     block("hypok", {{"summary", "K 2.9 meq/l; transcellular redistribution; therapy screen shown"},
+                     {"measured serum potassium", "2.9 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "B12 therapy is present."},
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})}})},
     {"hypok, alkalemia above pH 7.55, then an extrarenal loss", &hypok, Script("3.2\rY17.56\r 15\r41\r "),
-     block("hypok", {{"measured serum potassium", "3.2 meq/l"},
+     block("hypok", {{"summary", "K 3.2 meq/l; extrarenal potassium loss; therapy screen shown"},
+                     {"measured serum potassium", "3.2 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
                                  "alkalemia is itself a danger."},
@@ -161,7 +168,8 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, corrected into range below 3.0, then an extrarenal loss", &hypok, Script("2.9\rY17.55\r 15\r41\r "),
-     block("hypok", {{"measured serum potassium", "2.9 meq/l"},
+     block("hypok", {{"summary", "K 2.9 meq/l; extrarenal potassium loss; therapy screen shown"},
+                     {"measured serum potassium", "2.9 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "Alkalemia (pH > 7.44) is present. Below 3.0 a shift alone is rarely the whole "
                                  "cause: the loss assessment follows."},
@@ -173,7 +181,8 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
-     block("hypok", {{"measured serum potassium", "3 meq/l"},
+     block("hypok", {{"summary", "K 3 meq/l; extrarenal potassium loss; therapy screen shown"},
+                     {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "Familial periodic paralysis is present."},
                      {"urine potassium", "15 meq/l"},
@@ -182,7 +191,8 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, non-diagnostic electrolytes", &hypok, Script("2.5\rN 20\r40\r "),
-     block("hypok", {{"measured serum potassium", "2.5 meq/l"},
+     block("hypok", {{"summary", "K 2.5 meq/l; non-diagnostic urine electrolytes; therapy screen shown"},
+                     {"measured serum potassium", "2.5 meq/l"},
                      {"redistribution", "no"},
                      {"urine potassium", "20 meq/l"},
                      {"urine sodium", "40 meq/l"},
@@ -190,7 +200,8 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-NDL.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, renal loss with hypertension", &hypok, Script("3\rN 20.1\ry "),
-     block("hypok", {{"measured serum potassium", "3 meq/l"},
+     block("hypok", {{"summary", "K 3 meq/l; renal potassium loss with hypertension; therapy screen shown"},
+                     {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
                      {"urine potassium", "20.1 meq/l"},
                      {"hypertension", "yes"},
@@ -198,7 +209,8 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-HTN.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, gastric chloride loss", &hypok, Script("3\rN 25\rN21\r9.9\r "),
-     block("hypok", {{"measured serum potassium", "3 meq/l"},
+     block("hypok", {{"summary", "K 3 meq/l; gastric chloride loss; therapy screen shown"},
+                     {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
                      {"urine potassium", "25 meq/l"},
                      {"hypertension", "no"},
@@ -211,7 +223,9 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
-     block("hypok", {{"measured serum potassium", "3 meq/l"},
+     block("hypok", {{"summary",
+                      "K 3 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
+                     {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
                      {"urine potassium", "25 meq/l"},
                      {"hypertension", "no"},
@@ -222,7 +236,8 @@ const Pass passes[] = {
                      {"therapy screen", "shown"}})},
     // The diagnosis was shown; the user leaves before the second page.
     {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN 25\rN20.9\rM"),
-     block("hypok", {{"measured serum potassium", "3 meq/l"},
+     block("hypok", {{"summary", "K 3 meq/l; renal tubular acidosis; therapy screen not shown"},
+                     {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
                      {"urine potassium", "25 meq/l"},
                      {"hypertension", "no"},
@@ -231,21 +246,24 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RT1.SCR"})},
                      {"therapy screen", "not shown"}})},
     {"hyperk, within the normal range", &hyperk, Script("4.5\ry"),
-     block("hyperk", {{"measured serum potassium", "4.5 meq/l"},
+     block("hyperk", {{"summary", "K 4.5 meq/l; within the normal range"},
+                      {"measured serum potassium", "4.5 meq/l"},
                       {"potassium", "within the normal range"},
                       {"conclusion",
                        "The serum potassium concentration is within the normal range. The patient is not "
                        "hyperkalemic."},
                       {"screens shown", "none"}})},
     {"hyperk, a low potassium", &hyperk, Script("3.5\ry"),
-     block("hyperk", {{"measured serum potassium", "3.5 meq/l"},
+     block("hyperk", {{"summary", "K 3.5 meq/l; below the normal range"},
+                      {"measured serum potassium", "3.5 meq/l"},
                       {"potassium", "below the normal range"},
                       {"conclusion",
                        "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
                        "not hyperkalemic."},
                       {"screens shown", "none"}})},
     {"hyperk, a potassium too low to be likely", &hyperk, Script("1.4\ry"),
-     block("hyperk", {{"measured serum potassium", "1.4 meq/l"},
+     block("hyperk", {{"summary", "K 1.4 meq/l; below the normal range"},
+                      {"measured serum potassium", "1.4 meq/l"},
                       {"potassium", "below the normal range"},
                       {"conclusion",
                        "The serum potassium concentration is below the normal range. The patient is hypokalemic, "
@@ -253,7 +271,8 @@ const Pass passes[] = {
                        "value this low is rarely real: repeat the sample at once."},
                       {"screens shown", "none"}})},
     {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
-     block("hyperk", {{"measured serum potassium", "6.5 meq/l"},
+     block("hyperk", {{"summary", "K 6.5 meq/l, pH 7.2, corrected 5.4; Acidemia (pH < 7.38) is present; emergency"},
+                      {"measured serum potassium", "6.5 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "yes"},
                       {"cause", "Acidemia (pH < 7.38) is present."},
@@ -266,7 +285,9 @@ const Pass passes[] = {
                       {"differential diagnosis and therapy", "not asked for"},
                       {"screens shown", titles({"Highk-rd.scr"})}})},
     {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
-     block("hyperk", {{"measured serum potassium", "6 meq/l"},
+     block("hyperk", {{"summary",
+                       "K 6 meq/l, pH 7.2, corrected 4.9; Acidemia (pH < 7.38) is present; therapy screens shown"},
+                      {"measured serum potassium", "6 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "yes"},
                       {"cause", "Acidemia (pH < 7.38) is present."},
@@ -278,7 +299,8 @@ const Pass passes[] = {
                       {"differential diagnosis and therapy", "asked for"},
                       {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
     {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
-     block("hyperk", {{"measured serum potassium", "5.01 meq/l"},
+     block("hyperk", {{"summary", "K 5.01 meq/l; Thrombocytosis is present"},
+                      {"measured serum potassium", "5.01 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "yes"},
                       {"cause", "Thrombocytosis is present."},
@@ -287,7 +309,8 @@ const Pass passes[] = {
                       {"screens shown", titles({"Highk-rd.scr"})}})},
     // No cause: true hyperkalemia; the user leaves after its diagnosis screen.
     {"hyperk, true hyperkalemia, left after the diagnosis screen", &hyperk, Script("7\rnm"),
-     block("hyperk", {{"measured serum potassium", "7 meq/l"},
+     block("hyperk", {{"summary", "K 7 meq/l; no cause"},
+                      {"measured serum potassium", "7 meq/l"},
                       {"potassium", "above the normal range"},
                       {"cause present", "no"},
                       {"conclusion", "true hyperkalemia"},
@@ -307,6 +330,40 @@ TEST(RecordedPasses, EachConcludedPassAppendsItsBlockAndNoScreenChanges) {
     EXPECT_EQ(run.text(), pass.expected) << pass.label;
     EXPECT_TRUE(sameScreens(run)) << pass.label;
     EXPECT_TRUE(run.withRecord.notices.empty()) << pass.label;
+  }
+}
+
+// The line after the header sums the block up for the notes, in at most
+// 100 characters: each pass of the table above, and the summaries it does
+// not show.
+TEST(RecordedPasses, EachBlockIsSummedUpInOneLineAfterItsHeader) {
+  const auto summaryLine = [](const std::string& block) {
+    const auto first = block.find('\n', block.find('\n') + 1) + 1;
+    return block.substr(first, block.find('\n', first) - first);
+  };
+  for (const Pass& pass : passes) {
+    const std::string line = summaryLine(pass.expected);
+    EXPECT_TRUE(line.starts_with("summary: ")) << pass.label;
+    EXPECT_LE(line.size(), 100u) << pass.label;
+  }
+  const struct {
+    const char* label;
+    const ProgramBody* program;
+    Script script;
+    const char* summary;
+  } more[] = {
+      {"hyperk, no correction below pH 7.0", &hyperk, Script("7\ry5\r6.9\rn"),
+       "summary: K 7 meq/l, pH 6.9, corrected not estimated; Acidemia (pH < 7.38) is present; emergency"},
+      {"hyperk, left at the first therapy screen", &hyperk, Script("7\rn m"),
+       "summary: K 7 meq/l; no cause; therapy screen 1 of 2 shown"},
+      {"hyperk, a cause whose finding is whole", &hyperk, Script("5.5\ry8\rn"),
+       "summary: K 5.5 meq/l; Drug effect may be present"},
+      {"hypok, a longer potassium: the cut line is 100 characters", &hypok, Script("2.85\rN 25\rN35\r10\r "),
+       "summary: K 2.85 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
+  };
+  for (const auto& c : more) {
+    const RecordedRun run(*c.program, c.script);
+    EXPECT_EQ(summaryLine(run.text()), c.summary) << c.label;
   }
 }
 

@@ -53,6 +53,8 @@ void ScriptedTerminal::discardTypedAhead() {
 
 void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back({notice, atKeys.size()}); }
 
+void ScriptedTerminal::showQuestion(const std::string& question) { questions.push_back({question, atKeys.size()}); }
+
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
 SessionResult runSession(const ProgramBody& program, const Script& script,
@@ -79,6 +81,7 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
   result.atPauses = std::move(terminal.atPauses);
   result.pauseLengths = std::move(terminal.pauseLengths);
   result.notices = std::move(terminal.notices);
+  result.questions = std::move(terminal.questions);
   result.discarded = std::move(terminal.discarded);
   return result;
 }

@@ -43,8 +43,8 @@ class Script {
 /// Ends a scripted run when its keys are used up.
 struct ScriptRanOut {};
 
-/// A notice the terminal showed over its bottom row, with the number of the
-/// key wait (index into atKeys) that it stood over.
+/// A notice or question the terminal showed over its bottom row, with the
+/// number of the key wait (index into atKeys) that it stood over.
 struct TerminalNotice {
   std::string text;
   std::size_t atKey;
@@ -56,6 +56,7 @@ class ScriptedTerminal : public Terminal {
   std::string waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
+  void showQuestion(const std::string& question) override;
   /// Drops the keys typed ahead that come next.
   void discardTypedAhead() override;
   void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
@@ -68,6 +69,7 @@ class ScriptedTerminal : public Terminal {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  std::vector<TerminalNotice> questions;
   /// The keys dropped as typed ahead.
   std::vector<std::string> discarded;
 
@@ -87,6 +89,7 @@ struct SessionResult {
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
+  std::vector<TerminalNotice> questions;
   std::vector<std::string> discarded;
 
   bool handedOverTo(std::string_view name) const {

@@ -31,7 +31,13 @@ class ProgramFolders : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(ProgramFolders, SearchPathIsTakenInOrder) {
+TEST_F(ProgramFolders, OwnFolderComesFirst) {
+  makeProgram(root / "first" / "hypok");
+  const auto own = makeProgram(root / "own" / "hypok");
+  EXPECT_EQ(findProgram("hypok", searchPath(), root / "own"), own);
+}
+
+TEST_F(ProgramFolders, ThenTheSearchPathInOrder) {
   makeProgram(root / "second" / "orla");
   const auto first = makeProgram(root / "first" / "orla");
   EXPECT_EQ(findProgram("orla", searchPath(), root / "own"), first);
@@ -40,16 +46,12 @@ TEST_F(ProgramFolders, SearchPathIsTakenInOrder) {
 TEST_F(ProgramFolders, NamesMatchWithoutRegardToCase) {
   const auto menu = makeProgram(root / "second" / "orla");
   EXPECT_EQ(findProgram("ORLA", searchPath(), root / "own"), menu);
-}
-
-TEST_F(ProgramFolders, OwnFolderComesAfterTheSearchPath) {
-  const auto own = makeProgram(root / "own" / "hypok");
-  EXPECT_EQ(findProgram("hypok", searchPath(), root / "own"), own);
-  const auto onPath = makeProgram(root / "second" / "hypok");
-  EXPECT_EQ(findProgram("hypok", searchPath(), root / "own"), onPath);
+  const auto own = makeProgram(root / "own" / "orla");
+  EXPECT_EQ(findProgram("ORLA", searchPath(), root / "own"), own);
 }
 
 TEST_F(ProgramFolders, FilesThatCannotRunAreSkipped) {
+  makeProgram(root / "own" / "orla", false);
   makeProgram(root / "first" / "orla", false);
   const auto runnable = makeProgram(root / "second" / "orla");
   EXPECT_EQ(findProgram("orla", searchPath(), root / "own"), runnable);
@@ -62,9 +64,16 @@ TEST_F(ProgramFolders, UnknownNamesAreNotFound) {
   EXPECT_TRUE(findProgram("first/orla", root.string(), root / "own").empty());
 }
 
-TEST_F(ProgramFolders, EmptySearchPathEntriesAreSkipped) {
-  const auto own = makeProgram(root / "own" / "orla");
-  EXPECT_EQ(findProgram("orla", "::", root / "own"), own);
+TEST_F(ProgramFolders, TheCurrentFolderIsNeverSearched) {
+  // From inside root, "first", "." and an empty entry all name folders
+  // relative to where the program was started.
+  makeProgram(root / "first" / "orla");
+  makeProgram(root / "orla");
+  const auto previous = fs::current_path();
+  fs::current_path(root);
+  const bool found = !findProgram("orla", "first:.::", root / "own").empty();
+  fs::current_path(previous);
+  EXPECT_FALSE(found);
 }
 
 // Without /proc: how the program finds itself from argv[0].

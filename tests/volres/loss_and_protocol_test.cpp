@@ -32,7 +32,9 @@ TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   };
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(result.screen, row), expected[row - 1]) << "row " << row;
   EXPECT_EQ(result.screen.bells(), 0);
-  EXPECT_EQ(result.screen.cursorRow(), 14);
+  // The cursor waits one blank past "(Y/N)".
+  EXPECT_EQ(result.screen.cursorRow(), 13);
+  EXPECT_EQ(result.screen.cursorColumn(), 21);
 }
 
 TEST(HemorrhageQuestion, IgnoresOtherKeysWithoutTheBell) {

@@ -25,20 +25,15 @@ TEST(HeightField, AcceptsAndRefusesInBothUnits) {
       {"37 inches cut down", Script("37\r"), " 93.9", 0},
       {"leading zeros", Script("070\r"), " 177.8", 0},
       {"only the last five digits", Script("000070\r"), " 177.8", 0},
-      {"36 is not above 36", Script("36\r70\r"), " 177.8", 1},
-      {"96 can be typed but not accepted", Script("96\r70\r"), " 177.8", 1},
-      {"97 refused as the 7 is typed", Script("9770\r"), " 177.8", 1},
+      {"36 is not above 36, and stays to be mended", Script("36\r\b\b70\r"), " 177.8", 1},
+      {"96 can be typed but not accepted", Script("96\r\b\b70\r"), " 177.8", 1},
+      {"97 refused as the 7 is typed, the field emptied", Script("9770\r"), " 177.8", 1},
       {"empty field", Script("\r70\r"), " 177.8", 1},
-      {"a letter empties the field", Script("6x70\r"), " 177.8", 1},
-      {"a decimal point empties the field", Script("6.70\r"), " 177.8", 1},
-      {"backspace empties the field", Script("6\b70\r"), " 177.8", 1},
-      {"right arrow in inches", Script("6").right().type("70\r"), " 177.8", 1},
       {"centimetres", Script().left().type("180\r"), "  180", 0},
       {"242 cm", Script().left().type("242\r"), "  242", 0},
-      {"243 cm can be typed but not accepted", Script().left().type("243\r180\r"), "  180", 1},
+      {"243 cm can be typed but not accepted", Script().left().type("243\r\b2\r"), "  242", 1},
       {"244 cm refused as the 4 is typed", Script().left().type("244180\r"), "  180", 1},
-      {"91 cm not accepted, 92 cm is", Script().left().type("91\r92\r"), "   92", 1},
-      {"left arrow in centimetres", Script().left().type("1").left().type("180\r"), "  180", 1},
+      {"91 cm not accepted, 92 cm is", Script().left().type("91\r\b2\r"), "   92", 1},
       {"switching empties the field", Script("6").left().type("180\r"), "  180", 0},
       {"right arrow back to inches, empty", Script().left().type("18").right().type("70\r"), " 177.8", 0},
   };
@@ -57,14 +52,12 @@ TEST(WeightField, AcceptsAndRefusesInBothUnits) {
       {"11 pounds", Script("11\r"), "5", 0},
       {"799 pounds", Script("799\r"), "363", 0},
       {"800 refused as the last 0 is typed", Script("800150\r"), "68", 1},
-      {"10 pounds not accepted", Script("10\r150\r"), "68", 1},
+      {"10 pounds not accepted", Script("10\r\b\b150\r"), "68", 1},
       {"empty field", Script("\r150\r"), "68", 1},
-      {"a letter empties the field", Script("1k150\r"), "68", 1},
-      {"right arrow in pounds", Script("1").right().type("150\r"), "68", 1},
       {"kilograms", Script().left().type("88\r"), "88", 0},
       {"399 kg", Script().left().type("399\r"), "399", 0},
       {"400 kg refused as the last 0 is typed", Script().left().type("40088\r"), "88", 1},
-      {"10 kg not accepted, 11 kg is", Script().left().type("10\r11\r"), "11", 1},
+      {"10 kg not accepted, 11 kg is", Script().left().type("10\r\b1\r"), "11", 1},
       {"switching empties the field", Script("1").left().type("88\r"), "88", 0},
       {"right arrow back to pounds, empty", Script().left().type("8").right().type("150\r"), "68", 0},
   };
@@ -79,6 +72,167 @@ TEST(WeightField, AcceptsAndRefusesInBothUnits) {
     EXPECT_EQ(trimmedRow(result.screen, 18), "") << c.what;
     EXPECT_EQ(trimmedRow(result.screen, 15), "Is the patient male or female (Press <M> or <F>)") << c.what;
   }
+}
+
+// Backspace takes back the last digit; any other key that is not a digit
+// rings the bell and leaves the field as it was; the arrow to the unit
+// already shown changes nothing. In both fields and both units.
+TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
+  struct Unit {
+    const char* name;
+    Script to;  // from the introduction to the empty field
+    int summaryRow;
+    std::string summary;  // the summary line of `value`
+    std::string stayArrow;
+    std::string value;  // an accepted value of at least two digits
+  };
+  const Unit units[] = {
+      {"inches", Script(" "), 8, expectedHeightRow(" 177.8"), keys::rightArrow, "70"},
+      {"centimeters", Script(" ").left(), 8, expectedHeightRow("  175"), keys::leftArrow, "175"},
+      {"pounds", Script(" 70\r"), 9, "Weight :                         68  Kg", keys::rightArrow, "150"},
+      {"kilograms", Script(" 70\r").left(), 9, "Weight :                         88  Kg", keys::leftArrow, "88"},
+  };
+  struct Editing {
+    const char* what;
+    std::string between;  // typed after the value's first digit; the rest follows
+    int bells;
+  };
+  const Editing editings[] = {
+      {"Backspace deletes the last digit", "9\b", 0},
+      {"a blank is refused and the digit stays", " ", 1},
+      {"a decimal point is refused and the digit stays", ".", 1},
+      {"a letter is refused and the digit stays", "k", 1},
+  };
+  for (const Unit& unit : units) {
+    const std::string first = unit.value.substr(0, 1);
+    const std::string rest = unit.value.substr(1) + "\r";
+    for (const Editing& editing : editings) {
+      const auto result = runSession(volres, Script(unit.to).type(first).type(editing.between).type(rest));
+      EXPECT_EQ(trimmedRow(result.screen, unit.summaryRow), unit.summary) << unit.name << ": " << editing.what;
+      EXPECT_EQ(result.screen.bells(), editing.bells) << unit.name << ": " << editing.what;
+    }
+    const struct {
+      const char* what;
+      Script keys;
+      int bells;
+    } moreKeys[] = {
+        {"Backspace twice takes back two digits", Script(first).type("1\b\b").type(unit.value + "\r"), 0},
+        {"Backspace in an empty field does nothing", Script("\b").type(unit.value + "\r"), 0},
+        {"an up arrow is refused and the digit stays", Script(first).key(keys::upArrow).type(rest), 1},
+        {"the arrow to this unit changes nothing", Script(first).key(unit.stayArrow).type(rest), 0},
+    };
+    for (const auto& more : moreKeys) {
+      const auto result = runSession(volres, Script(unit.to).then(more.keys));
+      EXPECT_EQ(trimmedRow(result.screen, unit.summaryRow), unit.summary) << unit.name << ": " << more.what;
+      EXPECT_EQ(result.screen.bells(), more.bells) << unit.name << ": " << more.what;
+    }
+  }
+}
+
+TEST(TypedFields, ShowTheFieldAsEditedAtEachKey) {
+  // 7, 8, Backspace, blank: the field reads 7, 78, 7 and 7 again.
+  const auto result = runSession(volres, Script(" 78\b "));
+  const char* const fields[] = {"     ", "    7", "   78", "    7", "    7"};
+  for (int key = 1; key <= 5; ++key) EXPECT_EQ(result.atKeys[key].text(20, 65, 5), fields[key - 1]) << "key " << key;
+}
+
+// The weight is asked in the unit the height was typed in, so 70 typed for
+// a 70 kg man after a height in centimeters is 70 kg, not 70 pounds.
+TEST(WeightField, StartsInTheUnitTheHeightWasTypedIn) {
+  struct Case {
+    const char* what;
+    Units start;
+    Script keys;  // from the introduction to the weight field
+    const char* hint;
+    const char* unit;
+    const char* weightRow;  // after "70" and Enter
+  };
+  const Case cases[] = {
+      {"inches", Units::us, Script(" 70\r"), "Press <- to enter kilograms", " pounds",
+       "Weight :                         31  Kg"},
+      {"centimeters", Units::us, Script(" ").left().type("175\r"), "Press -> to enter pounds", " kilograms",
+       "Weight :                         70  Kg"},
+      {"metric start", Units::metric, Script(" 175\r"), "Press -> to enter pounds", " kilograms",
+       "Weight :                         70  Kg"},
+      {"metric start, switched to inches", Units::metric, Script(" ").right().type("70\r"),
+       "Press <- to enter kilograms", " pounds", "Weight :                         31  Kg"},
+  };
+  for (const Case& c : cases) {
+    const ProgramBody volresIn = [&c](Console& console) {
+      console.setStartingUnits(c.start);
+      Volres(console).run();
+    };
+    const auto atWeight = runSession(volresIn, c.keys);
+    EXPECT_EQ(trimmedRow(atWeight.screen, 19), c.hint) << c.what;
+    EXPECT_TRUE(atWeight.screen.row(18).substr(69).starts_with(c.unit)) << c.what;
+    const auto typed = runSession(volresIn, Script(c.keys).type("70\r"));
+    EXPECT_EQ(trimmedRow(typed.screen, 9), c.weightRow) << c.what;
+    EXPECT_EQ(typed.screen.bells(), 0) << c.what;
+  }
+}
+
+TEST(WeightField, CorrectedAloneStartsInTheUnitOfTheHeight) {
+  const auto result = runSession(volres, Script(" ").left().type("175\r70\rmnnw"));
+  EXPECT_EQ(trimmedRow(result.screen, 19), "Press -> to enter pounds");
+}
+
+TEST(HeightField, StartsInTheUnitsChosenForTheSession) {
+  const ProgramBody metricVolres = [](Console& console) {
+    console.setStartingUnits(Units::metric);
+    Volres(console).run();
+  };
+  const auto start = runSession(metricVolres, Script(" "));
+  EXPECT_TRUE(start.screen.row(20).starts_with("Enter the patient's height in centimeters and press RETURN:"));
+  EXPECT_EQ(trimmedRow(start.screen, 21), "Press -> to enter inches");
+  // A corrected height starts there too, after a height switched to inches.
+  const auto corrected = runSession(metricVolres, Script(" ").right().type("70\r150\rmnnh"));
+  EXPECT_EQ(trimmedRow(corrected.screen, 21), "Press -> to enter inches");
+}
+
+// A value refused for its range says why on row 22, under the hint, until
+// the next key: at the digit that passes the typing limit (the field is
+// then emptied) and at Enter outside the accepted range (the field stays).
+TEST(TypedFields, SayWhyAValueIsRefusedUntilTheNextKey) {
+  struct Case {
+    const char* what;
+    Script keys;  // ending at the refused key
+    int fieldRow;
+    const char* message;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"175 inches", Script(" 175"), 20, "175 is not a height in inches (37 to 95); press <- for centimeters.", "     "},
+      {"96 inches, Enter", Script(" 96\r"), 20, "96 is not a height in inches (37 to 95); press <- for centimeters.",
+       "   96"},
+      {"36 inches, Enter", Script(" 36\r"), 20, "36 is not a height in inches (37 to 95); press <- for centimeters.",
+       "   36"},
+      {"250 cm", Script(" ").left().type("250"), 20,
+       "250 is not a height in centimeters (92 to 242); press -> for inches.", "     "},
+      {"91 cm, Enter", Script(" ").left().type("91\r"), 20,
+       "91 is not a height in centimeters (92 to 242); press -> for inches.", "   91"},
+      {"800 pounds", Script(" 70\r800"), 18, "800 is not a weight in pounds (11 to 799); press <- for kilograms.",
+       "     "},
+      {"10 pounds, Enter", Script(" 70\r10\r"), 18,
+       "10 is not a weight in pounds (11 to 799); press <- for kilograms.", "   10"},
+      {"400 kg", Script(" ").left().type("175\r400"), 18,
+       "400 is not a weight in kilograms (11 to 399); press -> for pounds.", "     "},
+      {"0 kg, Enter", Script(" ").left().type("175\r0\r"), 18,
+       "0 is not a weight in kilograms (11 to 399); press -> for pounds.", "    0"},
+  };
+  for (const Case& c : cases) {
+    const auto result = runSession(volres, Script(c.keys).key(keys::backspace));
+    const std::size_t refused = c.keys.keys().size();
+    const Screen& shown = result.atKeys.at(refused);
+    EXPECT_EQ(trimmedRow(shown, 22), c.message) << c.what;
+    EXPECT_EQ(shown.text(c.fieldRow, 65, 5), c.field) << c.what;
+    EXPECT_EQ(shown.bells(), 1) << c.what;
+    EXPECT_TRUE(test::screenIsSound(shown)) << c.what;
+    EXPECT_EQ(trimmedRow(result.atKeys.at(refused + 1), 22), "") << c.what << ": gone at the next key";
+  }
+  // An empty field refused at Enter only rings the bell.
+  const auto empty = runSession(volres, Script(" \r"));
+  EXPECT_EQ(empty.screen.bells(), 1);
+  EXPECT_EQ(trimmedRow(empty.screen, 22), "");
 }
 
 TEST(TypedFields, ShowPromptUnitAndFieldInInverse) {

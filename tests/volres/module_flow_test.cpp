@@ -46,7 +46,8 @@ TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
     const Screen& prompt = result.atKeys.back();
     EXPECT_EQ(trimmedRow(prompt, 12), " Press <R> to repeat or ANY KEY for Main Menu") << key;
     EXPECT_EQ(trimmedRow(prompt, 13), "") << "the rest of the help question is erased";
-    EXPECT_EQ(prompt.cursorRow(), 14);
+    EXPECT_EQ(prompt.cursorRow(), 12);
+    EXPECT_EQ(prompt.cursorColumn(), 47) << "one blank past the prompt's text";
     EXPECT_TRUE(result.handedOverTo("ORLA")) << key;
     EXPECT_EQ(result.screen.cursorRow(), 21);
     EXPECT_EQ(result.screen.cursorColumn(), 1);

@@ -56,10 +56,11 @@ class VolresWaits {
       return measurements("obesity").text(16, 16, 27);
     if (startsWith(screen, 15, 1, "Is the patient male or female (Press <M> or <F>)"))
       return measurements("sex").text(15, 15, 48);
+    // The typed fields, with the reason for a refused value on row 22.
     if (startsWith(screen, 18, 1, "Enter the patient's usual (pre-morbid) weight"))
-      return measurements(screen.text(19, 1, 8) == "Press <-" ? "pounds" : "kilograms").text(18, 19);
+      return measurements(screen.text(19, 1, 8) == "Press <-" ? "pounds" : "kilograms").text(18, 19).text(22, 22);
     if (startsWith(screen, 20, 1, "Enter the patient's height in "))
-      return measurements(screen.text(21, 1, 8) == "Press <-" ? "inches" : "centimetres").text(20, 21);
+      return measurements(screen.text(21, 1, 8) == "Press <-" ? "inches" : "centimetres").text(20, 22);
     return std::nullopt;
   }
 
@@ -87,7 +88,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   for (char ch : std::string("123yYnNmMfFhHwWsSoOrRx")) keys.emplace_back(1, ch);
   // Now and then a long run of one digit, so that typed lines reach column
   // 79, and a value that a field or the class entry takes, so that runs get
-  // past the fields, which empty themselves at most random keys.
+  // past the fields, which refuse most random keys.
   const std::vector<std::string> values = {"70\r", "180\r", "150\r", "88\r", "3\r", " 3\r", "03\r", "5\r", "1\r"};
   const auto nowAndThen = [values, oneIn = std::uniform_int_distribution<int>(0, 60),
                            oneInEight = std::uniform_int_distribution<int>(0, 7),

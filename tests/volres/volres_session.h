@@ -13,8 +13,9 @@ inline const ProgramBody volres = volresProgram.run;
 /// A man of 70 inches and 150 pounds, not obese: 177.8 cm, 68 kg, 4850 ml.
 inline Script manInInchesAndPounds() { return Script("70\r150\rmn"); }
 
-/// A woman of 175 cm and 88 kg, not obese, typed in metric units: 5000 ml.
-inline Script womanInMetricUnits() { return Script().left().type("175\r").left().type("88\rfn"); }
+/// A woman of 175 cm and 88 kg, not obese, typed in metric units (the
+/// weight starts in kilograms after a height in centimeters): 5000 ml.
+inline Script womanInMetricUnits() { return Script().left().type("175\r88\rfn"); }
 
 /// From the introduction to the help question: the key after the
 /// introduction, the patient, "y" to the confirmation, the key after the

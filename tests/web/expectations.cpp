@@ -1,10 +1,11 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang, the keys its prompt
-// offers), how the session ended and the record as the terminal's record
-// file holds it. The screens come from
-// the programs themselves, run on the screen model by the session harness,
-// through the same chain of hand-overs as the page.
+// inverse cells, the cursor, whether a bell rang, the keys its prompt offers,
+// and a notice or question of the terminal over row 24), how the session ended
+// and the record as the terminal's record file holds it; and the sources as
+// the page's Sources control must show them. The screens come from the
+// programs themselves, run on the screen model by the session harness, through
+// the same chain of hand-overs as the page.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
+#include "sources.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {
@@ -24,13 +26,21 @@ namespace {
 struct KeyScript {
   const char* name;
   Script keys;
+  // What the page's address adds (index.html?units=metric), and the units
+  // the programs then start in.
+  const char* query = "";
+  Units units = Units::us;
 };
 
 // Every script starts at the menu, as the page does.
 std::vector<KeyScript> keyScripts() {
   return {
       {"volres pass in metric units with the protocol, then the menu",
-       Script("1 ").left().type("175\r").left().type("88\rfny 3\ryym")},
+       Script("1 ").left().type("175\r88\rfny 3\ryym")},
+      {"volres in metric units from the address: a refused height, a Backspace",
+       Script("1 250").key(keys::backspace).type("175\r71\b0\rmny 3\rnm"), "?units=metric",
+       Units::metric},
+      {"the sources from the menu, page by page", Script("s  ").key(lytes::keys::escape).type("s").type("m")},
       {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
       {"hypona pass of a low sodium to the re-lowering plan, then the menu",
@@ -38,6 +48,8 @@ std::vector<KeyScript> keyScripts() {
       {"hypona correction check, again, a high sodium, then the menu",
        Script("42Y118\r121\r12\rN 1160\r190\rN2N  70\rM50\rM")},
       {"menu round trip", Script("23\rNMq")},
+      {"Esc asks to go back to the menu: no, then yes with the pass recorded",
+       Script("3").key(keys::escape).type("x4.5\ry").key(keys::escape).type("Yq")},
       {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };
 }
@@ -71,18 +83,31 @@ std::string offersJson(const PromptKeys* offered) {
   return "[" + names + "]";
 }
 
-std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered) {
+// A screen as the page shows it: rows 1-24, with a notice or question of
+// the terminal over row 24 in inverse.
+std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered, const std::string& bottomRow) {
   std::string rows;
   std::string inverse;
   for (int row = 1; row <= scrollBottomRow; ++row) {
+    const bool over = row == scrollBottomRow && !bottomRow.empty();
     std::string mask;
-    for (int column = 1; column <= screenColumns; ++column) mask += screen.inverse(row, column) ? '1' : '0';
-    rows += (row > 1 ? "," : "") + json(screen.row(row));
+    for (int column = 1; column <= screenColumns; ++column) mask += over || screen.inverse(row, column) ? '1' : '0';
+    std::string text = screen.row(row);
+    if (over) text = bottomRow + std::string(screenColumns - bottomRow.size(), ' ');
+    rows += (row > 1 ? "," : "") + json(text);
     inverse += (row > 1 ? "," : "") + json(mask);
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
          std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
          "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
+}
+
+// What the terminal showed over its bottom row at a wait, or "".
+std::string bottomRowAt(const ScriptedTerminal& terminal, std::size_t wait) {
+  for (const auto* shown : {&terminal.notices, &terminal.questions})
+    for (const TerminalNotice& notice : *shown)
+      if (notice.atKey == wait) return notice.text.substr(0, screenColumns);
+  return "";
 }
 
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
@@ -96,7 +121,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   try {
     const ChainEnding ending =
         runChain("orla", terminal, packageScreens(), &record,
-                        [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); });
+                 [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); }, script.units);
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
@@ -114,12 +139,12 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
     keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
     const bool waits = i + 1 < terminal.offeredAtKeys.size();
-    screens += (i ? "," : "") +
-               screenJson(after[i], after[i].bells() > before, waits ? &terminal.offeredAtKeys[i + 1] : nullptr);
+    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before,
+                                           waits ? &terminal.offeredAtKeys[i + 1] : nullptr, bottomRowAt(terminal, i + 1));
   }
-  return "{\"name\":" + json(script.name) +
-         ",\"first\":" + screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front()) + ",\"keys\":[" +
-         keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
+  return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" +
+         screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front(), bottomRowAt(terminal, 0)) +
+         ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
 
@@ -134,6 +159,8 @@ int main() {
     out += (first ? "" : ",\n") + lytes::test::scriptJson(script, folder / "record.txt");
     first = false;
   }
-  std::cout << out << "]}\n";
+  std::string sources;
+  for (const std::string& line : lytes::sourcesLines()) sources += line + "\n";
+  std::cout << out << "],\n\"sources\":" << lytes::test::json(sources) << "}\n";
   return 0;
 }

@@ -6,11 +6,14 @@ inverse cells, the cursor and the bell) and the keys its key bar marks must
 equal what the programs show on the screen model for the same keys and the
 keys their prompts take, typed from the keyboard and tapped on the key bar
 of an emulated phone, and the record must equal the terminal's record file
-for the same session. The expected screens come from the native program
-web_expectations. Other tests tap the screen's rows, paste, fit the page to
-windows from a phone's to a large monitor's, open the page with the network
-disabled, and serve it over http, where a worker keeps its files for use
-without the network.
+for the same session; a script may open the page with an address that
+chooses the units (index.html?units=metric). The expected screens come from
+the native program web_expectations. Other tests tap the screen's rows,
+paste, fit the page to windows from a phone's to a large monitor's, check
+what Copy and Save say they did and that the record view says when a pass
+in progress is not in it yet, show the Sources, refuse an address with other
+units, open the page with the network disabled, and serve it over http,
+where a worker keeps its files for use without the network.
 
     page_test.py --site DIR --expectations PROGRAM [unittest arguments]
 
@@ -79,6 +82,9 @@ return {
   ended: !document.getElementById('ended').hidden,
   endedLine: document.getElementById('ended-line').textContent,
   record: document.getElementById('record').textContent,
+  recordStatus: document.getElementById('record-status').textContent,
+  inProgress: document.getElementById('record-in-progress').hidden ? ''
+              : document.getElementById('record-in-progress').textContent,
   focused: document.activeElement ? document.activeElement.id : '',
   takes: Array.from(document.querySelectorAll('#keys button[data-takes]')).map(button => button.dataset.key),
 };
@@ -122,9 +128,13 @@ def arguments():
 OPTIONS, UNITTEST_ARGS = arguments()
 
 
-def expected_scripts():
+def expected():
     output = subprocess.run([OPTIONS.expectations], check=True, capture_output=True, text=True).stdout
-    return json.loads(output)["scripts"]
+    return json.loads(output)
+
+
+def expected_scripts():
+    return expected()["scripts"]
 
 
 def expected_marks(offers, bar_keys):
@@ -164,8 +174,8 @@ def start_browser():
     return driver, profile
 
 
-def page_url():
-    return "file://" + urllib.parse.quote(os.path.abspath(os.path.join(OPTIONS.site, "index.html")))
+def page_url(query=""):
+    return "file://" + urllib.parse.quote(os.path.abspath(os.path.join(OPTIONS.site, "index.html"))) + query
 
 
 class PageTest(unittest.TestCase):
@@ -194,8 +204,8 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, TIMEOUT).until(check, "the page did not reach: " + what)
         return found[-1]
 
-    def open_page(self):
-        self.driver.get(page_url())
+    def open_page(self, query=""):
+        self.driver.get(page_url(query))
         return self.wait_for(lambda s: s["waits"] >= 1, "the first wait for a key")
 
     def assertScreen(self, state, expected, where):
@@ -247,7 +257,7 @@ class PageTest(unittest.TestCase):
     def play(self, script, send):
         """Plays the script from the page's start with send(key), comparing
         the screen after every key; returns the last state."""
-        state = self.open_page()
+        state = self.open_page(script["query"])
         self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
         self.assertScreen(state, script["first"], "at the start")
         keys, screens = script["keys"], script["screens"]
@@ -416,6 +426,83 @@ class PageTest(unittest.TestCase):
         self.press("4")
         self.wait_for(lambda s: s["waits"] > state["waits"], "a wait after another key")
 
+    def test_record_feedback(self):
+        # Copy and Save say what they did beside the buttons, and the record
+        # view says when the pass under way is not in it yet.
+        volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
+        state = self.open_page()
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite"]})
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.assertEqual(self.state()["recordStatus"], "nothing to copy yet: no pass has been recorded")
+        self.driver.find_element(By.ID, "save-record").click()
+        self.assertEqual(self.state()["recordStatus"], "nothing to save yet: no pass has been recorded")
+        self.driver.find_element(By.ID, "show-record").click()
+        self.assertEqual(self.state()["inProgress"], "", "no pass is under way at the menu")
+
+        in_progress = ("The volres pass in progress is not in the record yet: it is added when the pass ends "
+                       "after its conclusion.")
+        for number, key in enumerate(volres["keys"] * 2, 1):
+            before = state
+            self.press(key)
+            state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            if number == 1:
+                self.assertEqual(state["inProgress"], in_progress, "the pass under way, from its start")
+                self.driver.find_element(By.ID, "copy-record").click()
+                self.assertEqual(self.state()["recordStatus"], "nothing to copy yet: no pass has been recorded")
+        self.assertEqual(state["inProgress"], "", "back at the menu, both passes are in the record")
+        self.assertEqual(ISO_TIME.sub("TIME", state["record"]), volres["record"] * 2)
+
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"] == "2 passes copied", "the copy said")
+        downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
+        try:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": downloads})
+            self.driver.find_element(By.ID, "save-record").click()
+            WebDriverWait(self.driver, TIMEOUT).until(
+                lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
+            [saved] = glob.glob(os.path.join(downloads, "*.txt"))
+            self.assertEqual(self.state()["recordStatus"], "saved as " + os.path.basename(saved))
+            self.assertRegex(os.path.basename(saved), r"^lytes-record-\d{4}-\d\d-\d\d\.txt$")
+        finally:
+            shutil.rmtree(downloads, ignore_errors=True)
+
+        # A third pass begun: what is copied says it is not in it.
+        self.press("1")
+        state = self.wait_for(lambda s: s["inProgress"] == in_progress, "the third pass under way")
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"] == "2 passes copied; not the volres pass in progress",
+                      "the copy said, with the pass in progress")
+        self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
+
+    def test_sources(self):
+        state = self.open_page()
+        sources = self.driver.find_element(By.ID, "sources")
+        self.assertFalse(sources.is_displayed(), "the sources are shown only when asked")
+        button = self.driver.find_element(By.ID, "show-sources")
+        button.click()
+        self.assertTrue(sources.is_displayed())
+        self.assertEqual(button.get_attribute("aria-expanded"), "true")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('sources').textContent"),
+                         expected()["sources"], "the list the menu shows")
+        self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
+        top, bottom, window = self.box("sources")
+        self.assertTrue(-1 < top < window, f"the sources are brought into the window ({top} of {window})")
+        # The keys still go to the programs.
+        self.press("s")
+        self.wait_for(lambda s: s["waits"] > state["waits"] and s["rows"][0].strip() == "Sources", "the menu's sources")
+        button.click()
+        self.assertFalse(sources.is_displayed())
+
+    def test_units_in_the_address_must_be_metric_or_us(self):
+        self.driver.get(page_url("?units=imperial"))
+        state = self.wait_for(lambda s: s["ended"], "the line that refuses the units")
+        self.assertEqual(state["endedLine"],
+                         "units='imperial' in the page's address is not a choice of units: use metric or us")
+        self.assertEqual(state["waits"], 0, "no program started")
+
     def test_a_key_redraws_only_the_rows_it_changed(self):
         # A screen reader announces each row drawn again, so the rest must stay as they are.
         observe = """
@@ -545,7 +632,7 @@ class PageTest(unittest.TestCase):
             self.assertGreaterEqual(min(right - left, bottom - top), 44, button.get_attribute("data-key"))
         digits = set("0123456789")
         marks = [
-            ([], "the menu", digits & set("1234") | {"q", "Escape"}),
+            ([], "the menu", digits & set("1234") | {"s", "q", "Escape"}),
             (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
             (["6", "Enter"], "a Y/N question", {"y", "n"}),
         ]
@@ -560,7 +647,8 @@ class PageTest(unittest.TestCase):
             before = state
             self.tap(self.bar_key(key))
             state = self.next_state(before, "the height in inches")
-        self.assertEqual(set(state["takes"]), digits | {"Enter", "ArrowLeft"}, "the keys marked at volres's height")
+        self.assertEqual(set(state["takes"]), digits | {"Backspace", "Enter", "ArrowLeft"},
+                         "the keys marked at volres's height")
 
     def assertNotOverlapping(self, first, second):
         a, b = self.rect(first), self.rect(second)

@@ -76,7 +76,9 @@ TEST(MemoryRecord, TellsEachBlockInTheFormOfTheTerminalsRecordFile) {
   const Chain toFile(twoPasses, packageScreens(), &file);
 
   std::vector<std::string> told;
-  MemoryRecord memory([&told](const std::string& block) { told.push_back(block); }, fixedTime);
+  std::vector<std::string> inProgress;
+  MemoryRecord memory([&told](const std::string& block) { told.push_back(block); },
+                      [&inProgress](const std::string& program) { inProgress.push_back(program); }, fixedTime);
   const Chain toMemory(twoPasses, packageScreens(), &memory);
 
   const std::string inFile = fileText(folder / "record.txt");
@@ -84,6 +86,8 @@ TEST(MemoryRecord, TellsEachBlockInTheFormOfTheTerminalsRecordFile) {
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0], told[1]);
   EXPECT_EQ(told[0] + told[1], inFile);
+  // Each pass is in progress from volres's first wait until its block is in.
+  EXPECT_EQ(inProgress, (std::vector<std::string>{"volres", "", "volres", ""}));
 }
 
 }  // namespace

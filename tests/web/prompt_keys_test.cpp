@@ -29,10 +29,14 @@ const PromptKeys typedNumber = with(digits, {".", "-", "+", keys::backspace, key
 TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
   const Script volresPatient = Script("1 70\r150\r");
   const OfferedCase cases[] = {
-      {Script(), "Press the key of your choice:", {"1", "2", "3", "4", "Q", keys::escape}},
+      {Script(), "Press the key of your choice:", {"1", "2", "3", "4", "S", "Q", keys::escape}},
       {Script("1"), "VOLUME RESUSCITATION", {}},  // the introduction's any key
-      {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::enter, keys::leftArrow})},
-      {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::enter, keys::rightArrow})},
+      {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
+      {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::backspace, keys::enter, keys::rightArrow})},
+      // Esc's question takes Esc and Y for yes; answered no, the prompt's keys again.
+      {Script("1 ").key(keys::escape), "Press <- to enter centimeters", {keys::escape, "Y"}},
+      {Script("1 ").key(keys::escape).type("n"), "Press <- to enter centimeters",
+       with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
       {volresPatient, "Is the patient male or female (Press <M> or <F>)", {"M", "F"}},
       {Script(volresPatient).type("mn"), "Are these data correct? (Y/N)", {"Y", "N"}},
       {Script(volresPatient).type("mnn"), "Press the key corresponding", {"H", "W", "S", "O"}},

@@ -13,6 +13,8 @@ var lytesPage = (function () {
   var keys = [];          // keys typed and not yet read
   var keyWaiter = null;   // resolves the module's wait for a key
   var recordText = "";
+  var recordPasses = 0;
+  var passInProgressName = "";  // the program whose pass is not in the record yet
   var endedElement = document.getElementById("ended");
   var startAgain = document.getElementById("start-again");
 
@@ -269,28 +271,63 @@ var lytesPage = (function () {
   fit();
   if (document.fonts) document.fonts.ready.then(fit);
 
-  // The record: shown, copied or saved only when asked.
+  // A button that shows and hides a text under the screen. The text starts
+  // under the fold: brought into view, the focus kept on the screen.
+  function showsOnClick(buttonId, element) {
+    var button = document.getElementById(buttonId);
+    button.addEventListener("click", function () {
+      element.hidden = !element.hidden;
+      button.setAttribute("aria-expanded", String(!element.hidden));
+      screen.focus({ preventScroll: true });
+      if (!element.hidden) element.scrollIntoView({ block: "nearest" });
+    });
+  }
+
+  // The sources, as the menu shows them.
+  var sourcesElement = document.getElementById("sources");
+  showsOnClick("show-sources", sourcesElement);
+  function sources(text) { sourcesElement.textContent = text; }
+
+  // The record: shown, copied or saved only when asked. What Copy and Save
+  // did is said beside them until the record changes.
+  var recordView = document.getElementById("record-view");
   var recordElement = document.getElementById("record");
-  var showButton = document.getElementById("show-record");
-  showButton.addEventListener("click", function () {
-    recordElement.hidden = !recordElement.hidden;
-    showButton.setAttribute("aria-expanded", String(!recordElement.hidden));
-    // The record starts under the fold: brought into view, the focus kept.
-    screen.focus({ preventScroll: true });
-    if (!recordElement.hidden) recordElement.scrollIntoView({ block: "nearest" });
-  });
+  var recordStatus = document.getElementById("record-status");
+  var inProgressElement = document.getElementById("record-in-progress");
+  showsOnClick("show-record", recordView);
+  function passesText(count) { return count + (count === 1 ? " pass" : " passes"); }
+  // Said with what was copied or saved while a pass is under way.
+  function notInIt() {
+    return passInProgressName ? "; not the " + passInProgressName + " pass in progress" : "";
+  }
+  function say(text) { recordStatus.textContent = text; }
   document.getElementById("copy-record").addEventListener("click", function () {
-    var copied = navigator.clipboard ? navigator.clipboard.writeText(recordText) : Promise.reject();
+    screen.focus();
+    if (!recordPasses) {
+      say("nothing to copy yet: no pass has been recorded");
+      return;
+    }
+    var text = recordText;
+    var count = recordPasses;
+    var copied = navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject();
     copied.catch(function () {
       var area = document.createElement("textarea");
-      area.value = recordText;
+      area.value = text;
       document.body.appendChild(area);
       area.select();
-      document.execCommand("copy");
+      var done = document.execCommand("copy");
       area.remove();
-    }).finally(function () { screen.focus(); });
+      if (!done) throw new Error("the browser refused the clipboard");
+    }).then(function () { say(passesText(count) + " copied" + notInIt()); },
+            function () { say("not copied: the browser refused the clipboard"); })
+      .finally(function () { screen.focus(); });
   });
   document.getElementById("save-record").addEventListener("click", function () {
+    screen.focus();
+    if (!recordPasses) {
+      say("nothing to save yet: no pass has been recorded");
+      return;
+    }
     var url = URL.createObjectURL(new Blob([recordText], { type: "text/plain" }));
     var link = document.createElement("a");
     var now = new Date();
@@ -302,13 +339,22 @@ var lytesPage = (function () {
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
-    screen.focus();
+    say("saved as " + link.download + notInIt());
   });
   // The module hands over each block as it is appended; the record is kept
   // here, so it grows with the page's memory, not the module's.
   function record(block) {
     recordText += block;
+    recordPasses += 1;
     recordElement.append(block);
+    say("");
+  }
+  // The record view says when the pass under way is not in it yet.
+  function passInProgress(name) {
+    passInProgressName = name;
+    inProgressElement.hidden = !name;
+    inProgressElement.textContent = name ? "The " + name + " pass in progress is not in the record yet: it is " +
+                                           "added when the pass ends after its conclusion." : "";
   }
 
   function program(name) { screen.setAttribute("data-program", name); }
@@ -330,6 +376,10 @@ var lytesPage = (function () {
     });
   }
 
+  // The units asked for in the page's address (index.html?units=metric), or
+  // null.
+  function addressUnits() { return new URLSearchParams(location.search).get("units"); }
+
   // The module has stopped for good (out of memory, an internal fault): the
   // screen stays as it was, a line says so, and the record's controls go on
   // working on what was recorded, which a reload would forget.
@@ -342,8 +392,8 @@ var lytesPage = (function () {
   }
 
   return { show: show, nextKey: nextKey, pause: pause, discardKeys: discardKeys, bell: bell, record: record,
-           program: program, ended: ended, stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome,
-           fit: fit };
+           passInProgress: passInProgress, sources: sources, addressUnits: addressUnits, program: program,
+           ended: ended, stopped: stopped, codeOf: codeOf, sendKey: sendKey, focusHome: focusHome, fit: fit };
 })();
 
 // Over http(s) a worker keeps the page's own files, so that the page opens
