@@ -203,6 +203,17 @@ hyperk_normal_potassium() {
   send y
 }
 
+# A hyperk pass to the prompt after its conclusion: a potassium of 7 with no
+# cause of pseudohyperkalemia or redistribution.
+hyperk_to_its_conclusion() {
+  wait_for "Enter the measured serum potassium in meq/l and press RETURN"
+  send_text 7
+  send Enter
+  wait_for "(Y/N)"
+  send n
+  wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
+}
+
 # From a prompt where M goes to the menu: the menu, quit, and the run ends
 # with status 0.
 leave_through_menu() {

@@ -58,12 +58,7 @@ pass "Ctrl-C during the wait for the lock ends the program within seconds"
 # --- Ctrl-C once a pass has shown its conclusion: the block kept ready for
 # the way out waits for the lock as long, then the program ends.
 run_in_pane "$BIN/hyperk --record locked.txt"
-wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-send_text 7
-send Enter
-wait_for "(Y/N)"
-send n
-wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
+hyperk_to_its_conclusion
 send C-c
 wait_for_exit 10
 expect_status 130

@@ -61,12 +61,7 @@ pass "past the file size limit the block is not written, the notice shows and th
 
 # --- A hang-up after the conclusion: the block is written, screens so far.
 run_in_pane "$BIN/hyperk --record hangup.txt"
-wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-send_text 7
-send Enter
-wait_for "(Y/N)"
-send n
-wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
+hyperk_to_its_conclusion
 [ ! -s hangup.txt ] || fail "written before the pass ended"
 kill -HUP "$(pane_process "$BIN/hyperk")"
 wait_for_exit

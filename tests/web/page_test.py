@@ -360,6 +360,11 @@ class PageTest(unittest.TestCase):
             "navigator.clipboard.readText().then(done, error => done('clipboard: ' + error));")
         self.assertEqual(ISO_TIME.sub("TIME", copied), expected, "the clipboard holds the record")
 
+        _, text = self.save_record()
+        self.assertEqual(ISO_TIME.sub("TIME", text), expected, "the file saved")
+
+    def save_record(self):
+        """Clicks Save; returns the name and the text of the one file downloaded."""
         downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
         try:
             self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
@@ -369,7 +374,7 @@ class PageTest(unittest.TestCase):
                 lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
             [saved] = glob.glob(os.path.join(downloads, "*.txt"))
             with open(saved, encoding="utf-8") as file:
-                self.assertEqual(ISO_TIME.sub("TIME", file.read()), expected, "the file saved")
+                return os.path.basename(saved), file.read()
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
 
@@ -456,18 +461,9 @@ class PageTest(unittest.TestCase):
 
         self.driver.find_element(By.ID, "copy-record").click()
         self.wait_for(lambda s: s["recordStatus"] == "2 passes copied", "the copy said")
-        downloads = tempfile.mkdtemp(prefix="lytes-downloads-")
-        try:
-            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                        {"behavior": "allow", "downloadPath": downloads})
-            self.driver.find_element(By.ID, "save-record").click()
-            WebDriverWait(self.driver, TIMEOUT).until(
-                lambda _: glob.glob(os.path.join(downloads, "*.txt")), "no .txt file was saved")
-            [saved] = glob.glob(os.path.join(downloads, "*.txt"))
-            self.assertEqual(self.state()["recordStatus"], "saved as " + os.path.basename(saved))
-            self.assertRegex(os.path.basename(saved), r"^lytes-record-\d{4}-\d\d-\d\d\.txt$")
-        finally:
-            shutil.rmtree(downloads, ignore_errors=True)
+        saved, _ = self.save_record()
+        self.assertEqual(self.state()["recordStatus"], "saved as " + saved)
+        self.assertRegex(saved, r"^lytes-record-\d{4}-\d\d-\d\d\.txt$")
 
         # A third pass begun: what is copied says it is not in it.
         self.press("1")
