@@ -61,11 +61,11 @@ RecordFacts Volres::childWeightFacts() const {
 RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts = measurementFacts();
   facts.insert(facts.end(), {
-      {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
-      {"volume loss class", classWithAtls(lossClass)},
-      {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
-      {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
-  });
+                                {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
+                                {"volume loss class", classWithAtls(lossClass)},
+                                {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
+                                {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
+                            });
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
     // Blood has a share exactly when a hemorrhage is of class 3 or more, as

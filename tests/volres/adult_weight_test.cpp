@@ -62,15 +62,15 @@ TEST(AdultWeight, BelowThirtyKilogramsInEitherUnitTheMeasurementsEndThePass) {
     if (c.child) {
       EXPECT_EQ(trimmedRow(screen, 15), adultsOnly[0]) << c.what;
       EXPECT_EQ(trimmedRow(screen, 16), adultsOnly[1]) << c.what;
-      for (int row : {12, 13, 14, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(trimmedRow(screen, row), "") << c.what << " " << row;
+      for (int row : {12, 13, 14, 17, 18, 19, 20, 21, 22})
+        EXPECT_EQ(trimmedRow(screen, row), "") << c.what << " " << row;
       EXPECT_EQ(trimmedRow(screen, 23), "Press <M> for main menu or <R> to repeat this section.") << c.what;
       EXPECT_EQ(screen.cursorRow(), 23) << c.what;
       EXPECT_EQ(screen.cursorColumn(), 56) << c.what;
       EXPECT_FALSE(namesAVolume(shown)) << c.what << ":\n" << shown;
       // The block is written when the pass closes: "M" to the menu.
       KeptRecord closed;
-      const auto left =
-          runSession(volres, Script(" ").then(c.patient).type("ym"), packageScreens(), &closed);
+      const auto left = runSession(volres, Script(" ").then(c.patient).type("ym"), packageScreens(), &closed);
       EXPECT_TRUE(left.handedOverTo("ORLA")) << c.what;
       EXPECT_NE(closed.text.find("\nconclusion: " + std::string(adultsOnly[0]) + " " + adultsOnly[1] + "\n"),
                 std::string::npos)
