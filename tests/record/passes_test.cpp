@@ -75,7 +75,7 @@ struct Pass {
   std::string expected;
 };
 
-// The suggested replacement as the screen's rows 16 to 20 show it, joined.
+// The suggested replacement as the screen's rows 16 to 22 show it, joined.
 const std::string bleedingClass3Replacement =
     "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma "
     "early. The deficit's blood share (50%): 750 ml, about 2 units; not an order. "
