@@ -1,12 +1,14 @@
 // The steps of the patient's measurements: the height and usual weight in
 // typed fields that switch units with the arrow keys and say why a value is
 // refused, the sex and obesity questions, the summary lines above them, the
-// correction menu, and the blood volume estimated from them.
+// correction menu, the end of a pass at a child's weight, and the blood
+// volume estimated from them.
 #include "blood_volume.h"
 #include "measurements.h"
 #include "numbers.h"
 #include "text_layout.h"
 #include "volres.h"
+#include "word_wrap.h"
 
 namespace lytes {
 
@@ -32,6 +34,8 @@ constexpr ScreenPosition obesityQuestionAt{16, 1};
 constexpr ScreenPosition confirmationAt{15, 1};
 constexpr ScreenPosition correctionItemsAt{16, 1};
 constexpr ScreenPosition correctionQuestionAt{21, 1};
+// Why a child's weight gets no volumes: in place of the questions.
+constexpr int adultsOnlyRow = 15;
 }  // namespace
 
 // One unit of a typed field: where it is drawn, what it accepts, the arrow
@@ -205,6 +209,17 @@ void Volres::confirmMeasurements() {
     (this->*correction)();
     console_.clearRows(firstQuestionRow, lastQuestionRow);
   }
+}
+
+bool Volres::refuseChildWeight() {
+  if (weightKg >= adultWeightKg) return false;
+  console_.clearRows(firstQuestionRow, lastQuestionRow);
+  int row = adultsOnlyRow;
+  for (const std::string& line : wrappedLines(adultsOnlyText(), static_cast<std::size_t>(screenColumns - 1))) {
+    console_.locate(row++, 1);
+    console_.print(line);
+  }
+  return true;
 }
 
 void Volres::estimateBloodVolume() {

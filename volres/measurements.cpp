@@ -12,6 +12,11 @@ float inchesToCentimetres(float inches) {
   return static_cast<float>(product);
 }
 
+std::string adultsOnlyText() {
+  return "volres is for adults (30 kg or more): for a child, use the local paediatric protocol (NICE NG29: boluses "
+         "of 10 ml/kg).";
+}
+
 float poundsToKilograms(float pounds) {
   const double reciprocal = 1.0 / static_cast<double>(2.2f);
   const double product = static_cast<double>(pounds) * reciprocal;

@@ -36,6 +36,14 @@ bool isAccepted(double value, const MeasurementRange& range);
 /// height in inches (37 to 95); press <- for centimeters.»
 std::string rangeMessage(double value, const MeasurementRange& range);
 
+/// The least usual weight volres plans for: its blood volume formula and
+/// its fixed volumes are an adult's.
+inline constexpr float adultWeightKg = 30;
+/// What a pass says, and its record keeps, for a weight below it: «volres is
+/// for adults (30 kg or more): for a child, use the local paediatric protocol
+/// (NICE NG29: boluses of 10 ml/kg).»
+std::string adultsOnlyText();
+
 /// The largest whole number of kilograms not above the weight.
 float wholeKilograms(float kilograms);
 

@@ -1,5 +1,6 @@
 // The facts and the summary of a volres pass for the record, in the units
 // and words of its screens.
+#include "measurements.h"
 #include "numbers.h"
 #include "record.h"
 #include "volres.h"
@@ -33,22 +34,38 @@ std::string lossText(int lossClass, float loss) { return (lossClass == 5 ? "> " 
 }  // namespace
 
 PassSummary Volres::passSummary(bool protocolShown) const {
-  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, class " + std::to_string(lossClass) + ", loss " +
+  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, " + lossClassText(lossClass) + ", loss " +
               lossText(lossClass, estimatedVolumeLoss),
           "", protocolShown ? ", hemorrhage " + yesOrNo(hemorrhage) : ""};
 }
 
-RecordFacts Volres::passFacts(bool protocolShown) const {
-  RecordFacts facts{
+RecordFacts Volres::measurementFacts() const {
+  return {
       {"height", shown(heightCm) + " cm"},
       {"weight", shown(weightKg) + " kg"},
       {"sex", female ? "Female" : "Male"},
       {"obese", yesOrNo(obese)},
-      {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
-      {"volume loss class", std::to_string(lossClass)},
-      {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
-      {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
   };
+}
+
+PassSummary Volres::childWeightSummary() const {
+  return {"weight " + shown(weightKg) + " kg: volres is for adults (30 kg or more), no volumes estimated"};
+}
+
+RecordFacts Volres::childWeightFacts() const {
+  RecordFacts facts = measurementFacts();
+  facts.push_back({"conclusion", adultsOnlyText()});
+  return facts;
+}
+
+RecordFacts Volres::passFacts(bool protocolShown) const {
+  RecordFacts facts = measurementFacts();
+  facts.insert(facts.end(), {
+                                {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
+                                {"volume loss class", classWithAtls(lossClass)},
+                                {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
+                                {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
+                            });
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
     // Blood has a share exactly when a hemorrhage is of class 3 or more, as

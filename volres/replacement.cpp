@@ -26,6 +26,28 @@ std::optional<int> acceptedLossClass(std::string_view typed) {
   return std::nullopt;
 }
 
+std::string_view atlsClass(int lossClass) {
+  switch (lossClass) {
+    case 1:
+      return "I";
+    case 2:
+      return "II";
+    case 3:
+    case 4:
+      return "III";
+    default:
+      return "IV";
+  }
+}
+
+std::string classWithAtls(int lossClass) {
+  return std::to_string(lossClass) + " (ATLS " + std::string(atlsClass(lossClass)) + ")";
+}
+
+std::string lossClassText(int lossClass) { return "class " + classWithAtls(lossClass); }
+
+bool needsNoBlood(int lossClass) { return lossClass == 1; }
+
 LossFractions lossFractions(int lossClass) {
   if (lossClass < 3) return {0.2f, 0.2f};
   if (lossClass <= 4) return {0.3f, 0.3f};
@@ -62,7 +84,8 @@ std::string unitsText(float units) { return plainNumber(units) + (units == 1 ? "
 
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass) {
   if (!hemorrhage) return FluidPlan::boluses;
-  // Classes 1 and 2 (a loss of 20%) need no blood, by rule 2 on the screen.
+  // Classes 1 and 2 (a loss of 20%) get boluses, and blood if the bleeding
+  // goes on; from class 3 the protocol gives blood first.
   return lossClass >= 3 ? FluidPlan::majorHemorrhage : FluidPlan::bleedingBoluses;
 }
 
@@ -86,11 +109,16 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
               "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit,
               tranexamicAcid, "(CRASH-2)."};
     case FluidPlan::majorHemorrhage:
+      // The units size the deficit's blood share; the protocol, not this
+      // figure, decides what is given.
       return {"Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
-              "early, about " + unitsText(blood.units) + " for the " + plainNumber(blood.percent) +
-                  "% blood share of the deficit (" + plainNumber(blood.volume) + " ml).",
-              "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).", tranexamicAcid,
-              "(CRASH-2). No Ringer's lactate in brain injury."};
+              "early. The deficit's blood share (" + plainNumber(blood.percent) + "%): " + plainNumber(blood.volume) +
+                  " ml, about " + unitsText(blood.units) + "; not an order.",
+              "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
+              tranexamicAcid,
+              "(CRASH-2). No Ringer's lactate in brain injury.",
+              "The protocol gives plasma to red cells at least 1:2 early, fibrinogen if below",
+              "1.5 g/l, ionised calcium kept normal, warming (European trauma guideline 2023)."};
   }
   return {};
 }
@@ -102,7 +130,7 @@ std::string normalBloodVolumeLine(float normalBloodVolume) {
 std::string volumeLossLine(float estimatedVolumeLoss, int lossClass) {
   std::string label = "Estimated Volume Loss :        ";
   if (lossClass == 5) label.back() = '>';
-  return label + paddedNumberText(estimatedVolumeLoss) + " mls";
+  return label + paddedNumberText(estimatedVolumeLoss) + " mls, " + lossClassText(lossClass);
 }
 
 std::string volumeReplacementLine(float estimatedVolumeReplacement) {

@@ -18,6 +18,21 @@ struct LossFractions {
   float loss;
   float replacement;
 };
+/// The ATLS class of hemorrhagic shock that a class of volume loss stands
+/// for, as the class screen maps them: 1 is I, 2 is II, 3 and 4 are III
+/// (its threshold and its decompensation), 5 is IV.
+std::string_view atlsClass(int lossClass);
+/// The class with the ATLS class beside it, as the record's class line
+/// gives it: «4 (ATLS III)».
+std::string classWithAtls(int lossClass);
+/// The class as the results and the record's summary name it: «class 4
+/// (ATLS III)».
+std::string lossClassText(int lossClass);
+
+/// Rule 2 of the protocol screen (no blood needed) holds for class 1 only:
+/// ATLS II may already need blood.
+bool needsNoBlood(int lossClass);
+
 /// By the class's value: 0.2 and 0.2 below class 3, 0.3 and 0.3 for classes
 /// 3 and 4, 0.35 and 0.5 for class 5.
 LossFractions lossFractions(int lossClass);
@@ -52,19 +67,22 @@ std::string unitsText(float units);
 /// dose; a bleeding is stopped first, and from class 3 blood comes early.
 enum class FluidPlan {
   boluses,            // no hemorrhage, any class
-  bleedingBoluses,    // hemorrhage of class 1 or 2: no blood needed yet
+  bleedingBoluses,    // hemorrhage of class 1 or 2: boluses, blood if it goes on
   majorHemorrhage,    // hemorrhage of class 3 to 5: blood by the protocol
 };
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 
-/// The suggested replacement, five rows: each broken at a word and within
-/// 79 columns, numbers without padding.
-inline constexpr int replacementRowCount = 5;
+/// The suggested replacement, seven rows: each broken at a word and within
+/// 79 columns, numbers without padding. The last two name what a major
+/// hemorrhage protocol gives, and are empty for the other plans.
+inline constexpr int replacementRowCount = 7;
 using ReplacementRows = std::array<std::string, replacementRowCount>;
 ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement, const BloodShare& blood);
 
 /// The lines of the results screen.
 std::string normalBloodVolumeLine(float normalBloodVolume);
+/// The loss, then the class it was costed from: «Estimated Volume Loss :
+///         1450 mls, class 4 (ATLS III)».
 std::string volumeLossLine(float estimatedVolumeLoss, int lossClass);
 std::string volumeReplacementLine(float estimatedVolumeReplacement);
 std::string hemorrhageLine(bool hemorrhage);

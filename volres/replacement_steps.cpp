@@ -27,6 +27,7 @@ constexpr int lastHemorrhageRow = 22;
 constexpr ScreenPosition hemorrhageQuestionAt{18, 1};
 constexpr int rulesHeadingRow = 9;
 constexpr int replacementHeadingRow = 15;
+// The suggested replacement: rows 16 to 22, above the closing prompt.
 constexpr int firstReplacementRow = 16;
 }  // namespace
 
@@ -98,9 +99,11 @@ void Volres::showReplacementProtocol() {
   console_.print(padRight("1) The deficit guides the total; it is not a dose: give fluid in boluses and", screenColumns) +
                      "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
                  true);
-  console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
-                 "achieved without administering blood.",
-                 true);
+  // From class 2 (ATLS II) blood may be needed: rows 12 and 13 stay free.
+  if (needsNoBlood(lossClass))
+    console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
+                   "achieved without administering blood.",
+                   true);
   console_.locate(replacementHeadingRow, 1);
   console_.printInverse("SUGGESTED REPLACEMENT ", true);
   for (int k = 0; k < replacementRowCount; ++k) {

@@ -32,6 +32,11 @@ void Volres::runPass() {
   askSex();
   askObesity();
   confirmMeasurements();
+  if (refuseChildWeight()) {
+    pass_.conclude(childWeightFacts(), childWeightSummary());
+    askRepeatOrMenu();
+    return;
+  }
   estimateBloodVolume();
 
   selectVolumeLossClass();

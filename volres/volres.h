@@ -50,6 +50,9 @@ class Volres {
   /// deletes the last digit; any other key but a digit rings the bell and
   /// leaves the field as it was.
   bool typeField(std::string& field, const FieldForm& form);
+  /// True for a usual weight below 30 kg: the pass shows why volres is not
+  /// for the patient, and no volume.
+  bool refuseChildWeight();
   void estimateBloodVolume();
 
   // The loss and its replacement (replacement_steps.cpp).
@@ -67,6 +70,10 @@ class Volres {
   /// The blood volume, the class and the loss, and the hemorrhage answer
   /// when the protocol was shown.
   PassSummary passSummary(bool protocolShown) const;
+  /// A pass ended at a child's weight: the measurements and why, no volume.
+  RecordFacts childWeightFacts() const;
+  PassSummary childWeightSummary() const;
+  RecordFacts measurementFacts() const;
 
   Console& console_;
   PassRecord pass_;

@@ -204,6 +204,9 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"VOLINTRO.SCR", "hemorrhage of class 3 or more partly as blood by the protocol"},
       {"VOLINTRO.SCR", "bleeding: stop it. from class 3 call the major hemorrhage protocol"},
       {"VOLINTRO.SCR", "500 ml boluses over < 15 min and reassess after each one"},
+      // Its formula and fixed volumes are an adult's; the units are a share.
+      {"VOLINTRO.SCR", "adults only (30 kg or more)"},
+      {"VOLINTRO.SCR", "its units of 338 ml size the deficit's blood share, not an order"},
       {"VOLINTRO.SCR", "(nice cg174)"},
       {"BVDEF.SCR", "class 5 replaces 50% of bv, more than its > 35% loss, on purpose"},
       {"BVDEF.SCR", "(4) still bleeding: major hemorrhage protocol"},
@@ -336,6 +339,8 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       // crystalloid rule is gone (ATLS 10th ed), and SAFE measured about 1.4:1.
       {"VOLINTRO.SCR", "5x"},
       {"VOLINTRO.SCR", "1.67"},
+      // A larger donated unit read beside the count suggests fewer units.
+      {"VOLINTRO.SCR", "450 ml"},
       // Unsourced figures: the deficit from 3.5 to 3.0 and the rise per dose.
       {"LowK-RX.SCR", "175"},
       {"LowK-RX.SCR", "0.25"},

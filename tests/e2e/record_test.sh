@@ -65,13 +65,13 @@ head -1 notes.txt | grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9
   fail "first line «$(head -1 notes.txt)»"
 version=$("$BIN/volres" --version | awk '{ print $3 }')
 expected_facts="lytes version: $version
-summary: blood volume 4850 ml, class 3, loss 1450 ml, hemorrhage no
+summary: blood volume 4850 ml, class 3 (ATLS III), loss 1450 ml, hemorrhage no
 height: 177.8 cm
 weight: 68 kg
 sex: Male
 obese: no
 estimated normal blood volume: 4850 ml
-volume loss class: 3
+volume loss class: 3 (ATLS III)
 estimated volume loss: 1450 ml
 estimated volume replacement: 1450 ml
 hemorrhage: no"

@@ -42,6 +42,7 @@ const Prompt prompts[] = {
     {"volres, the height field", &volres, "ORLA", Script(" 7"), false},
     {"volres, the closing prompt", &volres, "ORLA", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
     {"volres, after help was declined", &volres, "ORLA", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
+    {"volres, the closing prompt after a weight below 30 kg", &volres, "ORLA", Script(" 60\r65\rmny"), true},
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
     {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},

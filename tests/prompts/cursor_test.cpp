@@ -52,6 +52,7 @@ const Wait waits[] = {
     {"volres, the data correct", &volres, Script(" 70\r150\rmn"), Waits::question, 15, 31},
     {"volres, the item to correct", &volres, Script(" 70\r150\rmnn"), Waits::question, 21, 68},
     {"volres, the next step", &volres, Script(" 70\r150\rmny"), Waits::question, 15, 50},
+    {"volres, the closing prompt after a weight below 30 kg", &volres, Script(" 60\r65\rmny"), Waits::question, 23, 56},
     {"volres, the class typed", &volres, volresTo(""), Waits::typedLine, 23, 1},
     {"volres, the class with a digit", &volres, volresTo("3"), Waits::typedLine, 23, 2},
     {"volres, the help question", &volres, volresTo("3\r"), Waits::question, 13, 21},

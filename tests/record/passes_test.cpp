@@ -75,13 +75,15 @@ struct Pass {
   std::string expected;
 };
 
-// The suggested replacement as the screen's rows 16 to 20 show it, joined.
+// The suggested replacement as the screen's rows 16 to 22 show it, joined.
 const std::string bleedingClass3Replacement =
     "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma "
-    "early, about 2 units for the 50% blood share of the deficit (750 ml). "
+    "early. The deficit's blood share (50%): 750 ml, about 2 units; not an order. "
     "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed). "
     "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h "
-    "(CRASH-2). No Ringer's lactate in brain injury.";
+    "(CRASH-2). No Ringer's lactate in brain injury. "
+    "The protocol gives plasma to red cells at least 1:2 early, fibrinogen if below "
+    "1.5 g/l, ionised calcium kept normal, warming (European trauma guideline 2023).";
 const std::string class5BolusesReplacement =
     "Crystalloid, a balanced solution or 0.9% saline: 500 ml over < 15 min, then "
     "reassess; repeat while the patient responds; expert help beyond 2000 ml. "
@@ -92,13 +94,13 @@ const std::string class5BolusesReplacement =
 const Pass passes[] = {
     {"volres, protocol after a hemorrhage, class 3", &volres,
      toClosingPrompt(womanInMetricUnits(), "3", 'y'),
-     block("volres", {{"summary", "blood volume 5000 ml, class 3, loss 1500 ml, hemorrhage yes"},
+     block("volres", {{"summary", "blood volume 5000 ml, class 3 (ATLS III), loss 1500 ml, hemorrhage yes"},
                       {"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
                       {"estimated normal blood volume", "5000 ml"},
-                      {"volume loss class", "3"},
+                      {"volume loss class", "3 (ATLS III)"},
                       {"estimated volume loss", "1500 ml"},
                       {"estimated volume replacement", "1500 ml"},
                       {"hemorrhage", "yes"},
@@ -106,28 +108,37 @@ const Pass passes[] = {
                       {"suggested replacement", bleedingClass3Replacement}})},
     {"volres, class 5 without hemorrhage", &volres,
      toClosingPrompt(womanInMetricUnits(), "5", 'n'),
-     block("volres", {{"summary", "blood volume 5000 ml, class 5, loss > 1750 ml, hemorrhage no"},
+     block("volres", {{"summary", "blood volume 5000 ml, class 5 (ATLS IV), loss > 1750 ml, hemorrhage no"},
                       {"height", "175 cm"},
                       {"weight", "88 kg"},
                       {"sex", "Female"},
                       {"obese", "no"},
                       {"estimated normal blood volume", "5000 ml"},
-                      {"volume loss class", "5"},
+                      {"volume loss class", "5 (ATLS IV)"},
                       {"estimated volume loss", "> 1750 ml"},
                       {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
                       {"suggested replacement", class5BolusesReplacement}})},
     {"volres, help declined", &volres,
      toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
-     block("volres", {{"summary", "blood volume 4850 ml, class 1, loss 970 ml"},
+     block("volres", {{"summary", "blood volume 4850 ml, class 1 (ATLS I), loss 970 ml"},
                       {"height", "177.8 cm"},
                       {"weight", "68 kg"},
                       {"sex", "Male"},
                       {"obese", "no"},
                       {"estimated normal blood volume", "4850 ml"},
-                      {"volume loss class", "1"},
+                      {"volume loss class", "1 (ATLS I)"},
                       {"estimated volume loss", "970 ml"},
                       {"estimated volume replacement", "970 ml"}})},
+    // A child's weight: the measurements and why, no volume.
+    {"volres, a weight below 30 kg", &volres, Script(" ").left().type("92\r11\rmny"),
+     block("volres", {{"summary", "weight 11 kg: volres is for adults (30 kg or more), no volumes estimated"},
+                      {"height", "92 cm"},
+                      {"weight", "11 kg"},
+                      {"sex", "Male"},
+                      {"obese", "no"},
+                      {"conclusion", "volres is for adults (30 kg or more): for a child, use the local paediatric "
+                                     "protocol (NICE NG29: boluses of 10 ml/kg)."}})},
     {"hypok, alkalosis explains it", &hypok, Script("3.4\rY17.45\r"),
      block("hypok", {{"summary", "K 3.4 meq/l; transcellular redistribution; therapy screen not shown"},
                      {"measured serum potassium", "3.4 meq/l"},

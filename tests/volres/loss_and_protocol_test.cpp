@@ -23,7 +23,7 @@ TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
       "",
       "",
       "Estimated Normal Blood Volume:  5000 mls",
-      "Estimated Volume Loss :         1500 mls",
+      "Estimated Volume Loss :         1500 mls, class 3 (ATLS III)",
       "Estimated Volume Replacement :  1500 mls",
       "", "", "", "", "",
       "Would you like help designing a specific volume replacement protocol for",
@@ -53,24 +53,24 @@ TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
       "",
       "",
       "Estimated Normal Blood Volume:  5000 mls",
-      "Estimated Volume Loss :         1500 mls",
+      "Estimated Volume Loss :         1500 mls, class 3 (ATLS III)",
       "Estimated Volume Replacement :  1500 mls",
       "Volume loss is due to hemorrhage.",
       "",
       "RULES OF VOLUME REPLACEMENT",
       "1) The deficit guides the total; it is not a dose: give fluid in boluses and",
       "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
-      "2) When blood loss is < 20% of normal blood volume, volume replacement can be",
-      " achieved without administering blood.",
+      "",
+      "",
       "",
       "SUGGESTED REPLACEMENT",
       "Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
-      "early, about 2 units for the 50% blood share of the deficit (750 ml).",
+      "early. The deficit's blood share (50%): 750 ml, about 2 units; not an order.",
       "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
       "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h",
       "(CRASH-2). No Ringer's lactate in brain injury.",
-      "",
-      "",
+      "The protocol gives plasma to red cells at least 1:2 early, fibrinogen if below",
+      "1.5 g/l, ionised calcium kept normal, warming (European trauma guideline 2023).",
       "Press <M> for main menu or <R> to repeat this section.",
       "",
       "",
@@ -106,7 +106,7 @@ std::set<long> volumesNamed(const std::string& text) {
   return volumes;
 }
 
-TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodFirst) {
+TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsTheProtocolEachClassInAtlsTerms) {
   // A man of 70 kg (175 cm) and an obese woman of 120 kg (165 cm); the
   // blood volumes are Nadler's, worked out by hand.
   struct Patient {
@@ -120,17 +120,18 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodF
   };
   struct Loss {
     int lossClass;
+    const char* atls;     // the ATLS class it stands for
     long loss[2];         // by patient
     long replacement[2];  // by patient
     long bloodShare[2];   // with hemorrhage: 0, 50% or 70% of the replacement
     int units[2];         // of 338 ml
   };
   const Loss losses[] = {
-      {1, {960, 970}, {960, 970}, {0, 0}, {0, 0}},
-      {2, {960, 970}, {960, 970}, {0, 0}, {0, 0}},
-      {3, {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
-      {4, {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
-      {5, {1680, 1700}, {2410, 2440}, {1687, 1708}, {5, 5}},  // 4.99 and 5.05 units
+      {1, "I", {960, 970}, {960, 970}, {0, 0}, {0, 0}},
+      {2, "II", {960, 970}, {960, 970}, {0, 0}, {0, 0}},
+      {3, "III", {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
+      {4, "III", {1440, 1460}, {1440, 1460}, {720, 730}, {2, 2}},
+      {5, "IV", {1680, 1700}, {2410, 2440}, {1687, 1708}, {5, 5}},  // 4.99 and 5.05 units
   };
   for (int p = 0; p < 2; ++p)
     for (const Loss& loss : losses)
@@ -157,22 +158,38 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodF
                   "Deficit to guide the total: " + deficit + " ml (NICE CG174). No Ringer's lactate in TBI.",
                   "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h", "(CRASH-2)."};
         else
+          // Rows 21 and 22 say what the protocol gives, and the units read
+          // as the deficit's share, not as blood to order.
           rows = {"Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
-                  "early, about " + std::to_string(loss.units[p]) + " units for the " +
-                      (loss.lossClass == 5 ? "70" : "50") + "% blood share of the deficit (" +
-                      std::to_string(loss.bloodShare[p]) + " ml).",
+                  std::string("early. The deficit's blood share (") + (loss.lossClass == 5 ? "70" : "50") +
+                      "%): " + std::to_string(loss.bloodShare[p]) + " ml, about " + std::to_string(loss.units[p]) +
+                      " units; not an order.",
                   "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
                   "Trauma: tranexamic acid 1 g over 10 min within 3 h, then 1 g over 8 h",
-                  "(CRASH-2). No Ringer's lactate in brain injury."};
+                  "(CRASH-2). No Ringer's lactate in brain injury.",
+                  "The protocol gives plasma to red cells at least 1:2 early, fibrinogen if below",
+                  "1.5 g/l, ionised calcium kept normal, warming (European trauma guideline 2023)."};
+        rows.resize(7);  // rows 21 and 22 stay free but for the protocol
         EXPECT_EQ(trimmedRow(screen, 4), "Estimated Normal Blood Volume:  " + std::to_string(patient.bloodVolume) + " mls")
             << label;
+        // The class beside its ATLS class: class 4 is ATLS III.
+        const std::string classNamed = "class " + std::to_string(loss.lossClass) + " (ATLS " + loss.atls + ")";
+        EXPECT_TRUE(trimmedRow(screen, 5).ends_with(" " + std::to_string(loss.loss[p]) + " mls, " + classNamed))
+            << label << ": " << trimmedRow(screen, 5);
         EXPECT_TRUE(trimmedRow(screen, 6).ends_with(" " + deficit + " mls")) << label;
-        for (int k = 0; k < 5; ++k) {
+        // Rule 2 (no blood needed) only for class 1: ATLS II may need blood.
+        if (loss.lossClass == 1) {
+          EXPECT_EQ(trimmedRow(screen, 12), "2) When blood loss is < 20% of normal blood volume, volume replacement can be")
+              << label;
+          EXPECT_EQ(trimmedRow(screen, 13), " achieved without administering blood.") << label;
+        } else {
+          for (int row : {12, 13}) EXPECT_EQ(trimmedRow(screen, row), "") << label << " row " << row;
+        }
+        for (int k = 0; k < 7; ++k) {
           EXPECT_EQ(trimmedRow(screen, 16 + k), rows[k]) << label << " row " << 16 + k;
           // Each row is whole: nothing runs into column 80 or the next row.
           EXPECT_EQ(screen.row(16 + k).back(), ' ') << label << " row " << 16 + k;
         }
-        for (int row : {21, 22}) EXPECT_EQ(trimmedRow(screen, row), "") << label << " row " << row;
 
         // No volume but the estimates, the blood share and the fixed steps of
         // the protocols: no multiple of the deficit is offered as a dose.
@@ -188,10 +205,21 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsBloodF
           EXPECT_EQ(record.text.find(gone), std::string::npos) << label << " record: " << gone;
         }
 
-        // The record: the blood share for a bleeding of class 3 or more, and
-        // the advice as the rows show it, joined by single blanks.
+        // The record: the class in ATLS terms in its summary and class line,
+        // the blood share for a bleeding of class 3 or more, and the advice as
+        // the rows show it, joined by single blanks.
+        EXPECT_NE(record.text.find("\nsummary: blood volume " + std::to_string(patient.bloodVolume) + " ml, " +
+                                   classNamed + ", loss "),
+                  std::string::npos)
+            << label << ":\n"
+            << record.text;
+        EXPECT_NE(record.text.find("\nvolume loss class: " + std::to_string(loss.lossClass) + " (ATLS " + loss.atls +
+                                   ")\n"),
+                  std::string::npos)
+            << label;
         std::string joined;
-        for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
+        for (const std::string& row : rows)
+          if (!row.empty()) joined += (joined.empty() ? "" : " ") + row;
         EXPECT_NE(record.text.find("\nestimated volume replacement: " + deficit + " ml\nhemorrhage: " +
                                    (hemorrhage == 'y' ? "yes" : "no") + "\n" +
                                    (blood ? "blood share: " + std::to_string(loss.bloodShare[p]) + " ml (about " +

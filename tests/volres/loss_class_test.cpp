@@ -56,7 +56,7 @@ TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
   EXPECT_EQ(typing.cursorRow(), 23);
   EXPECT_EQ(typing.cursorColumn(), 2);
   // Accepted: the results screen.
-  EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls");
+  EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :       > 1750 mls, class 5 (ATLS IV)");
   EXPECT_EQ(result.screen.bells(), 6);
 }
 
@@ -70,20 +70,20 @@ TEST(LossClass, EveryTextOfAClassIsCostedAsThatClassAndOnlyClassFiveIsMarked) {
     const char* replacement;
   };
   const Case cases[] = {
-      {man, "3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, " 3", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, "3 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, "03", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, "3.0", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, " 4 ", "Estimated Volume Loss :         1450 mls", "Estimated Volume Replacement :  1450 mls"},
-      {man, "5", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
-      {man, "5.0", "Estimated Volume Loss :       > 1690 mls", "Estimated Volume Replacement :  2420 mls"},
-      {man, "02", "Estimated Volume Loss :          970 mls", "Estimated Volume Replacement :   970 mls"},
-      {woman, "5", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {woman, "05", "Estimated Volume Loss :       > 1750 mls", "Estimated Volume Replacement :  2500 mls"},
-      {woman, "03", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
-      {woman, "4", "Estimated Volume Loss :         1500 mls", "Estimated Volume Replacement :  1500 mls"},
-      {woman, "1", "Estimated Volume Loss :         1000 mls", "Estimated Volume Replacement :  1000 mls"},
+      {man, "3", "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, " 3", "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, "3 ", "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, "03", "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, "3.0", "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, " 4 ", "Estimated Volume Loss :         1450 mls, class 4 (ATLS III)", "Estimated Volume Replacement :  1450 mls"},
+      {man, "5", "Estimated Volume Loss :       > 1690 mls, class 5 (ATLS IV)", "Estimated Volume Replacement :  2420 mls"},
+      {man, "5.0", "Estimated Volume Loss :       > 1690 mls, class 5 (ATLS IV)", "Estimated Volume Replacement :  2420 mls"},
+      {man, "02", "Estimated Volume Loss :          970 mls, class 2 (ATLS II)", "Estimated Volume Replacement :   970 mls"},
+      {woman, "5", "Estimated Volume Loss :       > 1750 mls, class 5 (ATLS IV)", "Estimated Volume Replacement :  2500 mls"},
+      {woman, "05", "Estimated Volume Loss :       > 1750 mls, class 5 (ATLS IV)", "Estimated Volume Replacement :  2500 mls"},
+      {woman, "03", "Estimated Volume Loss :         1500 mls, class 3 (ATLS III)", "Estimated Volume Replacement :  1500 mls"},
+      {woman, "4", "Estimated Volume Loss :         1500 mls, class 4 (ATLS III)", "Estimated Volume Replacement :  1500 mls"},
+      {woman, "1", "Estimated Volume Loss :         1000 mls, class 1 (ATLS I)", "Estimated Volume Replacement :  1000 mls"},
   };
   for (const Case& c : cases) {
     const auto result = runSession(volres, toHelpQuestion(c.patient, c.typed));
@@ -119,7 +119,7 @@ TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheSameRow) {
     EXPECT_EQ(again.cursorRow(), 23) << label;
     EXPECT_EQ(again.cursorColumn(), 1) << label;
     // The class typed after it is taken.
-    EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :         1450 mls") << label;
+    EXPECT_EQ(trimmedRow(result.screen, 5), "Estimated Volume Loss :         1450 mls, class 3 (ATLS III)") << label;
   }
 }
 

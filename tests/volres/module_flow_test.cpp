@@ -116,7 +116,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   const std::size_t firstProtocol = declined.keys().size() + protocol.keys().size() - 1;
   const Screen& last = result.atKeys.back();
   EXPECT_EQ(last.dump(), result.atKeys[firstProtocol].dump());
-  EXPECT_EQ(trimmedRow(last, 17), "early, about 5 units for the 70% blood share of the deficit (1750 ml).");
+  EXPECT_EQ(trimmedRow(last, 17), "early. The deficit's blood share (70%): 1750 ml, about 5 units; not an order.");
 }
 
 // A keyboard that plays one pass to its closing prompt over and over,

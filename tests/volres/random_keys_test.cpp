@@ -36,16 +36,20 @@ class VolresWaits {
     }
     // The results and the protocol, later prompts first.
     const auto results = [](const char* wait) { return Layout(wait).text(1, 1).text(4, 6); };
-    if (startsWith(screen, 23, 1, "Press <M> for main menu or <R> to repeat this section. "))
-      return results("closing").text(7, 7).text(9, 13).text(15, 15).text(16, 20, 80).upToCursor(23);
+    // The measurement screen: title, heading and the summary lines.
+    const auto measurements = [](const char* wait) { return Layout(wait).text(1, 1).text(6, 6).text(8, 11); };
+    if (startsWith(screen, 23, 1, "Press <M> for main menu or <R> to repeat this section. ")) {
+      // A child's weight ends the pass on the measurement screen.
+      if (startsWith(screen, 6, 1, "To determine the estimated blood volume"))
+        return measurements("adults only").text(15, 16).upToCursor(23);
+      return results("closing").text(7, 7).text(9, 13).text(15, 15).text(16, 22, 80).upToCursor(23);
+    }
     if (startsWith(screen, 18, 1, "Is the low intravascular volume"))
       return results("hemorrhage").text(18, 18, 63);
     if (startsWith(screen, 12, 1, " Press <R> to repeat or ANY KEY for Main Menu"))
       return results("declined").text(12, 12, 45);
     if (startsWith(screen, 12, 1, "Would you like help designing"))
       return results("help").text(12, 12).text(13, 13, 21);
-    // The measurement screen: title, heading and the summary lines.
-    const auto measurements = [](const char* wait) { return Layout(wait).text(1, 1).text(6, 6).text(8, 11); };
     if (startsWith(screen, 15, 1, "clinical criteria."))
       return measurements("blood volume").text(12, 12).text(14, 14).upToCursor(15);
     if (startsWith(screen, 21, 1, "Press the key corresponding"))
@@ -108,7 +112,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   randomKeys.fullLinesAt = "class";
   // The streams must reach every prompt and the exits, not only run out.
   randomKeys.mustReach = {"introduction", "inches", "centimetres", "pounds", "kilograms", "sex", "obesity",
-                          "confirmation", "correction", "blood volume", "class", "help", "declined", "hemorrhage",
+                          "confirmation", "correction", "adults only", "blood volume", "class", "help", "declined", "hemorrhage",
                           "closing"};
 
   runRandomKeys(randomKeys);

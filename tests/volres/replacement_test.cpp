@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blood_volume.h"
 #include "numbers.h"
 
 namespace lytes::test {
@@ -83,19 +84,36 @@ TEST(FluidPlan, BloodFirstOnlyForABleedingOfClassThreeOrMore) {
 
 TEST(FluidPlan, RowsNameTheNumbersWithoutPadding) {
   const ReplacementRows major = replacementRows(FluidPlan::majorHemorrhage, 450, {50, 225, 1});
-  EXPECT_EQ(major[1], "early, about 1 unit for the 50% blood share of the deficit (225 ml).");
+  EXPECT_EQ(major[1], "early. The deficit's blood share (50%): 225 ml, about 1 unit; not an order.");
   const ReplacementRows boluses = replacementRows(FluidPlan::boluses, 12500, {});
   EXPECT_EQ(boluses[2], "Deficit to guide the total: 12500 ml (NICE CG174). No Ringer's lactate in TBI.");
   // The widest number still leaves column 80 free.
   EXPECT_LE(boluses[2].size(), 79u);
+  // So does the largest blood share: the tallest, heaviest man, class 5.
+  const float replacement = volumeShare(normalBloodVolume(242, 399, false, false), lossFractions(5).replacement);
+  const BloodShare largest = bloodShareFor(true, 5, replacement);
+  EXPECT_GE(largest.units, 10);
+  for (const std::string& row : replacementRows(FluidPlan::majorHemorrhage, replacement, largest))
+    EXPECT_LE(row.size(), 79u) << row;
+}
+
+TEST(LossClass, NamesTheAtlsClassItStandsFor) {
+  const char* const named[] = {"class 1 (ATLS I)", "class 2 (ATLS II)", "class 3 (ATLS III)", "class 4 (ATLS III)",
+                               "class 5 (ATLS IV)"};
+  for (int lossClass = 1; lossClass <= 5; ++lossClass) {
+    EXPECT_EQ(lossClassText(lossClass), named[lossClass - 1]);
+    EXPECT_EQ("class " + classWithAtls(lossClass), named[lossClass - 1]);
+    // Rule 2 (no blood needed) for class 1 alone: ATLS II may need blood.
+    EXPECT_EQ(needsNoBlood(lossClass), lossClass == 1) << lossClass;
+  }
 }
 
 TEST(ResultLines, MarkOnlyTheExactClassFive) {
   EXPECT_EQ(normalBloodVolumeLine(5000), "Estimated Normal Blood Volume:  5000 mls");
-  EXPECT_EQ(volumeLossLine(1500, 3), "Estimated Volume Loss :         1500 mls");
-  EXPECT_EQ(volumeLossLine(1750, 5), "Estimated Volume Loss :       > 1750 mls");
-  EXPECT_EQ(volumeLossLine(1750, 4), "Estimated Volume Loss :         1750 mls");
-  EXPECT_EQ(volumeLossLine(500, 1), "Estimated Volume Loss :          500 mls");
+  EXPECT_EQ(volumeLossLine(1500, 3), "Estimated Volume Loss :         1500 mls, class 3 (ATLS III)");
+  EXPECT_EQ(volumeLossLine(1750, 5), "Estimated Volume Loss :       > 1750 mls, class 5 (ATLS IV)");
+  EXPECT_EQ(volumeLossLine(1750, 4), "Estimated Volume Loss :         1750 mls, class 4 (ATLS III)");
+  EXPECT_EQ(volumeLossLine(500, 1), "Estimated Volume Loss :          500 mls, class 1 (ATLS I)");
   EXPECT_EQ(volumeReplacementLine(2500), "Estimated Volume Replacement :  2500 mls");
   EXPECT_EQ(hemorrhageLine(true), "Volume loss is due to hemorrhage.       ");
   EXPECT_EQ(hemorrhageLine(false), "Volume loss is not due to hemorrhage.   ");
