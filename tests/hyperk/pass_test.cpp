@@ -45,7 +45,8 @@ TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveAsksTheEcg) {
       EXPECT_EQ(screen.cursorColumn(), 68) << c.typed;
       EXPECT_EQ(screen.text(20, 1, static_cast<int>(potassiumPrompt.size())), potassiumPrompt) << c.typed;
       for (int row = 2; row <= 24; ++row) {
-        if (row != 20 && row != 21) EXPECT_EQ(trimmedRow(screen, row), "") << c.typed << " row " << row;
+        if (row == 20 || row == 21) continue;
+        EXPECT_EQ(trimmedRow(screen, row), "") << c.typed << " row " << row;
       }
     }
   }
