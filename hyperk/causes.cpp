@@ -11,11 +11,6 @@ namespace lytes {
 namespace {
 const std::string choicePrompt = "Enter the number of your choice and press RETURN ";
 
-// From this measured potassium (meq/l) on, the rise is an emergency whatever
-// its cause; from the lower one it is moderate, and a value put down to the
-// sample is checked at once (UK Kidney Association bands, 2023).
-constexpr double emergencyPotassium = 6.5;
-constexpr double moderatePotassium = 6.0;
 // Below this pH the correction for acidemia, drawn from a handful of
 // patients, is not valid; organic acidoses shift little potassium anyway.
 constexpr double lowestCorrectablePh = 7.0;
@@ -80,11 +75,14 @@ bool Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::showUrgency() {
-  emergencyShown = measuredPotassium >= emergencyPotassium;
-  if (emergencyShown)
+  if (ecg == EcgFinding::changes)
+    urgencyLine = "ECG changes of hyperkalemia are an emergency whatever the cause (UKKA 2023).";
+  else if (measuredPotassium >= emergencyPotassium && ecg == EcgFinding::noChanges)
+    urgencyLine = "K+ >= 6.5 is an emergency, normal ECG or not: treat unless proven spurious.";
+  else if (measuredPotassium >= emergencyPotassium)
     urgencyLine = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
   else if (isRedistributionCause(cause->code))
-    urgencyLine = "A shift is still the patient's own high K+: treat it (answer Y).";
+    urgencyLine = "A shift is still the patient's own high K+: the therapy screens follow.";
   else if (measuredPotassium >= moderatePotassium)
     urgencyLine = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
   if (urgencyLine.empty()) return;

@@ -12,6 +12,11 @@ constexpr double implausiblyLowPotassium = 1.5;
 // The normal-range or low-potassium statement, one sentence a row.
 constexpr ScreenPosition statementAt{15, 1};
 constexpr ScreenPosition confirmationAt{20, 1};
+// The ECG question under the typed potassium, and the reminder of an ECG not
+// yet done on the bottom row, under the prompts of the screen it is shown on.
+constexpr int ecgQuestionRow = 21;
+constexpr ScreenPosition ecgQuestionAt{ecgQuestionRow, 1};
+constexpr ScreenPosition ecgReminderAt{24, 1};
 // The screen's own question ends before column 16 of row 3.
 constexpr ScreenPosition causeQuestionAt{3, 16};
 // The rows of the closing prompts, blanked whole before them.
@@ -40,12 +45,18 @@ void Hyperkalemia::runPass() {
     if (confirmNormalPotassium()) askShortRepeatOrMenu();
     return;
   }
-  const bool causePresent = askCausePresent();
-  if (causePresent) {
+  askEcg();
+  if (isEmergency()) treatEmergencyFirst();
+  if (askCausePresent()) {
     assessCauses();
     concludePass();
+    if (offerDifferential())
+      showTrueHyperkalemia();
+    else if (therapyDueWithoutDifferential())
+      showTherapyScreensLeft();
+  } else {
+    showTrueHyperkalemia();
   }
-  if (!causePresent || offerTrueHyperkalemia()) showTrueHyperkalemia();
   askRepeatOrMenu();
 }
 
@@ -56,10 +67,12 @@ void Hyperkalemia::startPass() {
   findingText.clear();
   console_.showTitleBar();
   labItems.initLabItems();
+  ecg = EcgFinding::notAsked;
+  ecgReminderDue = false;
+  causePresent.reset();
   cause.reset();
   passConclusion.clear();
   urgencyLine.clear();
-  emergencyShown = false;
   therapyScreensShown = 0;
 
   labItems.enterLabValue(measuredPotassiumItem);
@@ -103,18 +116,62 @@ void Hyperkalemia::stateHypokalemia() {
   }
 }
 
+void Hyperkalemia::askEcg() {
+  // The whole row, so that nothing shown under the entry stays beside it.
+  console_.clearRows(ecgQuestionRow, ecgQuestionRow);
+  switch (console_.askChoice(ecgQuestionAt, "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet", false,
+                             "YNE")) {
+    case 'Y':
+      ecg = EcgFinding::changes;
+      break;
+    case 'N':
+      ecg = EcgFinding::noChanges;
+      break;
+    default:
+      ecg = EcgFinding::notDoneYet;
+      ecgReminderDue = true;
+  }
+}
+
+bool Hyperkalemia::isEmergency() const {
+  return measuredPotassium > upperNormalPotassium &&
+         (measuredPotassium >= emergencyPotassium || ecg == EcgFinding::changes);
+}
+
+void Hyperkalemia::treatEmergencyFirst() {
+  showTherapyScreen(firstTherapyScreen);
+  // The emergency and its treatment are the conclusion until the causes
+  // (or true hyperkalemia) take their place.
+  passConclusion = "emergency treatment shown first; cause not yet assessed";
+  concludePass();
+  askContinueOrMenu();
+}
+
+void Hyperkalemia::showEcgReminder() {
+  if (!ecgReminderDue) return;
+  ecgReminderDue = false;
+  console_.locate(ecgReminderAt);
+  console_.print(ecgReminder);
+}
+
 bool Hyperkalemia::askCausePresent() {
   console_.clearScreen();
   console_.showScreenFile("Highk-rd.scr");
-  return console_.askChoice(causeQuestionAt, "(Y/N)", true, "YN") == 'Y';
+  showEcgReminder();
+  causePresent = console_.askChoice(causeQuestionAt, "(Y/N)", true, "YN") == 'Y';
+  return *causePresent;
 }
 
-bool Hyperkalemia::offerTrueHyperkalemia() {
+bool Hyperkalemia::offerDifferential() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
   console_.clearRows(firstPromptRow, lastPromptRow);
   console_.offerKeys({"Y", "N"});
-  return isKey(console_.askKey(offerAt, "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"),
-               'Y');
+  return isKey(console_.askKey(offerAt, "Do you want a differential diagnosis of true hyperkalemia? (Y/N)"), 'Y');
+}
+
+bool Hyperkalemia::therapyDueWithoutDifferential() const {
+  return measuredPotassium >= moderatePotassium || ecg == EcgFinding::changes ||
+         (cause && isRedistributionCause(cause->code));
 }
 
 void Hyperkalemia::showTrueHyperkalemia() {
@@ -127,15 +184,22 @@ void Hyperkalemia::showTrueHyperkalemia() {
     concludePass();
   }
   askContinueOrMenu();
-  showTherapyScreen("Highkrx1.scr");
-  askContinueOrMenu();
+  showTherapyScreensLeft();
+}
+
+void Hyperkalemia::showTherapyScreensLeft() {
+  if (therapyScreensShown == 0) {
+    showTherapyScreen(firstTherapyScreen);
+    askContinueOrMenu();
+  }
   // The repeat prompt that follows blanks the prompt rows: only the lines
   // above them stay.
-  showTherapyScreen("Highkrx2.scr");
+  if (therapyScreensShown == 1) showTherapyScreen(secondTherapyScreen);
 }
 
 void Hyperkalemia::showTherapyScreen(std::string_view name) {
   console_.showScreenFile(name);
+  showEcgReminder();
   ++therapyScreensShown;
   pass_.setSummary(passSummary());
 }

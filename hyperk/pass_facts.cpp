@@ -1,7 +1,7 @@
 // The facts of a hyperk pass for the record: the potassium and what it was
-// found to be, the cause with the pH and corrected potassium, the conclusion
-// whether the differential diagnosis and therapy were asked for, and the
-// screens shown; and the line that sums them up.
+// found to be, the ECG, the emergency, the cause with the pH and corrected
+// potassium, the conclusion, whether the differential diagnosis was asked
+// for, and the screens shown; and the line that sums them up.
 #include <string>
 #include <vector>
 
@@ -24,9 +24,11 @@ PassSummary Hyperkalemia::passSummary() const {
     finding = measuredPotassium <= highestHypokalemicPotassium ? "below the normal range" : "within the normal range";
   else if (cause)
     finding = cause->finding.ends_with('.') ? cause->finding.substr(0, cause->finding.size() - 1) : cause->finding;
-  else
+  else if (causePresent)
     finding = "no cause";
-  std::string tail = emergencyShown ? "; emergency" : "";
+  else
+    finding = "cause not yet assessed";
+  std::string tail = isEmergency() ? "; emergency" : "";
   if (therapyScreensShown == 2) tail += "; therapy screens shown";
   if (therapyScreensShown == 1) tail += "; therapy screen 1 of 2 shown";
   return {values + "; ", finding, tail};
@@ -42,7 +44,12 @@ RecordFacts Hyperkalemia::passFacts() const {
                                       : "within the normal range"});
   std::string causeFinding;
   if (high) {
-    facts.push_back({"cause present", cause ? "yes" : "no"});
+    facts.push_back({"ECG", ecg == EcgFinding::changes     ? "changes"
+                            : ecg == EcgFinding::noChanges ? "no changes"
+                                                           : "not done yet"});
+    if (ecg == EcgFinding::notDoneYet) facts.push_back({"ECG advice", std::string(ecgReminder)});
+    if (isEmergency()) facts.push_back({"emergency", emergencyReason()});
+    if (causePresent) facts.push_back({"cause present", *causePresent ? "yes" : "no"});
     if (cause) facts.push_back({"cause", causeFinding = cause->finding});
   }
   labItems.addToFacts(facts, phItem);
@@ -54,9 +61,16 @@ RecordFacts Hyperkalemia::passFacts() const {
   if (!urgencyLine.empty()) facts.push_back({"urgency", urgencyLine});
   // Offered after a cause was chosen, and then "asked for" when the screen
   // comes (showTrueHyperkalemia); shown at once when there was none.
-  if (high) facts.push_back({std::string(differentialFact), cause ? "not asked for" : "shown without asking"});
+  if (causePresent) facts.push_back({std::string(differentialFact), cause ? "not asked for" : "shown without asking"});
   facts.push_back(PassRecord::screensShown());
   return facts;
+}
+
+std::string Hyperkalemia::emergencyReason() const {
+  if (!isEmergency()) return "";
+  const bool high = measuredPotassium >= emergencyPotassium;
+  if (ecg == EcgFinding::changes) return high ? "K+ >= 6.5 with ECG changes" : "ECG changes";
+  return "K+ >= 6.5";
 }
 
 }  // namespace lytes

@@ -227,7 +227,7 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       // Causes 5-9 of a high potassium are real hyperkalemia.
       {"Highk-rd.scr", "emergency: k+ >= 6.5 meq/l or any ecg change - treat first (ukka 2023)"},
       {"Highk-rd.scr", "redistribution (5-9)"},
-      {"Highk-rd.scr", "this is the patient's own high k+ and needs treatment: answer y to the therapy question"},
+      {"Highk-rd.scr", "this is the patient's own high k+ and needs treatment: the therapy screens follow the findings"},
       {"Highk-rd.scr", "edta contamination (high k+ with very low ca)"},
       {"Highk-rd.scr", "drawn above a k+ drip"},
       // In leukocytosis heparin plasma can read high too.

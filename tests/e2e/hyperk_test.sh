@@ -1,8 +1,10 @@
 #!/bin/bash
 # hyperk in a real terminal: Esc's question over the bottom row, a normal
-# potassium and a new pass, then acidemia with the corrected potassium, the
-# three screens of true hyperkalemia, and "M" (or Esc twice) handing over to
-# the menu with the terminal as it was.
+# potassium and a new pass, then an emergency with no ECG yet: the first
+# therapy screen before the causes, acidemia with the corrected potassium,
+# the differential diagnosis and the second therapy screen (the first not
+# again), and "M" (or Esc twice) handing over to the menu with the terminal
+# as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 SCREENS="$BUILD_DIR/share/lytes/screens"
@@ -11,6 +13,7 @@ potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
 back_question="Back to the menu? Esc or Y: yes; any other key: no."
 continue_row="      Press <M> for Main Menu or <ANY KEY> to continue."
 repeat_row="          Press <M> for Main Menu or <ANY KEY> to repeat."
+ecg_question="12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet"
 
 # Line $2 of screen text file $1 as the pane shows it (trailing blanks dropped).
 file_line() { sed -n "${2}p" "$SCREENS/$1" | sed 's/ *$//'; }
@@ -63,11 +66,26 @@ expect_row 20 "$potassium_prompt"
 expect_row 3 ""
 pass "normal potassium, then a new pass"
 
-# Above 5: the causes screen with (Y/N) at row 3, column 16.
+# Above 5: the ECG is asked under the typed value. From 6.5 the first therapy
+# screen comes before the causes; "no ECG yet" asks for one on its bottom row.
 send_text "6.5"
+send Enter
+wait_for "$ecg_question"
+expect_row 20 "${potassium_prompt}6.5"
+expect_row 21 "$ecg_question"
+[ "$(pane_format '#{cursor_x},#{cursor_y}')" = "67,20" ] || fail "the cursor is not one blank past the ECG question"
+send e
+wait_for "$(file_line Highkrx1.scr 1)"
+expect_row 22 "$(file_line Highkrx1.scr 22)"
+expect_row 23 "$continue_row"
+expect_row 24 "No ECG yet: do a 12-lead ECG now."
+pass "an emergency: the first therapy screen before the causes, with the ECG asked for"
+
+# Then the causes screen with (Y/N) at row 3, column 16.
 send Enter
 wait_for "$(file_line Highk-rd.scr 1)"
 [ "$(row 3 | cut -c16-20)" = "(Y/N)" ] || fail "no (Y/N) at row 3, column 16"
+expect_row 24 ""
 send y
 wait_for "Enter the number of your choice and press RETURN"
 [ "$(row 22 | cut -c7-55)" = "Enter the number of your choice and press RETURN" ] || fail "choice prompt not at row 22, column 7"
@@ -77,7 +95,7 @@ wait_for "Enter the serum pH and press RETURN"
 expect_row 8 "Acidemia (pH < 7.38) is present."
 send_text "7.2"
 send Enter
-wait_for "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)"
+wait_for "Do you want a differential diagnosis of true hyperkalemia? (Y/N)"
 expect_row 3 "measured serum potassium:      6.5 meq/l"
 expect_row 4 "corrected serum potassium:     5.4 meq/l"
 expect_row 6 "serum pH:                      7.2"
@@ -87,20 +105,16 @@ expect_row 10 "The hyperkalemia cannot totally be accounted for by redistributio
 expect_row 12 "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."
 pass "acidemia with the corrected potassium"
 
-# The three screens of true hyperkalemia; Enter goes on at a continue prompt.
+# The differential diagnosis, then only the therapy screen not yet shown.
 send y
 wait_for "$(file_line Highk-dx.scr 1)"
 expect_row 22 "$(file_line Highk-dx.scr 22)"
-expect_row 23 "$continue_row"
-send Enter
-wait_for "$(file_line Highkrx1.scr 1)"
-expect_row 22 "$(file_line Highkrx1.scr 22)"
 expect_row 23 "$continue_row"
 send x
 wait_for "$(file_line Highkrx2.scr 1)"
 expect_row 16 "$(file_line Highkrx2.scr 16)"
 expect_row 20 "$repeat_row"
-pass "the screens of true hyperkalemia"
+pass "the differential diagnosis and the second therapy screen, the first not again"
 
 send M
 wait_for "STAND-IN orla STARTED"

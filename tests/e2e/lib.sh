@@ -203,14 +203,21 @@ hyperk_normal_potassium() {
   send y
 }
 
-# A hyperk pass to the prompt after its conclusion: a potassium of 7 with no
-# cause of pseudohyperkalemia or redistribution.
+# A hyperk pass to the prompt after its conclusion as true hyperkalemia: a
+# potassium of 7 with a normal ECG, the emergency's first therapy screen, and
+# no cause of pseudohyperkalemia or redistribution.
 hyperk_to_its_conclusion() {
   wait_for "Enter the measured serum potassium in meq/l and press RETURN"
   send_text 7
   send Enter
-  wait_for "(Y/N)"
+  wait_for "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet"
   send n
+  wait_for "THERAPY OF HYPERKALEMIA (1 of 2)"
+  wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
+  send Space
+  wait_for "Cause present? (Y/N)"
+  send n
+  wait_for "TRUE HYPERKALEMIA: DIFFERENTIAL DIAGNOSIS"
   wait_for "Press <M> for Main Menu or <ANY KEY> to continue."
 }
 

@@ -66,10 +66,11 @@ hyperk_to_its_conclusion
 kill -HUP "$(pane_process "$BIN/hyperk")"
 wait_for_exit
 expect_status 129
+rx1_title=$(head -1 "$BUILD_DIR/share/lytes/screens/Highkrx1.scr" | sed 's/ *$//; s/  */ /g')
 rd_title=$(head -1 "$BUILD_DIR/share/lytes/screens/Highk-rd.scr" | sed 's/ *$//; s/  */ /g')
 dx_title=$(head -1 "$BUILD_DIR/share/lytes/screens/Highk-dx.scr" | sed 's/ *$//; s/  */ /g')
 grep -qx "conclusion: true hyperkalemia" hangup.txt || fail "no conclusion in: $(cat hangup.txt)"
-grep -qxF "screens shown: $rd_title; $dx_title" hangup.txt || fail "screens: $(grep screens hangup.txt)"
+grep -qxF "screens shown: $rx1_title; $rd_title; $dx_title" hangup.txt || fail "screens: $(grep screens hangup.txt)"
 [ "$(tail -2 hangup.txt | head -1)" = "decision support: not a prescription" ] && [ -z "$(tail -1 hangup.txt)" ] ||
   fail "the block is not whole: $(cat hangup.txt)"
 [ "$(grep -c ' hyperk$' hangup.txt)" = 1 ] || fail "not one block: $(cat hangup.txt)"

@@ -16,8 +16,10 @@ lines "give 40 meq KCl IV push" >"$E2E_DIR/highk-rd.scr"
 ln -s /etc/passwd "$E2E_DIR/Highk-rd.scr"
 run_in_pane "$BIN/hyperk"
 wait_for "Enter the measured serum potassium in meq/l and press RETURN"
-send_text 6.5
+send_text 6
 send Enter
+wait_for "12-lead ECG: changes of hyperkalemia?"
+send n
 wait_for "$(first_line Highk-rd.scr)"
 capture | grep -q "give 40 meq" && fail "the planted file was shown"
 capture | grep -q "root:" && fail "the linked file was shown"

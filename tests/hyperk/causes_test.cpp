@@ -42,7 +42,7 @@ TEST(Causes, EachCauseShowsItsFindingOnRow8AndItsMechanismOnRow10) {
   for (const Case& c : cases) {
     const bool acidemia = c.keys[0] == '5';
     // For acidemia a potassium that the pH explains: 5.5 at pH 7.3 corrects to 5.0.
-    const auto result = runHyperk(Script(acidemia ? "5.5\ry" : "6.5\ry").type(c.keys));
+    const auto result = runHyperk(toCausesScreen(acidemia ? "5.5" : "6.5").type("y").type(c.keys));
     const Screen& screen = result.screen;
     ASSERT_TRUE(result.ranOut()) << c.keys;
     EXPECT_EQ(screen.row(1), rowWith("", 31, " Hyperkalemia ")) << c.keys;
@@ -61,7 +61,7 @@ TEST(Causes, EachCauseShowsItsFindingOnRow8AndItsMechanismOnRow10) {
 }
 
 TEST(Causes, ARefusedChoiceRingsAndIsAskedAgainInPlace) {
-  const Script highScreen("6.5\rx");
+  const Script highScreen = toCausesScreen("6.5").type("x");
   const Script refused = Script(highScreen).type("y\r0\r10\rabc\r");
   const auto result = runHyperk(Script(refused).type(" 3 \r"));
   const Screen& asked = screenAfter(result, refused);
@@ -95,7 +95,7 @@ TEST(Acidemia, AsksThePhAndShowsTheCorrectedPotassiumWithWhatItExplains) {
       {"6", "5.5", nullptr, "  5.5", false},
   };
   for (const Case& c : cases) {
-    const Script toPh = Script(c.measured).type("\ry5\r");
+    const Script toPh = toCausesScreen(c.measured).type("y5\r");
     // A pH of 7.38 is refused first.
     const Script script = Script(toPh).type("7.38\r").type(c.ph).enter();
     const auto result = runHyperk(script);
@@ -136,31 +136,43 @@ struct KeptRecord : RecordSink {
   }
 };
 
-TEST(Urgency, AnEmergencyFrom65AShiftStillToTreatAndASampleCheckedFrom60AreSaidAboveTheQuestion) {
+TEST(Urgency, AnEmergencyFrom65OrWithEcgChangesAShiftStillToTreatAndASampleCheckedFrom60AreSaidAboveTheQuestion) {
   const std::string emergency = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
-  const std::string shift = "A shift is still the patient's own high K+: treat it (answer Y).";
+  const std::string emergencyNormalEcg =
+      "K+ >= 6.5 is an emergency, normal ECG or not: treat unless proven spurious.";
+  const std::string ecgChanges = "ECG changes of hyperkalemia are an emergency whatever the cause (UKKA 2023).";
+  const std::string shift = "A shift is still the patient's own high K+: the therapy screens follow.";
   const std::string moderate = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
   struct Case {
     const char* measured;
+    const char* ecg;
     const char* cause;  // with the pH for acidemia
     std::string row12;
   };
   const Case cases[] = {
-      // Put down to the sample (causes 1-4): checked at once from 6.0.
-      {"5.9", "1\r", ""},          {"6.0", "1\r", moderate},  {"6.4", "2\r", moderate},
-      {"6.0", "3\r", moderate},    {"6.4", "4\r", moderate},  {"5.9", "4\r", ""},
-      {"6.5", "1\r", emergency},   {"5.01", "4\r", ""},
-      {"5.9", "7\r", shift},       {"6.4", "5\r7.3\r", shift}, {"6.5", "5\r7.3\r", emergency},
-      {"6.4", "7\r", shift},       {"6.5", "7\r", emergency},   {"10", "9\r", emergency},
+      // No ECG yet. Put down to the sample (causes 1-4): checked at once from 6.0.
+      {"5.9", "e", "1\r", ""},          {"6.0", "e", "1\r", moderate},  {"6.4", "e", "2\r", moderate},
+      {"6.0", "e", "3\r", moderate},    {"6.4", "e", "4\r", moderate},  {"5.9", "e", "4\r", ""},
+      {"6.5", "e", "1\r", emergency},   {"5.01", "e", "4\r", ""},
+      {"5.9", "e", "7\r", shift},       {"6.4", "e", "5\r7.3\r", shift}, {"6.5", "e", "5\r7.3\r", emergency},
+      {"6.4", "e", "7\r", shift},       {"6.5", "e", "7\r", emergency},   {"10", "e", "9\r", emergency},
       // The measured potassium decides, not the corrected one.
-      {"6.5", "5\r6.0\r", emergency},
+      {"6.5", "e", "5\r6.0\r", emergency},
+      // A normal ECG changes nothing but the words of the emergency.
+      {"6.5", "n", "1\r", emergencyNormalEcg}, {"6.8", "n", "7\r", emergencyNormalEcg},
+      {"6.0", "n", "3\r", moderate},           {"5.9", "n", "7\r", shift},
+      {"5.9", "n", "3\r", ""},
+      // ECG changes are an emergency at any potassium above 5, whatever the cause.
+      {"5.01", "y", "4\r", ecgChanges}, {"5.9", "y", "3\r", ecgChanges}, {"6.4", "y", "7\r", ecgChanges},
+      {"6.8", "y", "1\r", ecgChanges},
   };
   for (const Case& c : cases) {
-    const std::string label = std::string(c.measured) + " cause " + c.cause;
-    // "n" at the offer: the pass ends, and its block is kept.
+    const std::string label = std::string(c.measured) + " ECG " + c.ecg + " cause " + c.cause;
+    // "n" at the offer, then past a therapy screen where one is due: the pass
+    // ends, and its block is kept.
     KeptRecord record;
-    const Script keys = Script(c.measured).type("\ry").type(c.cause);
-    const auto result = runSession([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n"),
+    const Script keys = toCausesScreen(c.measured, c.ecg).type("y").type(c.cause);
+    const auto result = runSession([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n "),
                                    packageScreens(), &record);
     const Screen& screen = screenAfter(result, keys);
     EXPECT_EQ(trimmedRow(screen, 12), c.row12) << label;

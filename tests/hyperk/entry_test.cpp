@@ -70,11 +70,11 @@ TEST(Leftovers, NothingOfAnEarlierTextStaysBesideALaterPrompt) {
     std::string text;  // trailing blanks aside
   };
   const Case cases[] = {
-      {"question declined", Script("7.5\ry7\rN"), 17, ""},
+      {"question declined", Script("7.5\rn y7\rN"), 17, ""},
       {"confirmation after a long entry", Script(longPotassium.substr(0, 19)).enter(), 20, "Is this correct? (Y/N)"},
       {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20,
 repeatShown},
-      {"question after a long pH", Script("7.5\ry5\r").type(longPh).enter(), 20, ""},
+      {"question after a long pH", Script("7.5\rn y5\r").type(longPh).enter(), 20, ""},
   };
   for (const Case& c : cases) {
     const auto result = runHyperk(c.keys);

@@ -13,13 +13,22 @@ namespace lytes::test {
 inline const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 inline const std::string phPrompt = "Enter the serum pH and press RETURN";
 inline const std::string choicePrompt = "Enter the number of your choice and press RETURN ";
-inline const std::string trueHyperkalemiaQuestion =
-    "Do you want a differential diagnosis and therapy of true hyperkalemia? (Y/N)";
+inline const std::string trueHyperkalemiaQuestion = "Do you want a differential diagnosis of true hyperkalemia? (Y/N)";
+inline const std::string ecgQuestion = "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet";
+inline const std::string ecgReminder = "No ECG yet: do a 12-lead ECG now.";
 inline const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
 inline const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
 
 inline SessionResult runHyperk(const Script& script) {
   return runSession(hyperkProgram.run, script);
+}
+
+/// From the potassium to the causes screen's "(Y/N)": the potassium, the ECG
+/// answer and, in an emergency (6.5 or more, or ECG changes), the key that
+/// goes on from the first therapy screen shown before it.
+inline Script toCausesScreen(const std::string& potassium, const std::string& ecg = "n") {
+  const bool emergency = std::stod(potassium) >= 6.5 || ecg == "y" || ecg == "Y";
+  return Script(potassium).enter().type(ecg).type(emergency ? " " : "");
 }
 
 /// The screen as it stood when the key after the keys of `before` was waited for.

@@ -17,7 +17,7 @@ std::string potassiumLine(const std::string& value) {
   return "measured serum potassium:" + std::string(4, ' ') + value + " meq/l";
 }
 
-TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveLeadsToTheCausesScreen) {
+TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveAsksTheEcg) {
   struct Case {
     const char* typed;  // entries, the last one accepted
     const char* shownAs;  // on the value line; empty when above normal
@@ -39,13 +39,31 @@ TEST(Pass, PotassiumOfFiveOrBelowIsConfirmedAndAboveFiveLeadsToTheCausesScreen) 
       EXPECT_EQ(screen.cursorRow(), 20) << c.typed;
       EXPECT_EQ(screen.cursorColumn(), 24) << c.typed;
     } else {
-      const ScreenLines lines = loadScreenFile("Highk-rd.scr", packageScreens());
-      EXPECT_EQ(screen.row(3), rowWith(lines[2], 16, "(Y/N)")) << c.typed;
-      EXPECT_EQ(screen.cursorRow(), 3) << c.typed;
-      EXPECT_EQ(screen.cursorColumn(), 22) << c.typed;
-      for (int row : {1, 2, 4, 12, 21, 22}) EXPECT_EQ(screen.row(row), rowWith(lines[row - 1], 1, "")) << row;
+      // Under the typed value, nothing else on the screen yet.
+      EXPECT_EQ(screen.row(21), rowWith("", 1, ecgQuestion)) << c.typed;
+      EXPECT_EQ(screen.cursorRow(), 21) << c.typed;
+      EXPECT_EQ(screen.cursorColumn(), 68) << c.typed;
+      EXPECT_EQ(screen.text(20, 1, static_cast<int>(potassiumPrompt.size())), potassiumPrompt) << c.typed;
+      for (int row = 2; row <= 24; ++row) {
+        if (row == 20 || row == 21) continue;
+        EXPECT_EQ(trimmedRow(screen, row), "") << c.typed << " row " << row;
+      }
     }
   }
+}
+
+TEST(Ecg, OnlyYNAndEAnswerAndNoChangesBelow65LeadsToTheCausesScreen) {
+  const Script asked("5.01\r");
+  const auto result = runHyperk(Script(asked).type("x1\rn"));
+  EXPECT_EQ(result.screen.bells(), 3);
+  const ScreenLines lines = loadScreenFile("Highk-rd.scr", packageScreens());
+  EXPECT_EQ(result.screen.row(3), rowWith(lines[2], 16, "(Y/N)"));
+  EXPECT_EQ(result.screen.cursorRow(), 3);
+  EXPECT_EQ(result.screen.cursorColumn(), 22);
+  for (int row : {1, 2, 4, 12, 21, 22}) EXPECT_EQ(result.screen.row(row), rowWith(lines[row - 1], 1, "")) << row;
+  EXPECT_EQ(trimmedRow(result.screen, 24), "");
+  for (const char* key : {"N", "n", "E", "e", "Y", "y"})
+    EXPECT_EQ(runHyperk(Script(asked).type(key)).screen.bells(), 0) << key;
 }
 
 TEST(Pass, PotassiumIsTypedOnRow20AfterThePromptAndStoredAsItsNumberText) {
@@ -98,11 +116,12 @@ TEST(ShortRepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
 const std::vector<Script> passKinds = {
     Script("4.5\ryr"),                // normal, then repeat
     Script("4\rn"),                   // not confirmed
-    Script("6.5\ry3\rn\r"),           // a cause, no screens of true hyperkalemia
-    Script("6.5\ry5\r7.2\rnx"),       // acidemia, corrected above normal
-    Script("6\ry5\r7.2\rN "),         // acidemia, corrected within normal
-    Script("7\rn\r\r\r"),             // the screens of true hyperkalemia
-    Script("9.9\ry9\ryxyz"),          // a cause, then the screens
+    Script("5.5\rey3\rn\r"),          // no ECG yet, a cause, no screens of true hyperkalemia
+    Script("6.5\rn y3\rn\r"),         // the emergency first, a cause, the therapy left
+    Script("6.5\rn y5\r7.2\rnx"),     // acidemia, corrected above normal
+    Script("6\rny5\r7.2\rN  "),       // acidemia, corrected within normal, the therapy
+    Script("7\rn n\r\r"),             // the emergency first, then true hyperkalemia
+    Script("9.9\ryxy9\ryxz"),         // ECG changes, a cause, then the screens
 };
 
 TEST(Passes, RepeatInOneRunWithNothingCarriedOver) {
@@ -121,9 +140,9 @@ TEST(Passes, RepeatInOneRunWithNothingCarriedOver) {
 }
 
 TEST(Passes, NothingOfAnEarlierPassShowsInTheNext) {
-  const Script acidemia("6.5\ry5\r7.2\r");  // corrected 5.4: no mechanism sentence
+  const Script acidemia = toCausesScreen("6.5").type("y5\r7.2\r");  // corrected 5.4: no mechanism sentence
   const Script firstPass = Script(acidemia).type("nr");
-  const Script secondPass = Script(firstPass).type("6.5\ry1\r");
+  const Script secondPass = Script(firstPass).then(toCausesScreen("6.5")).type("y1\r");
   const Script thirdPass = Script(secondPass).type("nr").then(acidemia);
   const auto result = runHyperk(thirdPass);
 

@@ -15,6 +15,8 @@ namespace {
 
 // The prompt a screen waits at, with what the screen may hold there.
 std::optional<Layout> layoutOf(const Screen& screen) {
+  // Under the potassium typed, the question of the ECG.
+  if (startsWith(screen, 21, 1, ecgQuestion)) return Layout("ECG").text(1, 1).text(20, 20).upToCursor(21);
   if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20);
   // The values and the finding of the acidemia cause stand above the entry.
   if (startsWith(screen, 20, 1, phPrompt)) return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20);
@@ -51,7 +53,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the exits, not only run out.
-  randomKeys.mustReach = {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
+  randomKeys.mustReach = {"potassium", "ECG", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
                           "question", "causes screen"};
 
   runRandomKeys(randomKeys);

@@ -11,9 +11,10 @@
 namespace lytes::test {
 namespace {
 
-// The two ways in: "N" on the causes screen, or a cause and then "Y".
-const Script byNoCause("6.5\rn");
-const Script byCauseThenYes("6.5\ry1\ry");
+// The two ways in: "N" on the causes screen, or a cause and then "Y"; below
+// 6.5 with a normal ECG, where no therapy screen comes first.
+const Script byNoCause("6.4\rnn");
+const Script byCauseThenYes("6.4\rny1\ry");
 
 ::testing::AssertionResult showsWithContinuePrompt(const Screen& screen, const std::string& name) {
   if (auto shown = showsFile(screen, name); !shown) return shown;
@@ -59,7 +60,8 @@ TEST(ContinuePrompts, MLeavesForTheMenuAtOnce) {
 }
 
 TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToTheRepeatPrompt) {
-  const Script question("6.5\ry4\r");
+  // Below 6.0, no ECG changes, a cause in the sample: no therapy is due.
+  const Script question("5.9\rny4\r");
   for (const char* key : {"Y", "y"})
     EXPECT_TRUE(showsWithContinuePrompt(runHyperk(Script(question).type(key)).screen, "Highk-dx.scr")) << key;
   for (const std::string key : {"N", "n", "x", "\r", "M"}) {
@@ -74,7 +76,7 @@ TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToThe
 }
 
 TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
-  const Script afterCause("6.5\ry6\rn");
+  const Script afterCause("5.5\rny4\rn");
   const Script afterScreens = Script(byNoCause).type("\r\r");
   for (const Script& prompt : {afterCause, afterScreens}) {
     for (const char* key : {"M", "m"}) EXPECT_TRUE(runHyperk(Script(prompt).type(key)).handedOverTo("orla"));
@@ -98,9 +100,10 @@ TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
   const auto repeat = runSession(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
                                  {local.path(), packageScreens().package});
   // The question after the acidemia path, where the pH was typed on row 20.
-  const Script toQuestion("6.5\ry5\r7.2\r");
+  const Script toPh = toCausesScreen("6.5").type("y5\r");
+  const Script toQuestion = Script(toPh).type("7.2\r");
   const auto question = runHyperk(Script(toQuestion).type("n"));
-  ASSERT_EQ(trimmedRow(screenAfter(question, Script("6.5\ry5\r7.2")), 20).substr(0, 35), phPrompt);
+  ASSERT_EQ(trimmedRow(screenAfter(question, Script(toPh).type("7.2")), 20).substr(0, 35), phPrompt);
 
   struct Case {
     const char* name;

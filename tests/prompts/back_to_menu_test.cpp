@@ -46,7 +46,8 @@ const Prompt prompts[] = {
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
     {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
-    {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\ry5\r7.2\ry  "), true},
+    {"hyperk, the ECG", &hyperk, "orla", Script("6\r"), false},
+    {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\rny5\r7.2\ry  "), true},
     {"hypona, the first screen", &hypona, "orla", Script(), false},
     {"hypona, the final prompt", &hypona, "orla", Script("1118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r "), true},
 };

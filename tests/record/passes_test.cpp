@@ -281,52 +281,71 @@ const Pass passes[] = {
                        "not hyperkalemic. Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok). A "
                        "value this low is rarely real: repeat the sample at once."},
                       {"screens shown", "none"}})},
-    {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\ry5\r7.2\rn"),
-     block("hyperk", {{"summary", "K 6.5 meq/l, pH 7.2, corrected 5.4; Acidemia (pH < 7.38) is present; emergency"},
-                      {"measured serum potassium", "6.5 meq/l"},
-                      {"potassium", "above the normal range"},
-                      {"cause present", "yes"},
-                      {"cause", "Acidemia (pH < 7.38) is present."},
-                      {"serum pH", "7.2"},
-                      {"corrected serum potassium", "5.4 meq/l"},
-                      {"conclusion",
-                       "The patient is acidemic. The corrected potassium is not within the normal range. The "
-                       "hyperkalemia cannot totally be accounted for by redistribution."},
-                      {"urgency", "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."},
-                      {"differential diagnosis and therapy", "not asked for"},
-                      {"screens shown", titles({"Highk-rd.scr"})}})},
-    {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
+    {"hyperk, acidemia that does not account for the rise", &hyperk, Script("6.5\re y5\r7.2\rn"),
+     block("hyperk",
+           {{"summary", "K 6.5 meq/l, pH 7.2, corrected 5.4; Acidemia...; emergency; therapy screens shown"},
+            {"measured serum potassium", "6.5 meq/l"},
+            {"potassium", "above the normal range"},
+            {"ECG", "not done yet"},
+            {"ECG advice", "No ECG yet: do a 12-lead ECG now."},
+            {"emergency", "K+ >= 6.5"},
+            {"cause present", "yes"},
+            {"cause", "Acidemia (pH < 7.38) is present."},
+            {"serum pH", "7.2"},
+            {"corrected serum potassium", "5.4 meq/l"},
+            {"conclusion",
+             "The patient is acidemic. The corrected potassium is not within the normal range. The "
+             "hyperkalemia cannot totally be accounted for by redistribution."},
+            {"urgency", "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023)."},
+            {"differential diagnosis", "not asked for"},
+            {"screens shown", titles({"Highkrx1.scr", "Highk-rd.scr", "Highkrx2.scr"})}})},
+    {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\rny5\r7.2\ry  "),
      block("hyperk", {{"summary",
                        "K 6 meq/l, pH 7.2, corrected 4.9; Acidemia (pH < 7.38) is present; therapy screens shown"},
                       {"measured serum potassium", "6 meq/l"},
                       {"potassium", "above the normal range"},
+                      {"ECG", "no changes"},
                       {"cause present", "yes"},
                       {"cause", "Acidemia (pH < 7.38) is present."},
                       {"serum pH", "7.2"},
                       {"corrected serum potassium", "4.9 meq/l"},
                       {"finding", "The patient is acidemic."},
                       {"conclusion", "The observed hyperkalemia may be due to redistribution."},
-                      {"urgency", "A shift is still the patient's own high K+: treat it (answer Y)."},
-                      {"differential diagnosis and therapy", "asked for"},
+                      {"urgency", "A shift is still the patient's own high K+: the therapy screens follow."},
+                      {"differential diagnosis", "asked for"},
                       {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
-    {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
+    {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\rny2\rn"),
      block("hyperk", {{"summary", "K 5.01 meq/l; Thrombocytosis is present"},
                       {"measured serum potassium", "5.01 meq/l"},
                       {"potassium", "above the normal range"},
+                      {"ECG", "no changes"},
                       {"cause present", "yes"},
                       {"cause", "Thrombocytosis is present."},
                       {"conclusion", "The observed hyperkalemia may be due to pseudohyperkalemia."},
-                      {"differential diagnosis and therapy", "not asked for"},
+                      {"differential diagnosis", "not asked for"},
                       {"screens shown", titles({"Highk-rd.scr"})}})},
-    // No cause: true hyperkalemia; the user leaves after its diagnosis screen.
-    {"hyperk, true hyperkalemia, left after the diagnosis screen", &hyperk, Script("7\rnm"),
-     block("hyperk", {{"summary", "K 7 meq/l; no cause"},
+    // No cause: true hyperkalemia, after the emergency's first therapy screen;
+    // the user leaves after its diagnosis screen.
+    {"hyperk, true hyperkalemia, left after the diagnosis screen", &hyperk, Script("7\rn nm"),
+     block("hyperk", {{"summary", "K 7 meq/l; no cause; emergency; therapy screen 1 of 2 shown"},
                       {"measured serum potassium", "7 meq/l"},
                       {"potassium", "above the normal range"},
+                      {"ECG", "no changes"},
+                      {"emergency", "K+ >= 6.5"},
                       {"cause present", "no"},
                       {"conclusion", "true hyperkalemia"},
-                      {"differential diagnosis and therapy", "shown without asking"},
-                      {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr"})}})},
+                      {"differential diagnosis", "shown without asking"},
+                      {"screens shown", titles({"Highkrx1.scr", "Highk-rd.scr", "Highk-dx.scr"})}})},
+    // ECG changes below 6.5: the first therapy screen at once, the pass
+    // concluded there; the user leaves for the menu.
+    {"hyperk, ECG changes, left at the emergency's therapy screen", &hyperk, Script("5.6\rym"),
+     block("hyperk", {{"summary", "K 5.6 meq/l; cause not yet assessed; emergency; therapy screen 1 of 2 shown"},
+                      {"measured serum potassium", "5.6 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"ECG", "changes"},
+                      {"emergency", "ECG changes"},
+                      {"conclusion", "emergency treatment shown first; cause not yet assessed"},
+                      {"screens shown", titles({"Highkrx1.scr"})}})},
 };
 
 const std::string& expectedBlock(std::string_view label) {
@@ -363,12 +382,14 @@ TEST(RecordedPasses, EachBlockIsSummedUpInOneLineAfterItsHeader) {
     Script script;
     const char* summary;
   } more[] = {
-      {"hyperk, no correction below pH 7.0", &hyperk, Script("7\ry5\r6.9\rn"),
-       "summary: K 7 meq/l, pH 6.9, corrected not estimated; Acidemia (pH < 7.38) is present; emergency"},
-      {"hyperk, left at the first therapy screen", &hyperk, Script("7\rn m"),
-       "summary: K 7 meq/l; no cause; therapy screen 1 of 2 shown"},
-      {"hyperk, a cause whose finding is whole", &hyperk, Script("5.5\ry8\rn"),
-       "summary: K 5.5 meq/l; Drug effect may be present"},
+      {"hyperk, no correction below pH 7.0", &hyperk, Script("7\rn y5\r6.9\rn"),
+       "summary: K 7 meq/l, pH 6.9, corrected not estimated; Acidemia...; emergency; therapy screens shown"},
+      {"hyperk, ECG changes and a high potassium, then true hyperkalemia", &hyperk, Script("6.8\ryyn  "),
+       "summary: K 6.8 meq/l; no cause; emergency; therapy screens shown"},
+      {"hyperk, left at the first therapy screen", &hyperk, Script("6.4\rnn m"),
+       "summary: K 6.4 meq/l; no cause; therapy screen 1 of 2 shown"},
+      {"hyperk, a cause whose finding is whole", &hyperk, Script("5.5\rny8\rn "),
+       "summary: K 5.5 meq/l; Drug effect may be present; therapy screens shown"},
       {"hypok, a longer potassium: the cut line is 100 characters", &hypok, Script("2.85\rN 25\rN35\r10\r "),
        "summary: K 2.85 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
   };
@@ -403,9 +424,9 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   } hungUp[] = {
       {"hypok, at the first page of the diagnosis", &hypok, Script("3\rN 25\rN20.9\r"),
        "hypok, tubular acidosis, left after the first page"},
-      {"hyperk, at the differential diagnosis", &hyperk, Script("7\rn"),
+      {"hyperk, at the differential diagnosis", &hyperk, Script("7\rn n"),
        "hyperk, true hyperkalemia, left after the diagnosis screen"},
-      {"hyperk, at the offer of the differential diagnosis", &hyperk, Script("5.01\ry2\r"),
+      {"hyperk, at the offer of the differential diagnosis", &hyperk, Script("5.01\rny2\r"),
        "hyperk, a cause of pseudohyperkalemia"},
   };
   for (const auto& c : hungUp) {
@@ -475,7 +496,8 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
       {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
       {"hyperk, the potassium not confirmed", &hyperk, Script("4\rn")},
-      {"hyperk, the terminal goes at the cause choice", &hyperk, Script("6.5\ry")},
+      {"hyperk, the terminal goes at the ECG question", &hyperk, Script("6.5\r")},
+      {"hyperk, the terminal goes at the cause choice", &hyperk, Script("6.4\rny")},
   };
   for (const auto& c : cutShort) {
     const RecordedRun run(*c.program, c.script);
@@ -499,7 +521,7 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
 
   // hyperk: a pass not confirmed writes nothing, the next concluded one
   // does, once, though its repeat prompt then leaves for the menu.
-  const RecordedRun hyperkPasses(hyperk, Script("4\rn6.5\ry5\r7.2\rnm"));
+  const RecordedRun hyperkPasses(hyperk, Script("4\rn6.5\re y5\r7.2\rnm"));
   EXPECT_EQ(hyperkPasses.text(), expectedBlock("hyperk, acidemia that does not account for the rise"));
   EXPECT_TRUE(hyperkPasses.withRecord.handedOverTo("orla"));
 }

@@ -630,7 +630,8 @@ class PageTest(unittest.TestCase):
         marks = [
             ([], "the menu", digits & set("1234") | {"s", "q", "Escape"}),
             (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
-            (["6", "Enter"], "a Y/N question", {"y", "n"}),
+            (["6", "Enter"], "the ECG question", {"y", "n", "e"}),
+            (["n"], "a Y/N question", {"y", "n"}),
         ]
         for keys_typed, where, marked in marks:
             for key in keys_typed:
