@@ -91,7 +91,7 @@ const Pass passes[] = {
            "conclusion: hypotonic hyponatremia, cause not yet known\n"
            "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
            "Hyponatremia - Moderately Severe; Hyponatremia - Cause Not Yet Known\n")},
-    {"mild, acute fall, symptoms put down to another cause", "1 134⏎ 1 90⏎ Y 270⏎ 2 N N 1 Y · Y 100⏎ M",
+    {"mild, acute fall, symptoms put down to another cause", "1 134⏎ 1 90⏎ Y 270⏎ 2 N N 1 Y · Y 100⏎ N M",
      block("summary: Na 134 mmol/l; dilute urine...; symptom class 1; 24-h limit 10 mmol/l\n"
            "path: new assessment\n"
            "serum sodium: 134 mmol/l\n"
@@ -105,10 +105,73 @@ const Pass passes[] = {
            "fall of more than 10 mmol/l: yes\n"
            "urine results available: yes\n"
            "urine osmolality: 100 mOsm/kg\n"
+           "cirrhosis, alcohol use disorder or malnutrition: no\n"
            "diagnosis: dilute urine (water intake beyond excretion)\n"
            "conclusion: hypotonic hyponatremia, dilute urine (water intake beyond excretion)\n"
            "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
-           "Hyponatremia - Acute; Hyponatremia - Dilute Urine\n")},
+           "Hyponatremia - Acute; Hyponatremia - Dilute Urine; Hyponatremia - Therapy\n")},
+    // The emergency figures stay as the screen showed them at usual risk;
+    // the cause raises the risk for what follows.
+    {"severe symptoms, the risk raised by an edematous state",
+     "1 118⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 25⏎ 3 Y · 70⏎ M 50⏎ ·",
+     block("summary: Na 118 mmol/l; edematous state; symptom class 3; 24-h limit 8 mmol/l\n"
+           "path: new assessment\n"
+           "serum sodium: 118 mmol/l\n"
+           "glucose: 90 mg/dl\n"
+           "serum osmolality: 250 mOsm/kg\n"
+           "symptom class: 3 (severe)\n"
+           "risk of osmotic demyelination: usual\n"
+           "limit in the first 24 h: 10 mmol/l\n"
+           "first-hour target: 123 mmol/l\n"
+           "3% stop at the latest: 128 mmol/l\n"
+           "urine results available: yes\n"
+           "urine osmolality: 450 mOsm/kg\n"
+           "urine sodium: 25 mmol/l\n"
+           "extracellular volume: expanded\n"
+           "risk raised to high: cirrhosis, alcohol or malnutrition\n"
+           "new limit in the first 24 h: 8 mmol/l\n"
+           "weight: 70 kg\n"
+           "sex: man\n"
+           "age: 50 years\n"
+           "total body water: 42 l\n"
+           "ceiling at 24 h: 126 mmol/l\n"
+           "ceiling at 48 h: 134 mmol/l\n"
+           "one 150 ml bolus of 3%: +1.4 mmol/l\n"
+           "5% glucose for re-lowering: 700 ml\n"
+           "fall by formula: -2.1 mmol/l\n"
+           "diagnosis: edematous state\n"
+           "conclusion: hypotonic hyponatremia, edematous state\n"
+           "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
+           "Hyponatremia - Severe Symptoms; Hyponatremia - Volume Status; Hyponatremia - Edematous States; "
+           "Hyponatremia - Therapy; Hyponatremia - Rise Too Fast\n")},
+    {"severe symptoms at 30 kg and high risk: the bolus by weight and the wait",
+     "1 118⏎ 1 90⏎ Y 250⏎ 3 Y · N · · 30⏎ F 70⏎ · ·",
+     block("summary: Na 118 mmol/l; cause not yet known; symptom class 3; 24-h limit 8 mmol/l\n"
+           "path: new assessment\n"
+           "serum sodium: 118 mmol/l\n"
+           "glucose: 90 mg/dl\n"
+           "serum osmolality: 250 mOsm/kg\n"
+           "symptom class: 3 (severe)\n"
+           "risk of osmotic demyelination: high\n"
+           "limit in the first 24 h: 8 mmol/l\n"
+           "first-hour target: 123 mmol/l\n"
+           "3% stop at the latest: 126 mmol/l\n"
+           "urine results available: no\n"
+           "weight: 30 kg\n"
+           "sex: woman\n"
+           "age: 70 years\n"
+           "total body water: 13.5 l\n"
+           "ceiling at 24 h: 126 mmol/l\n"
+           "ceiling at 48 h: 134 mmol/l\n"
+           "one 2 ml/kg bolus of 3%: 60 ml, +1.6 mmol/l\n"
+           "after one bolus: wait for the 20-minute sodium before the next\n"
+           "5% glucose for re-lowering: 300 ml\n"
+           "fall by formula: -2.6 mmol/l\n"
+           "diagnosis: cause not yet known\n"
+           "conclusion: hypotonic hyponatremia, cause not yet known\n"
+           "screens shown: Sodium Disorders; Hyponatremia - Symptoms; Hyponatremia - Demyelination Risk; "
+           "Hyponatremia - Severe Symptoms; Hyponatremia - Cause Not Yet Known; Hyponatremia - Therapy; "
+           "Hyponatremia - Rise Too Fast\n")},
     {"within the normal range", "1 140⏎ 1 90⏎ ·",
      block("summary: Na 140 mmol/l; within the normal range\n"
            "path: new assessment\n"
@@ -194,6 +257,34 @@ const Pass passes[] = {
            "limit: 10 mmol/l\n"
            "ceiling: 128 mmol/l\n"
            "conclusion: within the limit\n"
+           "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
+    {"a correction warning with severe symptoms still present", "2 Y 118⏎ 123⏎ 2⏎ N Y ·",
+     block("summary: Na 118 to 123 mmol/l in 2 h; WARNING; limit 10 mmol/l\n"
+           "path: correction check\n"
+           "risk of osmotic demyelination: usual\n"
+           "within the first 24 h: yes\n"
+           "sodium at the start: 118 mmol/l\n"
+           "sodium now: 123 mmol/l\n"
+           "hours since the start value: 2 h\n"
+           "rise: 5 mmol/l\n"
+           "limit: 10 mmol/l\n"
+           "ceiling: 128 mmol/l\n"
+           "severe symptoms still present: yes\n"
+           "conclusion: WARNING\n"
+           "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
+    {"a correction warning without severe symptoms", "2 Y 118⏎ 123⏎ 2⏎ N N ·",
+     block("summary: Na 118 to 123 mmol/l in 2 h; WARNING; limit 10 mmol/l\n"
+           "path: correction check\n"
+           "risk of osmotic demyelination: usual\n"
+           "within the first 24 h: yes\n"
+           "sodium at the start: 118 mmol/l\n"
+           "sodium now: 123 mmol/l\n"
+           "hours since the start value: 2 h\n"
+           "rise: 5 mmol/l\n"
+           "limit: 10 mmol/l\n"
+           "ceiling: 128 mmol/l\n"
+           "severe symptoms still present: no\n"
+           "conclusion: WARNING\n"
            "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
     {"a correction over the limit, to the re-lowering plan", "2 N 128⏎ 137⏎ 0.5⏎ N · 70⏎ M 50⏎ ·",
      block("summary: Na 128 to 137 mmol/l in 0.5 h; OVER THE LIMIT; limit 8 mmol/l\n"
