@@ -93,9 +93,9 @@ void Hyponatremia::showWarningAdvice() {
   // Severe symptoms that persist are treated on, to the emergency regimen's
   // own stop: a warning is no reason to leave them.
   if (*firstDay_) {
-    severeSymptomsStill_ = askYesNo(symptomsQuestionRow,
-                                    "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)",
-                                    TypedAhead::dropped);
+    severeSymptomsStill_ =
+        askYesNo(symptomsQuestionRow, "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)",
+                 TypedAhead::dropped);
     console_.clearRows(symptomsQuestionRow, symptomsQuestionRow);
     updateRecord();
   }

@@ -92,9 +92,9 @@ void Hyponatremia::showCorrectionLimits() {
   // where a bolus is indicated.
   const double water = totalBodyWater();
   if (threePercentIndicated() && weightBasedBolus())
-    printAt(bolusRow, "Each bolus still to come: 2 ml/kg = " +
-                          numberText(sodium::weightBasedBolusMillilitres(*weight_)) + " ml of 3%, about " +
-                          sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
+    printAt(bolusRow,
+            "Each bolus still to come: 2 ml/kg = " + numberText(sodium::weightBasedBolusMillilitres(*weight_)) +
+                " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
   else if (threePercentIndicated())
     printAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
                           " mmol/l by formula; real rises often larger.");

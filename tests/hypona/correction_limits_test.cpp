@@ -83,8 +83,7 @@ TEST(Boluses, TwoMillilitresAKiloAndTwoBolusesAgainstTheLimit) {
       {30, Sex::woman, 70, true, 60, 1.6, true},    // 150 ml twice: 8.17 > 8
       {30, Sex::woman, 70, false, 60, 1.6, false},  // 8.17 < 10
       {30, Sex::man, 50, true, 60, 1.2, false},     // 150 ml twice: 6.24
-      {49.9, Sex::woman, 70, true, 99, 1.7, false},
-      {70, Sex::man, 50, true, 140, 1.3, false},
+      {49.9, Sex::woman, 70, true, 99, 1.7, false}, {70, Sex::man, 50, true, 140, 1.3, false},
       {120, Sex::man, 50, true, 240, 1.3, false},
   };
   for (const Case& c : cases) {

@@ -112,8 +112,7 @@ const Pass passes[] = {
            "Hyponatremia - Acute; Hyponatremia - Dilute Urine; Hyponatremia - Therapy\n")},
     // The emergency figures stay as the screen showed them at usual risk;
     // the cause raises the risk for what follows.
-    {"severe symptoms, the risk raised by an edematous state",
-     "1 118⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 25⏎ 3 Y · 70⏎ M 50⏎ ·",
+    {"severe symptoms, the risk raised by an edematous state", "1 118⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 25⏎ 3 Y · 70⏎ M 50⏎ ·",
      block("summary: Na 118 mmol/l; edematous state; symptom class 3; 24-h limit 8 mmol/l\n"
            "path: new assessment\n"
            "serum sodium: 118 mmol/l\n"
