@@ -86,4 +86,18 @@ void Hyponatremia::findCause() {
   }
 }
 
+bool Hyponatremia::askRiskOfTheCause() {
+  // Cirrhosis lies behind many edematous states, diuretics behind ascites,
+  // alcohol and malnutrition behind a low solute intake: each is a risk of
+  // osmotic demyelination that the first answer may have missed.
+  const bool causeCarriesRisk = diagnosis_ == Diagnosis::edematousState ||
+                                diagnosis_ == Diagnosis::diureticsOrKidneyDisease ||
+                                diagnosis_ == Diagnosis::diluteUrine;
+  if (risk_ != Risk::usual || !causeCarriesRisk) return false;
+  riskOfTheCause_ =
+      askYesNo(rows::screenQuestion, "Cirrhosis, alcohol use disorder or malnutrition? (Y/N)", TypedAhead::dropped);
+  updateRecord();
+  return true;
+}
+
 }  // namespace lytes

@@ -16,7 +16,10 @@ namespace {
 constexpr const char* checkTitle = "Sodium - Correction Check";
 // The rows of the result screen.
 constexpr int verdictRow = 7;
+constexpr int adviceRow = 8;
 constexpr int ceilingRow = 11;
+// Under the safety rows, over the final prompt.
+constexpr int symptomsQuestionRow = 21;
 }  // namespace
 
 Hyponatremia::Closing Hyponatremia::checkCorrection() {
@@ -29,6 +32,7 @@ Hyponatremia::Closing Hyponatremia::checkCorrection() {
   assessDemyelinationRisk(*startSodium_);
   check_ = sodium::checkCorrection({*firstDay_, risk_ != Risk::usual, *startSodium_, *sodiumNow_, *hours_});
   showCheckResult();
+  if (check_->verdict == sodium::Verdict::warning) showWarningAdvice();
   if (check_->verdict == sodium::Verdict::overTheLimit) {
     askContinueOrMenu();
     enterPatient(checkTitle);
@@ -68,11 +72,11 @@ void Hyponatremia::showCheckResult() {
       break;
     case sodium::Verdict::overTheLimit:
       printAt(verdictRow, "OVER THE LIMIT: " + riseInHours + "; limit " + limit + ".");
+      printAt(adviceRow, "STOP all sodium-raising treatment now; the re-lowering plan follows.");
       break;
     case sodium::Verdict::warning:
+      // Its advice follows the question of the symptoms.
       printAt(verdictRow, "WARNING: " + riseInHours + "; limit " + limit + ".");
-      printAt(verdictRow + 1, "Near the limit or rising too fast: stop sodium-raising treatment.");
-      printAt(verdictRow + 2, "High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h.");
       break;
     case sodium::Verdict::withinTheLimit:
       if (result.tooEarly) printAt(verdictRow, "Too early to judge the pace; re-check within 2 h.");
@@ -83,6 +87,26 @@ void Hyponatremia::showCheckResult() {
   printAt(ceilingRow, "Ceiling: " + ceiling + " mmol/l at 24 h from the start value (limit " + limit + " mmol/l).");
   printAt(ceilingRow + 1, "Over 48 h the total must stay within 18 (16 at high risk).");
   showSafety(result.ceiling);
+}
+
+void Hyponatremia::showWarningAdvice() {
+  // Severe symptoms that persist are treated on, to the emergency regimen's
+  // own stop: a warning is no reason to leave them.
+  if (*firstDay_) {
+    severeSymptomsStill_ =
+        askYesNo(symptomsQuestionRow, "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)",
+                 TypedAhead::dropped);
+    console_.clearRows(symptomsQuestionRow, symptomsQuestionRow);
+    updateRecord();
+  }
+  if (severeSymptomsStill_ == true) {
+    const double stop = sodium::emergencyStop(*startSodium_, check_->limit);
+    printAt(adviceRow, "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop) + " at the latest,");
+    printAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");
+    return;
+  }
+  printAt(adviceRow, "Near the limit or rising too fast: stop sodium-raising treatment.");
+  printAt(adviceRow + 1, "High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h.");
 }
 
 }  // namespace lytes

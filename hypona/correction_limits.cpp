@@ -1,6 +1,7 @@
 #include "correction_limits.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "number_form.h"
 
@@ -9,9 +10,15 @@ namespace lytes::sodium {
 namespace {
 constexpr double olderFromYears = 65;
 constexpr double hypertonicSalineSodium = 513;
-constexpr double bolusLitres = 0.15;
+constexpr double bolusMillilitres = 150;
+constexpr double weightBasedBolusMlPerKg = 2;
 constexpr double emergencyStopFloor = 130;
 constexpr double reloweringMlPerKg = 10;
+
+// The rise by the Adrogue-Madias formula, unrounded, for the comparison with a limit.
+double riseByFormula(double millilitres, double sodiumUsed, double totalBodyWaterLitres) {
+  return millilitres / 1000 * (hypertonicSalineSodium - sodiumUsed) / (totalBodyWaterLitres + 1);
+}
 }  // namespace
 
 double bodyWaterFraction(Sex sex, double ageYears) {
@@ -35,7 +42,19 @@ double emergencyStop(double sodiumUsed, double limit) {
 }
 
 double bolusRise(double sodiumUsed, double totalBodyWaterLitres) {
-  return round1(bolusLitres * (hypertonicSalineSodium - sodiumUsed) / (totalBodyWaterLitres + 1));
+  return bolusRiseOf(bolusMillilitres, sodiumUsed, totalBodyWaterLitres);
+}
+
+double weightBasedBolusMillilitres(double weightKg) { return cutDown(weightBasedBolusMlPerKg * weightKg, 1); }
+
+double bolusRiseOf(double millilitres, double sodiumUsed, double totalBodyWaterLitres) {
+  return round1(riseByFormula(millilitres, sodiumUsed, totalBodyWaterLitres));
+}
+
+bool twoBolusesPassLimit(double weightKg, double sodiumUsed, double totalBodyWaterLitres, double limit) {
+  for (const double millilitres : {bolusMillilitres, weightBasedBolusMillilitres(weightKg)})
+    if (above(2 * riseByFormula(millilitres, sodiumUsed, totalBodyWaterLitres), limit)) return true;
+  return false;
 }
 
 Relowering relowering(double weightKg, double from, double totalBodyWaterLitres) {

@@ -35,6 +35,17 @@ double emergencyStop(double sodiumUsed, double limit);
 /// Adrogue-Madias formula, one decimal.
 double bolusRise(double sodiumUsed, double totalBodyWaterLitres);
 
+/// Below this weight a bolus of 3% is 2 ml/kg in place of 150 ml.
+inline constexpr double weightBasedBolusBelowKg = 50;
+/// 2 ml/kg of 3%, cut down to a whole ml.
+double weightBasedBolusMillilitres(double weightKg);
+/// The rise a bolus of that many ml of 3% gives by the formula, one decimal.
+double bolusRiseOf(double millilitres, double sodiumUsed, double totalBodyWaterLitres);
+/// Two boluses of 150 ml, or of 2 ml/kg, would pass the first-day limit by
+/// the formula (unrounded): the sodium 20 minutes after the first is to be
+/// seen before the second.
+bool twoBolusesPassLimit(double weightKg, double sodiumUsed, double totalBodyWaterLitres, double limit);
+
 /// 5% glucose 10 ml/kg over 1 h, and the fall it gives by the formula from
 /// a sodium of `from`.
 struct Relowering {

@@ -22,6 +22,7 @@ constexpr double diluteUrineBelow = 300;
 constexpr int firstCausesFindingRow = 18;
 constexpr int deficitRow = 5;
 constexpr int perLitreRow = 6;
+constexpr int obesityRow = 7;
 constexpr int floorRow = 8;
 constexpr int floorVolumeRow = 9;
 constexpr int recheckRow = 11;
@@ -83,6 +84,7 @@ void Hyponatremia::showWaterDeficit() {
   printAt(perLitreRow, "1 l of 5% glucose: " + numberText(sodium::changePerLitre(sodium::glucose5Sodium, used, water)) +
                            " mmol/l.  1 l of 0.45% saline: " +
                            numberText(sodium::changePerLitre(sodium::halfSalineSodium, used, water)) + " mmol/l.");
+  printAt(obesityRow, "In obesity the formula overstates body water and the deficit: falls are larger.");
   if (*acuteDuration_) {
     printAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
   } else {

@@ -10,6 +10,8 @@ namespace lytes {
 
 namespace {
 constexpr const char* introScreen = "NaINTRO.SCR";
+// Above this glucose (mg/dl, 11.1 mmol/l) a ketoacidosis is possible.
+constexpr double ketoacidosisGlucoseFrom = 200;
 constexpr const char* checkGlucoseNote = "High glucose: type glucose-corrected values (+2.4 per 100 mg/dl above 100).";
 }  // namespace
 
@@ -43,7 +45,11 @@ Hyponatremia::Closing Hyponatremia::assessSodium() {
       showNormalRange();
       return Closing::shortPrompt;
     case sodium::Branch::hyponatremia:
-      if (glucoseAboveCorrection()) addFinding("A low sodium remains after correction for glucose.");
+      // From 200 mg/dl a ketoacidosis is possible whatever the sodium.
+      if (sodium::above(sodium::glucoseMgPerDl(*glucose_, glucoseUnit_), ketoacidosisGlucoseFrom))
+        addFinding("Low sodium remains after glucose correction: check ketones, pH, K+ (DKA/HHS?).");
+      else if (glucoseAboveCorrection())
+        addFinding("A low sodium remains after correction for glucose.");
       assessHyponatremia();
       break;
   }

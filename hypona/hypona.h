@@ -125,6 +125,10 @@ class Hyponatremia {
 
   // The cause from the urine (cause.cpp): the diagnosis screens shown.
   void findCause();
+  /// After an edematous, diuretic or dilute-urine cause at usual risk, the
+  /// question of cirrhosis, alcohol or malnutrition on the diagnosis
+  /// screen's last row, in place of its continue prompt: true if asked.
+  bool askRiskOfTheCause();
   Volume askVolume();
   void reach(Diagnosis diagnosis, std::string_view screen);
 
@@ -132,6 +136,11 @@ class Hyponatremia {
   /// The weight, sex and age under a title.
   void enterPatient(std::string_view title);
   double totalBodyWater() const;
+  /// Below 50 kg a bolus of 3% is 2 ml/kg; its rise by the formula.
+  bool weightBasedBolus() const;
+  double weightBasedBolusRise() const;
+  /// Two boluses by the formula would pass the first-day limit.
+  bool waitBetweenBoluses() const;
   std::string bodyWaterLine() const;
   void showCorrectionLimits();
   /// Rows 17-20: re-checks, and where to stop, for a 24-h ceiling.
@@ -148,6 +157,9 @@ class Hyponatremia {
   Closing checkCorrection();
   void enterCheckValues();
   void showCheckResult();
+  /// Rows 8 and 9 of a warning: with severe symptoms still there in the
+  /// first 24 h, the emergency regimen goes on to its stop.
+  void showWarningAdvice();
 
   // The record (pass_facts.cpp).
   /// The pass has shown its conclusion: its facts go to the pass record.
@@ -183,6 +195,9 @@ class Hyponatremia {
   std::optional<int> symptomClass_;
   std::optional<bool> symptomsPutDownToSodium_;
   std::optional<Risk> risk_;
+  // Cirrhosis, alcohol use disorder or malnutrition, asked at usual risk
+  // after a cause that often comes with them: yes raises the risk.
+  std::optional<bool> riskOfTheCause_;
   std::optional<bool> acuteDuration_;
   std::optional<bool> fallOfMoreThan10_;
   std::optional<bool> urineResults_;
@@ -201,6 +216,7 @@ class Hyponatremia {
   std::optional<double> sodiumNow_;
   std::optional<double> hours_;
   std::optional<sodium::CheckResult> check_;
+  std::optional<bool> severeSymptomsStill_;
   // What the screens have shown.
   std::vector<std::string> findings_;
   std::optional<Conclusion> conclusion_;
@@ -210,7 +226,11 @@ class Hyponatremia {
   /// The sodium every class, limit and estimate is counted from.
   double sodium() const { return sodium_.value_or(0); }
   double sodiumUsed() const { return sodium::sodiumUsed(sodium(), correctedSodium_); }
-  double firstDayLimit() const { return sodium::firstDayLimit(risk_ != Risk::usual); }
+  /// The first-day limit from here on: high once the cause raised the risk.
+  double firstDayLimit() const { return sodium::firstDayLimit(highRisk()); }
+  bool highRisk() const { return risk_ != Risk::usual || riskOfTheCause_ == true; }
+  /// The limit as the risk question left it: the emergency figures used it.
+  double answeredFirstDayLimit() const { return sodium::firstDayLimit(risk_ != Risk::usual); }
   bool glucoseAboveCorrection() const { return correctedSodium_.has_value(); }
 };
 

@@ -33,7 +33,7 @@ void Hyponatremia::assessHyponatremia() {
   else
     askDuration();
   findCause();
-  askContinueOrMenu();
+  if (!askRiskOfTheCause()) askContinueOrMenu();
   showScreen("LowNa-RX.SCR");
   askContinueOrMenu();
   enterPatient("Hyponatremia - Correction Limits");

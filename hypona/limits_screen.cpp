@@ -18,6 +18,7 @@ namespace {
 // The rows of the numbers screen.
 constexpr int bodyWaterRow = 3;
 constexpr int riskRow = 4;
+constexpr int riskOfTheCauseRow = 5;
 constexpr int limitsHeadingRow = 6;
 constexpr int ceilingsRow = 7;
 constexpr int notTargetsRow = 8;
@@ -26,6 +27,7 @@ constexpr int mildRow = 10;
 constexpr int estimatesHeadingRow = 12;
 constexpr int bolusRow = 13;
 constexpr int safetyHeadingRow = 17;
+constexpr int betweenBolusesRow = 21;
 // The rows printed over the re-lowering screen.
 constexpr int firstReloweringRow = 17;
 
@@ -49,6 +51,17 @@ void Hyponatremia::enterPatient(std::string_view title) {
 
 double Hyponatremia::totalBodyWater() const { return sodium::totalBodyWater(*weight_, *sex_, *age_); }
 
+bool Hyponatremia::weightBasedBolus() const { return sodium::below(*weight_, sodium::weightBasedBolusBelowKg); }
+
+double Hyponatremia::weightBasedBolusRise() const {
+  return sodium::bolusRiseOf(sodium::weightBasedBolusMillilitres(*weight_), sodiumUsed(), totalBodyWater());
+}
+
+bool Hyponatremia::waitBetweenBoluses() const {
+  return threePercentIndicated() &&
+         sodium::twoBolusesPassLimit(*weight_, sodiumUsed(), totalBodyWater(), firstDayLimit());
+}
+
 std::string Hyponatremia::bodyWaterLine() const {
   return numberText(*weight_) + " kg, " + (sex_ == sodium::Sex::man ? "man" : "woman") + ", " + numberText(*age_) +
          " years: total body water " + numberText(sodium::round1(totalBodyWater())) + " l (" +
@@ -62,8 +75,11 @@ void Hyponatremia::showCorrectionLimits() {
   const double limit = firstDayLimit();
   const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit));
   printAt(bodyWaterRow, bodyWaterLine());
-  printAt(riskRow, std::string("Risk of osmotic demyelination: ") + (risk_ == Risk::usual ? "usual" : "HIGH") +
+  printAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
                        ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
+  if (riskOfTheCause_ == true)
+    printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " + numberText(limit) +
+                                   ", not " + numberText(answeredFirstDayLimit()) + ".");
   printHeading(limitsHeadingRow, "LIMITS ");
   printAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
                            numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
@@ -74,12 +90,19 @@ void Hyponatremia::showCorrectionLimits() {
   printHeading(estimatesHeadingRow, "ESTIMATES (ADROGUE-MADIAS; REAL RISES ARE OFTEN LARGER) ");
   // No estimate of a rate or a litre of any fluid: only the bolus, and only
   // where a bolus is indicated.
-  if (threePercentIndicated())
-    printAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, totalBodyWater())) +
+  const double water = totalBodyWater();
+  if (threePercentIndicated() && weightBasedBolus())
+    printAt(bolusRow,
+            "Each bolus still to come: 2 ml/kg = " + numberText(sodium::weightBasedBolusMillilitres(*weight_)) +
+                " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
+  else if (threePercentIndicated())
+    printAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
                           " mmol/l by formula; real rises often larger.");
   printAt(bolusRow + 1, "In most patients below 120 the real rise was larger than the formula.");
   printAt(bolusRow + 2, "In obesity the formula overstates body water: real rises are larger.");
   showSafety(sodium::ceilingAt24h(used, limit));
+  if (waitBetweenBoluses())
+    printAt(betweenBolusesRow, "After one bolus, wait for the 20-minute sodium before the next.");
   numbersShown_ = true;
   updateRecord();
 }

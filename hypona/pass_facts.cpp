@@ -144,10 +144,11 @@ RecordFacts Hyponatremia::passFacts() const {
   const double used = sodiumUsed();
   const bool highSodium = conclusion_ == Conclusion::hypernatremia;
   const bool limitsOfAssessment = risk_ && !correctionCheck_;
-  if (limitsOfAssessment) add("limit in the first 24 h", withUnits(firstDayLimit(), "mmol/l"));
+  // As the first treatment showed them, before any later answer raised the risk.
+  if (limitsOfAssessment) add("limit in the first 24 h", withUnits(answeredFirstDayLimit(), "mmol/l"));
   if (limitsOfAssessment && symptomClass_ == 3) {
     add("first-hour target", withUnits(sodium::aimedSodium(used), "mmol/l"));
-    add("3% stop at the latest", withUnits(sodium::emergencyStop(used, firstDayLimit()), "mmol/l"));
+    add("3% stop at the latest", withUnits(sodium::emergencyStop(used, answeredFirstDayLimit()), "mmol/l"));
   }
   if (limitsOfAssessment && symptomClass_ == 2) add("24-h aim", withUnits(sodium::aimedSodium(used), "mmol/l"));
   if (acuteDuration_) add("duration", *acuteDuration_ ? "under 48 h (documented)" : "48 h or more, or unknown");
@@ -160,6 +161,12 @@ RecordFacts Hyponatremia::passFacts() const {
     add("extracellular volume", *volume_ == Volume::reduced  ? "reduced"
                                 : *volume_ == Volume::normal ? "normal"
                                                              : "expanded");
+  if (riskOfTheCause_ == true) {
+    add("risk raised to high", "cirrhosis, alcohol or malnutrition");
+    add("new limit in the first 24 h", withUnits(firstDayLimit(), "mmol/l"));
+  } else if (riskOfTheCause_) {
+    add("cirrhosis, alcohol use disorder or malnutrition", "no");
+  }
   if (circulationCompromised_) add("circulation compromised", yesNo(*circulationCompromised_));
   if (weight_ && sex_ && age_) {
     add("weight", withUnits(*weight_, "kg"));
@@ -170,8 +177,12 @@ RecordFacts Hyponatremia::passFacts() const {
   if (numbersShown_ && !highSodium) {
     add("ceiling at 24 h", withUnits(sodium::ceilingAt24h(used, firstDayLimit()), "mmol/l"));
     add("ceiling at 48 h", withUnits(sodium::ceilingAt48h(used, firstDayLimit()), "mmol/l"));
-    if (threePercentIndicated())
+    if (threePercentIndicated() && weightBasedBolus())
+      add("one 2 ml/kg bolus of 3%", withUnits(sodium::weightBasedBolusMillilitres(*weight_), "ml") + ", " +
+                                         sodium::signedText(weightBasedBolusRise()) + " mmol/l");
+    else if (threePercentIndicated())
       add("one 150 ml bolus of 3%", sodium::signedText(sodium::bolusRise(used, totalBodyWater())) + " mmol/l");
+    if (waitBetweenBoluses()) add("after one bolus", "wait for the 20-minute sodium before the next");
   }
   if (reloweringShown_) {
     const double from = correctionCheck_ ? *sodiumNow_ : sodium::ceilingAt24h(used, firstDayLimit());
@@ -198,6 +209,7 @@ RecordFacts Hyponatremia::passFacts() const {
     add("limit", withUnits(check_->limit, "mmol/l"));
     add("ceiling", withUnits(check_->ceiling, "mmol/l"));
   }
+  if (severeSymptomsStill_) add("severe symptoms still present", yesNo(*severeSymptomsStill_));
   if (diagnosis_) add("diagnosis", diagnosisText(*diagnosis_));
 
   add("conclusion", conclusionText());

@@ -287,6 +287,8 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"Na-HHS.SCR", "0.9% saline is the first fluid (jbds 2023)"},
       {"Na-HHS.SCR", "no faster than about 3-8 mosm/kg/h"},
       {"Na-HHS.SCR", "no glucose-containing fluid until glucose is below 14 mmol/l (250 mg/dl)"},
+      // A glucose below the crisis branch's 250 does not exclude a ketoacidosis.
+      {"Na-HHS.SCR", "also below 250: diagnosed from 200 mg/dl (11.1 mmol/l), or at any glucose in known diabetes"},
       // The limits, the risk that lowers them and the plan when one is passed.
       {"LowNa-ODS.SCR", "or not known, means high risk: a limit of 8 mmol/l"},
       {"LowNa-RX.SCR", "at most 10 mmol/l in the first 24 h, and 8 in each later 24 h"},
@@ -304,6 +306,9 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"LowNa-OVR.SCR", "in obesity use the lean weight for the 10 ml/kg"},
       {"LowNa-POL.SCR", "plan desmopressin with an expert before the 3% boluses"},
       {"LowNa-SI2.SCR", "0.9% saline may lower the sodium when the urine is concentrated"},
+      // Fluid restriction risks vasospasm after a subarachnoid hemorrhage.
+      {"LowNa-SI2.SCR", "first (not in sah): restrict fluid intake"},
+      {"LowNa-SI2.SCR", "do not restrict fluid (vasospasm)"},
       {"LowNa-DIU.SCR", "on a diuretic the urine sodium cannot be read"},
       {"HighNa-RX.SCR", "at most 10 mmol/l in 24 h, and never below 140"},
       {"HighNa-RX.SCR", "circulation first"},

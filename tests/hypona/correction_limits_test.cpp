@@ -67,6 +67,40 @@ TEST(Limits, CeilingsStopAndBolusFromTheSodiumUsed) {
   EXPECT_EQ(firstDayLimit(true), 8);
 }
 
+// Below 50 kg a bolus is 2 ml/kg; two boluses that would pass the limit by
+// the formula call for the 20-minute sodium between them.
+TEST(Boluses, TwoMillilitresAKiloAndTwoBolusesAgainstTheLimit) {
+  struct Case {
+    double weight;
+    Sex sex;
+    double age;
+    bool highRisk;
+    double millilitres;  // 2 ml/kg, cut down
+    double rise;         // of that bolus
+    bool passes;         // two boluses of 150 ml or of 2 ml/kg pass the limit
+  };
+  const Case cases[] = {
+      {30, Sex::woman, 70, true, 60, 1.6, true},    // 150 ml twice: 8.17 > 8
+      {30, Sex::woman, 70, false, 60, 1.6, false},  // 8.17 < 10
+      {30, Sex::man, 50, true, 60, 1.2, false},     // 150 ml twice: 6.24
+      {49.9, Sex::woman, 70, true, 99, 1.7, false}, {70, Sex::man, 50, true, 140, 1.3, false},
+      {120, Sex::man, 50, true, 240, 1.3, false},
+  };
+  for (const Case& c : cases) {
+    const double water = totalBodyWater(c.weight, c.sex, c.age);
+    const double millilitres = weightBasedBolusMillilitres(c.weight);
+    EXPECT_EQ(millilitres, c.millilitres) << c.weight << " kg";
+    EXPECT_EQ(bolusRiseOf(millilitres, 118, water), c.rise) << c.weight << " kg";
+    EXPECT_EQ(twoBolusesPassLimit(c.weight, 118, water, firstDayLimit(c.highRisk)), c.passes) << c.weight << " kg";
+  }
+  // 150 ml: the same figure as the bolus estimate.
+  EXPECT_EQ(bolusRiseOf(150, 118, 42), bolusRise(118, 42));
+  // Two boluses of exactly the limit do not pass it: 0.15 x 395 / (TBW + 1) = 4
+  // at a body water of 13.8125 l.
+  EXPECT_FALSE(twoBolusesPassLimit(30, 118, 13.8125, 8));
+  EXPECT_TRUE(twoBolusesPassLimit(30, 118, 13.8, 8));
+}
+
 TEST(Relowering, TenMillilitresAKiloAndTheFallByTheFormula) {
   struct Case {
     double weight;

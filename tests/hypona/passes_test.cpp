@@ -25,7 +25,7 @@ struct Shows {
 
 struct Pass {
   const char* name;
-  const char* keys;
+  std::string keys;
   std::vector<Shows> shows;
   /// Texts that no screen of the pass may show.
   std::vector<std::string> nowhere = {};
@@ -42,6 +42,13 @@ const std::string emergency = "Hyponatremia - Severe Symptoms";
 const std::string moderatelySevere = "Hyponatremia - Moderately Severe";
 const std::string waterDeficit = "Hypernatremia - Water Deficit";
 const std::string check = "Sodium - Correction Check";
+const std::string edematous = "Hyponatremia - Edematous States";
+const std::string diuretics = "Hyponatremia - Diuretics or Kidney Disease";
+const std::string diluteUrine = "Hyponatremia - Dilute Urine";
+const std::string ketoacidosisLine = "Low sodium remains after glucose correction: check ketones, pH, K+ (DKA/HHS?).";
+const std::string riskOfTheCause = "Cirrhosis, alcohol use disorder or malnutrition? (Y/N)";
+const std::string symptomsStill = "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)";
+const std::string stopTreatment = "Near the limit or rising too fast: stop sodium-raising treatment.";
 
 // A man of 70 kg and 50 years at usual risk, from a sodium of 118: the numbers and the
 // re-lowering plan.
@@ -77,6 +84,40 @@ std::vector<Item> with(std::vector<Item> items, const std::vector<Item>& more) {
 // Estimates a program must not print: per-litre figures of sodium-raising
 // fluids, and what a volume of 3% "would use up".
 const std::vector<std::string> noLitreEstimates = {"1 l of 3%", "0.9% saline:", "Ringer", "would use up"};
+
+// A class 1, chronic low sodium of 118 at usual risk, a man of 70 kg and 50
+// years: `urine` from the urine osmolality to the answer of the question of
+// the cause on the last row of `screen`, then on to the re-lowering plan.
+Pass riskOfTheCauseAsked(const char* name, const char* urine, const std::string& screen, bool raised) {
+  const std::string keys = std::string("1 118⏎ 1 90⏎ Y 250⏎ 1 N 2 Y ") + urine + " · 70⏎ M 50⏎ ·";
+  std::vector<Shows> shows = {{screen, 22, riskOfTheCause}};
+  if (raised)
+    shows.insert(shows.end(),
+                 {{numbers, 4, "Risk of osmotic demyelination: HIGH. Limit in the first 24 h: 8 mmol/l."},
+                  {numbers, 5, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit 8, not 10."},
+                  {numbers, 7, "By 24 h: no higher than 126 mmol/l. By 48 h: no higher than 134 mmol/l."},
+                  {numbers, 19, "Stop all sodium-raising treatment if sodium reaches 126 before 24 h."},
+                  {relowering, 19, "Aim: back to 126 mmol/l or below. Sodium every 1-2 h while re-lowering."}});
+  else
+    shows.insert(shows.end(),
+                 {{numbers, 4, "Risk of osmotic demyelination: usual. Limit in the first 24 h: 10 mmol/l."},
+                  {numbers, 5, ""},
+                  {numbers, 7, "By 24 h: no higher than 128 mmol/l. By 48 h: no higher than 136 mmol/l."}});
+  return {name, keys, shows, {}, {screen, "Hyponatremia - Therapy", numbers, relowering}};
+}
+
+// Severe symptoms from a sodium of 118 without urine results, the risk
+// answered `risk`, to the numbers screen for the patient `patient`.
+Pass bolusFor(const char* name, const char* risk, const char* patient, const std::string& bolusLine, bool wait) {
+  return {name,
+          std::string("1 118⏎ 1 90⏎ Y 250⏎ 3 ") + risk + " · N · · " + patient,
+          {{numbers, 13, bolusLine},
+           {numbers, 21, wait ? "After one bolus, wait for the 20-minute sodium before the next." : ""},
+           {numbers, 22, continuePrompt}},
+          {},
+          {},
+          false};
+}
 
 const Pass passes[] = {
     {"severe symptoms and SIAD, to the re-lowering plan",
@@ -169,7 +210,7 @@ const Pass passes[] = {
     {"a low sodium remains after correction for glucose",
      "1 118⏎ 1 300⏎ Y 250⏎ 1 N 2 Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·",
      {{"Hyponatremia", 5, "sodium, glucose-corrected:   122.8 mmol/l"},
-      {"Hyponatremia", 11, "A low sodium remains after correction for glucose."},
+      {"Hyponatremia", 11, ketoacidosisLine},
       {numbers, 7, "By 24 h: no higher than 132.8 mmol/l. By 48 h: no higher than 140.8 mmol/l."},
       {numbers, 9, "Limits apply to the glucose-corrected sodium: correct each new value."},
       {numbers, 13, ""},
@@ -188,7 +229,7 @@ const Pass passes[] = {
      "1 126⏎ 2 13.9⏎ N N 2 N ·",
      {{"Hyponatremia", 4, "glucose:                      13.9 mmol/l (= 250.2 mg/dl)"},
       {"Hyponatremia", 5, "sodium, glucose-corrected:   129.6 mmol/l"},
-      {"Hyponatremia", 11, "A low sodium remains after correction for glucose."},
+      {"Hyponatremia", 11, ketoacidosisLine},
       {"Hyponatremia", 12, "No osmolality: taken as hypotonic (no other cause found)."},
       {moderatelySevere, 18, "24-h aim: a rise of about 5 mmol/l, to 134.6 mmol/l."},
       {moderatelySevere, 19, "Limit: no higher than 139.6 mmol/l by 24 h; sodium at 1, 6 and 12 h."},
@@ -268,7 +309,7 @@ const Pass passes[] = {
      false},
     {"dilute urine",
      "1 118⏎ 1 90⏎ Y 250⏎ 1 N 2 Y 100⏎",
-     {{"Hyponatremia - Dilute Urine", 22, continuePrompt}},
+     {{"Hyponatremia - Dilute Urine", 22, riskOfTheCause}},
      {"Enter the urine sodium"},
      {},
      false},
@@ -294,7 +335,7 @@ const Pass passes[] = {
      false},
     {"low urine sodium, expanded volume",
      "1 118⏎ 1 90⏎ Y 250⏎ 1 N 2 Y 450⏎ 25⏎ 3",
-     {{"Hyponatremia - Edematous States", 22, continuePrompt}},
+     {{"Hyponatremia - Edematous States", 22, riskOfTheCause}},
      {},
      {},
      false},
@@ -376,7 +417,7 @@ const Pass passes[] = {
      {{check, 8, "Within the limit: 5 mmol/l left until hour 24."}},
      {"Enter the weight", "WARNING"}},
     {"check: a warning",
-     "2 Y 120⏎ 128⏎ 20⏎ N",
+     "2 Y 120⏎ 128⏎ 20⏎ N N",
      {{check, 7, "WARNING: rise 8 mmol/l in 20 h; limit 10."},
       {check, 8, "Near the limit or rising too fast: stop sodium-raising treatment."},
       {check, 9, "High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h."}},
@@ -385,13 +426,14 @@ const Pass passes[] = {
      "2 N 128⏎ 137⏎ 0.5⏎ N · 70⏎ M 50⏎",
      {{check, 5, "hours since the start value:   0.5 h", "Ceiling:"},
       {check, 7, "OVER THE LIMIT: rise 9 mmol/l in 0.5 h; limit 8.", "Ceiling:"},
+      {check, 8, "STOP all sodium-raising treatment now; the re-lowering plan follows.", "Ceiling:"},
       {check, 11, "Ceiling: 136 mmol/l at 24 h from the start value (limit 8 mmol/l).", "Ceiling:"},
       {check, 22, continuePrompt, "Ceiling:"},
       {check, 3, "weight:                         70 kg"},
       {relowering, 17, "5% glucose 10 ml/kg = 700 ml over 1 h: about -2.2 mmol/l by the formula."},
       {relowering, 19, "Aim: back to 136 mmol/l or below. Sodium every 1-2 h while re-lowering."}}},
     {"check: a start of 105 or less is high risk",
-     "2 Y 104⏎ 110⏎ 12⏎ ·",
+     "2 Y 104⏎ 110⏎ 12⏎ · N",
      {{"Hyponatremia - Demyelination Risk", 20, "Sodium 105 mmol/l or less: high risk."},
       {check, 7, "WARNING: rise 6 mmol/l in 12 h; limit 8."}}},
     {"check: a rise over 30 is confirmed",
@@ -463,6 +505,126 @@ const Pass passes[] = {
       {"Sodium - Hyperglycemic Crisis", 5, "Sodium rises as glucose falls: expected, not overcorrection."},
       {"Sodium - Hyperglycemic Crisis", 6, "Follow the DKA/HHS protocol; watch the fall in osmolality."}},
      {"Free water deficit", "no lower than", "ml of 5% glucose"}},
+
+    // A warning in the first 24 h asks whether severe symptoms persist: they
+    // are treated on, to the emergency regimen's stop for this start.
+    {"check: a warning in the first 24 h asks for severe symptoms",
+     "2 Y 118⏎ 123⏎ 2⏎ N",
+     {{check, 7, "WARNING: rise 5 mmol/l in 2 h; limit 10."},
+      {check, 8, ""},
+      {check, 9, ""},
+      {check, 21, symptomsStill},
+      {check, 23, ""}},
+     {},
+     {},
+     false},
+    {"check: severe symptoms still present go on with 3%",
+     "2 Y 118⏎ 123⏎ 2⏎ N Y",
+     {{check, 7, "WARNING: rise 5 mmol/l in 2 h; limit 10."},
+      {check, 8, "Not better: 3% on, about +1 mmol/l per hour; stop at 128 at the latest,"},
+      {check, 9, "or as soon as the symptoms improve; sodium every 4 h, with an expert."},
+      {check, 21, ""}},
+     {stopTreatment}},
+    {"check: without severe symptoms a warning stops the treatment",
+     "2 Y 118⏎ 123⏎ 2⏎ N N",
+     {{check, 8, stopTreatment},
+      {check, 9, "High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h."},
+      {check, 21, ""}},
+     {"3% on"}},
+    {"check: severe symptoms at high risk stop at its limit",
+     "2 Y 118⏎ 123⏎ 2⏎ Y Y",
+     {{check, 7, "WARNING: rise 5 mmol/l in 2 h; limit 8."},
+      {check, 8, "Not better: 3% on, about +1 mmol/l per hour; stop at 126 at the latest,"}}},
+    {"check: a warning on a later day asks nothing",
+     "2 N 120⏎ 127⏎ 20⏎ N",
+     {{check, 7, "WARNING: rise 7 mmol/l in 20 h; limit 8."}, {check, 8, stopTreatment}},
+     {symptomsStill}},
+    {"check: over the limit in the first 24 h",
+     "2 Y 118⏎ 130⏎ 12⏎ N · 70⏎ M 50⏎",
+     {{check, 7, "OVER THE LIMIT: rise 12 mmol/l in 12 h; limit 10.", "Ceiling:"},
+      {check, 8, "STOP all sodium-raising treatment now; the re-lowering plan follows.", "Ceiling:"},
+      {check, 9, "", "Ceiling:"},
+      {relowering, 17, "5% glucose 10 ml/kg = 700 ml over 1 h: about -2.1 mmol/l by the formula."},
+      {relowering, 19, "Aim: back to 128 mmol/l or below. Sodium every 1-2 h while re-lowering."}},
+     {symptomsStill}},
+
+    // At usual risk, an edematous, diuretic or dilute-urine cause asks for
+    // cirrhosis, alcohol or malnutrition; yes lowers the limits from there.
+    riskOfTheCauseAsked("edematous state, risk raised", "450⏎ 25⏎ 3 Y", edematous, true),
+    riskOfTheCauseAsked("edematous state, risk kept", "450⏎ 25⏎ 3 N", edematous, false),
+    riskOfTheCauseAsked("diuretics, risk raised", "450⏎ 50⏎ Y Y", diuretics, true),
+    riskOfTheCauseAsked("diuretics, risk kept", "450⏎ 50⏎ Y N", diuretics, false),
+    riskOfTheCauseAsked("expanded volume and urine sodium above 30, risk raised", "450⏎ 50⏎ N 3 Y", diuretics, true),
+    riskOfTheCauseAsked("dilute urine, risk raised", "100⏎ Y", diluteUrine, true),
+    riskOfTheCauseAsked("dilute urine, risk kept", "100⏎ N", diluteUrine, false),
+    {"high risk already: no question of the cause",
+     "1 118⏎ 1 90⏎ Y 250⏎ 1 Y 2 Y 450⏎ 25⏎ 3",
+     {{edematous, 22, continuePrompt}},
+     {riskOfTheCause},
+     {},
+     false},
+    {"renal salt loss: no question of the cause",
+     "1 118⏎ 1 90⏎ Y 250⏎ 1 N 2 Y 450⏎ 50⏎ N 1 · · 70⏎ M 50⏎ ·",
+     {{numbers, 4, "Risk of osmotic demyelination: usual. Limit in the first 24 h: 10 mmol/l."}},
+     {riskOfTheCause}},
+
+    // From a glucose above 200 mg/dl (11.1 mmol/l) a low sodium that remains
+    // after the correction also asks for ketones, pH and K+.
+    {"glucose 800 mg/dl with a low corrected sodium",
+     "1 110⏎ 1 800⏎",
+     {{"Hyponatremia", 5, "sodium, glucose-corrected:   126.8 mmol/l"},
+      {"Hyponatremia", 11, ketoacidosisLine},
+      {"Hyponatremia", 17, "Is a measured serum osmolality available? (Y/N)"}},
+     {"is that right?", "Hyperglycemic Crisis"},
+     {},
+     false},
+    {"glucose 200 mg/dl is not above 200",
+     "1 118⏎ 1 200⏎",
+     {{"Hyponatremia", 11, "A low sodium remains after correction for glucose."}},
+     {ketoacidosisLine},
+     {},
+     false},
+    {"glucose 11.1 mmol/l is not above 200 mg/dl",
+     "1 118⏎ 2 11.1⏎",
+     {{"Hyponatremia", 11, "A low sodium remains after correction for glucose."}},
+     {ketoacidosisLine},
+     {},
+     false},
+    {"glucose 11.2 mmol/l is above 200 mg/dl",
+     "1 118⏎ 2 11.2⏎",
+     {{"Hyponatremia", 11, ketoacidosisLine}},
+     {},
+     {},
+     false},
+
+    // Below 50 kg the bolus still to come is 2 ml/kg; two boluses that pass
+    // the limit by the formula wait for the 20-minute sodium between them.
+    bolusFor("30 kg woman over 65 at high risk", "Y", "30⏎ F 70⏎",
+             "Each bolus still to come: 2 ml/kg = 60 ml of 3%, about +1.6 mmol/l by formula.", true),
+    bolusFor("30 kg woman over 65 at usual risk", "N", "30⏎ F 70⏎",
+             "Each bolus still to come: 2 ml/kg = 60 ml of 3%, about +1.6 mmol/l by formula.", false),
+    bolusFor("30 kg man at high risk", "Y", "30⏎ M 50⏎",
+             "Each bolus still to come: 2 ml/kg = 60 ml of 3%, about +1.2 mmol/l by formula.", false),
+    bolusFor("49.9 kg at high risk", "Y", "49.9⏎ F 70⏎",
+             "Each bolus still to come: 2 ml/kg = 99 ml of 3%, about +1.7 mmol/l by formula.", false),
+    bolusFor("50 kg at high risk", "Y", "50⏎ F 70⏎",
+             "One 150 ml bolus of 3%: about +2.5 mmol/l by formula; real rises often larger.", false),
+    bolusFor("70 kg at high risk", "Y", "70⏎ M 50⏎",
+             "One 150 ml bolus of 3%: about +1.4 mmol/l by formula; real rises often larger.", false),
+    bolusFor("120 kg at high risk", "Y", "120⏎ M 50⏎",
+             "One 150 ml bolus of 3%: about +0.8 mmol/l by formula; real rises often larger.", false),
+    {"30 kg without 3%: no bolus and no wait",
+     "1 118⏎ 1 90⏎ Y 250⏎ 1 Y 2 N · · 30⏎ F 70⏎",
+     {{numbers, 13, ""}, {numbers, 21, ""}, {numbers, 22, continuePrompt}},
+     {},
+     {},
+     false},
+
+    {"a high sodium at 250 kg",
+     "1 200⏎ 1 90⏎ N 2 N · · 250⏎ M 50⏎",
+     {{waterDeficit, 3, "250 kg, man, 50 years: total body water 150 l (0.6 x weight)."},
+      {waterDeficit, 5, "Free water deficit: 64.3 l (to reach 140), plus ongoing losses."},
+      {waterDeficit, 7, "In obesity the formula overstates body water and the deficit: falls are larger."}}},
 };
 
 class Passes : public testing::TestWithParam<Pass> {};
