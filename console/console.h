@@ -143,6 +143,8 @@ class Console {
 
   /// Keeps the record of this run's passes there (no record without it).
   void useRecord(RecordSink& record) { record_ = &record; }
+  /// The pass record of the program running, or none when it keeps none.
+  const PassRecord* passRecord() const { return pass_; }
 
  private:
   friend class PassRecord;  // registers itself for as long as its program lives

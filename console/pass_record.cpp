@@ -25,17 +25,25 @@ void PassRecord::begin() {
   summary_ = {};
   screenTitles_.clear();
   localFolder_.clear();
+  keepReady();
 }
 
 void PassRecord::conclude(RecordFacts facts, PassSummary summary) {
   facts_ = std::move(facts);
   summary_ = std::move(summary);
   state_ = State::concluded;
+  keepReady();
 }
 
 void PassRecord::setFact(std::string_view name, std::string value) {
   for (RecordFact& fact : facts_)
     if (fact.name == name) fact.value = std::move(value);
+  keepReady();
+}
+
+void PassRecord::setSummary(PassSummary summary) {
+  summary_ = std::move(summary);
+  keepReady();
 }
 
 void PassRecord::withdraw() {
@@ -43,13 +51,21 @@ void PassRecord::withdraw() {
   state_ = State::inProgress;
   facts_.clear();
   summary_ = {};
+  keepReady();
 }
 
 void PassRecord::close() {
   if (state_ != State::concluded) return;
   state_ = State::appended;
   if (!console_.record_) return;
-  if (const auto notice = console_.record_->append(program_, blockFacts())) console_.showNotice(*notice);
+  const auto notice = console_.record_->append(program_, blockFacts());
+  keepReady();
+  if (notice) console_.showNotice(*notice);
+}
+
+std::optional<std::string> PassRecord::closingBlock(std::string_view time) const {
+  if (state_ != State::concluded) return std::nullopt;
+  return recordBlock(time, program_, blockFacts());
 }
 
 RecordFact PassRecord::screensShown() { return {std::string(screensShownName), ""}; }
@@ -57,12 +73,21 @@ RecordFact PassRecord::screensShown() { return {std::string(screensShownName), "
 void PassRecord::noteScreen(std::string title, std::string localFolder) {
   screenTitles_.push_back(std::move(title));
   if (localFolder_.empty()) localFolder_ = std::move(localFolder);
+  keepReady();
 }
 
 void PassRecord::prepare() const {
   if (!console_.record_) return;
   console_.record_->passInProgress(state_ == State::appended ? "" : program_);
-  if (state_ == State::concluded) console_.record_->prepare(program_, blockFacts());
+  keepReady();
+}
+
+void PassRecord::keepReady() const {
+  if (!console_.record_) return;
+  if (state_ == State::concluded)
+    console_.record_->prepare(program_, blockFacts());
+  else
+    console_.record_->holdNothing();
 }
 
 RecordFacts PassRecord::blockFacts() const {

@@ -3,11 +3,14 @@
 // files it showed, whether it has concluded, and its block, appended once. A
 // program owns one for as long as it lives; it registers with the console,
 // which tells it of every screen text file shown and of every wait for the
-// user. Each wait tells the record whether a pass is in progress, and from the
-// conclusion until the block is appended hands it the block as it stands, so
-// that a run cut short there (a hang-up, an ending signal) still records the
-// pass. While it is registered, Esc at any prompt asks to go back to the menu,
-// which closes the pass first.
+// user. Each wait tells the record whether a pass is in progress. The record
+// holds ready, at every moment, the block that close() would append then, or
+// nothing when it would append nothing (before the conclusion, after it is
+// withdrawn or appended), so that a run cut short (a hang-up, an ending
+// signal, the end of input) records the pass as it stood and never a
+// conclusion the pass has taken back. While it is registered, Esc at any
+// prompt asks to go back to the menu, which closes the pass first.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +40,7 @@ class PassRecord {
   /// showed after its conclusion.
   void setFact(std::string_view name, std::string value);
   /// The summary as what the pass showed after its conclusion leaves it.
-  void setSummary(PassSummary summary) { summary_ = std::move(summary); }
+  void setSummary(PassSummary summary);
   /// The conclusion shown no longer holds (an answer after it has taken the
   /// pass another way): the pass goes on unconcluded, its screens kept.
   void withdraw();
@@ -45,6 +48,10 @@ class PassRecord {
   /// a pass not concluded or already appended. A block that cannot be
   /// written is said on the terminal until the next key.
   void close();
+
+  /// The block close() would append now, with `time` in its header: that of
+  /// a concluded pass not yet appended, else nothing.
+  std::optional<std::string> closingBlock(std::string_view time) const;
 
   /// A fact for `conclude` whose value the block gives as the titles of the
   /// screen text files shown in the pass so far, "; " between them ("none"
@@ -56,9 +63,12 @@ class PassRecord {
   /// A screen text file shown, by its title; `localFolder` names the
   /// LYTES_SCREENS folder it came from, or is empty.
   void noteScreen(std::string title, std::string localFolder);
-  /// Tells the record whether the pass is in progress, and hands it the
-  /// block of a concluded pass as it stands.
+  /// At a wait: tells the record whether the pass is in progress, and keeps
+  /// it ready.
   void prepare() const;
+  /// Hands the record the block of a concluded pass as it stands (its time
+  /// now), or tells it to hold nothing.
+  void keepReady() const;
   /// The summary, then the facts with the screens shown filled in, and the
   /// LYTES_SCREENS folder named when a screen shown came from it.
   RecordFacts blockFacts() const;

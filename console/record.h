@@ -89,11 +89,15 @@ class RecordSink {
   /// The block of a pass that has shown its conclusion but is not yet
   /// appended, as it stands now. A sink that can lose a pass when the run is
   /// cut short (the terminal hangs up) keeps it ready to write on the way
-  /// out; the next prepare or append replaces it. Others ignore it.
+  /// out; the next prepare, holdNothing or append replaces it. Others ignore
+  /// it.
   virtual void prepare(std::string_view program, const RecordFacts& facts) {
     (void)program;
     (void)facts;
   }
+  /// No block is ready: the pass has not concluded, its conclusion was
+  /// withdrawn, or its block is appended. A run cut short now writes nothing.
+  virtual void holdNothing() {}
   /// The program whose pass is under way and not yet appended, or "" when
   /// none is: told before each wait of a program that keeps a pass record,
   /// and when that program ends. A sink that shows the record says so

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "console.h"
 #include "escape_sequences.h"
 #include "names.h"
+#include "ready_block.h"
 #include "record_checks.h"
 #include "screen_checks.h"
 #include "terminal.h"
@@ -58,7 +60,11 @@ class ByteKeyboard : public Terminal {
  public:
   ByteKeyboard(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
+  /// Called at each wait for a key and each pause, before anything else.
+  std::function<void(const Screen&)> atEachWait = [](const Screen&) {};
+
   std::string waitKey(const Screen& screen) override {
+    atEachWait(screen);
     check(screen);
     for (;;) {
       if (next_ >= size_) throw KeysRanOut{};
@@ -74,6 +80,7 @@ class ByteKeyboard : public Terminal {
   }
 
   void pause(const Screen& screen, std::chrono::milliseconds) override {
+    atEachWait(screen);
     if (const auto problem = soundnessProblem(screen); !problem.empty()) broken("at a pause: " + problem, screen);
   }
 
@@ -105,7 +112,12 @@ void runKeyStream(const std::uint8_t* data, std::size_t size, const ProgramBody&
   ByteKeyboard keyboard(data, size);
   Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR});
   CheckedRecord record;  // every block a pass hands over keeps its shape
-  console.useRecord(record);
+  checks::ReadyBlock ready(&record);
+  console.useRecord(ready);
+  // The block ready for a run cut short is the one closing the pass appends.
+  keyboard.atEachWait = [&](const Screen& shown) {
+    if (const std::string problem = ready.problem(console); !problem.empty()) broken(problem, shown);
+  };
   try {
     program(console);
     if (!endings.mayReturn) broken("the program returned", screen);

@@ -1,9 +1,10 @@
 #pragma once
 // Key streams from fuzz input, run through a program in-process on the
 // screen model, with the invariants the random-key tests assert: at every
-// wait the screen is sound, no typed character lands past column 79, and a
-// run ends only by handing over to a program by name (or when its keys run
-// out). A broken invariant aborts, which the fuzzer reports with its input.
+// wait the screen is sound, no typed character lands past column 79, the
+// block held ready for a run cut short is the one closing the pass would
+// append (or nothing), and a run ends only by handing over to a program by
+// name (or when its keys run out). A broken invariant aborts, which the fuzzer reports with its input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -240,6 +240,10 @@ void RecordFile::prepare(std::string_view program, const RecordFacts& facts) {
   preparedIndex = next;
 }
 
+void RecordFile::holdNothing() {
+  if (signalRecord == this) preparedIndex = -1;
+}
+
 void RecordFile::removeIfUnused() {
   if (!created_ || written_ || fd_ == -1) return;
   struct stat opened {};

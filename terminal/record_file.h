@@ -3,8 +3,8 @@
 // block whole or not at all. Only a regular file that the user alone may
 // read or write, on a file system with locks, is used; a new one is made for
 // the user alone. A pass that has shown its conclusion is kept ready, so
-// that a hang-up or another ending signal still writes its block on the way
-// out.
+// that a hang-up, another ending signal or the end of input still writes its
+// block on the way out; once its conclusion is withdrawn, nothing is.
 #include <sys/types.h>
 
 #include <functional>
@@ -38,6 +38,8 @@ class RecordFile : public RecordSink {
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
   /// Keeps the block ready for writePreparedBlock.
   void prepare(std::string_view program, const RecordFacts& facts) override;
+  /// Gives up the block kept ready: writePreparedBlock writes nothing.
+  void holdNothing() override;
 
   /// Removes the file if this run created it and nothing was written to it:
   /// a run that refuses to start leaves no trace.

@@ -18,14 +18,21 @@ namespace {
 // A sink in memory that keeps what the console hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
-  std::vector<std::string> prepared;  // one for each wait that prepared a block
-  std::optional<std::string> notice;   // given back by every append when set
+  std::optional<std::string> ready;   // the block held ready for a run cut short
+  int readyCalls = 0;                 // prepare and holdNothing
+  std::optional<std::string> notice;  // given back by every append when set
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
     appended.push_back(recordBlock("now", program, facts));
+    ready.reset();
     return notice;
   }
   void prepare(std::string_view program, const RecordFacts& facts) override {
-    prepared.push_back(recordBlock("now", program, facts));
+    ready = recordBlock("now", program, facts);
+    ++readyCalls;
+  }
+  void holdNothing() override {
+    ready.reset();
+    ++readyCalls;
   }
 };
 
@@ -43,34 +50,32 @@ struct RecordedConsole {
 
 std::string block(const RecordFacts& facts) { return recordBlock("now", "test", facts); }
 
-TEST(PassRecord, AConcludedPassIsReadyAtEachWaitAndAppendedOnce) {
+TEST(PassRecord, AConcludedPassIsReadyAsItStandsAndAppendedOnce) {
   RecordedConsole run(Script("abc"));
   PassRecord pass(run.console, "test", "menu");
   run.console.readKey();
-  EXPECT_TRUE(run.kept.prepared.empty());  // nothing before the conclusion
+  EXPECT_EQ(run.kept.ready, std::nullopt);  // nothing before the conclusion
 
   pass.conclude({{"finding", "low"}, PassRecord::screensShown(), {"therapy", "not shown"}},
                 {"K 2.8; ", "low", "; therapy not shown"});
+  const std::string notShown = block(
+      {{"summary", "K 2.8; low; therapy not shown"}, {"finding", "low"}, {"screens shown", "none"}, {"therapy", "not shown"}});
+  EXPECT_EQ(run.kept.ready, notShown);
   run.console.readKey();
+  EXPECT_EQ(run.kept.ready, notShown);
   pass.setFact("therapy", "shown");
   pass.setSummary({"K 2.8; ", "low", "; therapy shown"});
+  const std::string shown =
+      block({{"summary", "K 2.8; low; therapy shown"}, {"finding", "low"}, {"screens shown", "none"}, {"therapy", "shown"}});
+  EXPECT_EQ(run.kept.ready, shown);  // before the next wait
   run.console.pause(std::chrono::milliseconds(1));
-  EXPECT_EQ(run.kept.prepared, (std::vector<std::string>{
-                                   block({{"summary", "K 2.8; low; therapy not shown"},
-                                          {"finding", "low"},
-                                          {"screens shown", "none"},
-                                          {"therapy", "not shown"}}),
-                                   block({{"summary", "K 2.8; low; therapy shown"},
-                                          {"finding", "low"},
-                                          {"screens shown", "none"},
-                                          {"therapy", "shown"}}),
-                               }));
+  EXPECT_EQ(run.kept.ready, shown);
 
   pass.close();
   pass.close();
   run.console.readKey();
-  EXPECT_EQ(run.kept.appended, std::vector<std::string>{run.kept.prepared.back()});
-  EXPECT_EQ(run.kept.prepared.size(), 2u);  // nothing is prepared once it is appended
+  EXPECT_EQ(run.kept.appended, std::vector<std::string>{shown});
+  EXPECT_EQ(run.kept.ready, std::nullopt);  // nothing is ready once it is appended
 }
 
 TEST(PassRecord, APassNotConcludedAppendsNothing) {
@@ -79,18 +84,26 @@ TEST(PassRecord, APassNotConcludedAppendsNothing) {
   pass.close();
   run.console.readKey();
   EXPECT_TRUE(run.kept.appended.empty());
-  EXPECT_TRUE(run.kept.prepared.empty());
+  EXPECT_EQ(run.kept.ready, std::nullopt);
 }
 
 TEST(PassRecord, AWithdrawnConclusionIsNeitherReadyNorAppendedAndTheScreensAreKept) {
-  RecordedConsole run(Script("ab"));
+  RecordedConsole run(Script("abc"));
   PassRecord pass(run.console, "test", "menu");
   run.console.showScreenFile("LowK-red.SCR");
   pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()}, {"not hypotonic"});
   pass.withdraw();
+  EXPECT_EQ(run.kept.ready, std::nullopt);
+  // Withdrawn after a wait held it ready, it is no longer ready from then on.
+  pass.conclude({{"finding", "not hypotonic"}, PassRecord::screensShown()}, {"not hypotonic"});
   run.console.readKey();
+  ASSERT_NE(run.kept.ready, std::nullopt);
+  pass.withdraw();
+  EXPECT_EQ(run.kept.ready, std::nullopt);
+  run.console.readKey();
+  run.console.pause(std::chrono::milliseconds(1));
+  EXPECT_EQ(run.kept.ready, std::nullopt);
   pass.close();
-  EXPECT_TRUE(run.kept.prepared.empty());
   EXPECT_TRUE(run.kept.appended.empty());
 
   // Concluded again later, the block lists every screen of the pass.
@@ -156,18 +169,22 @@ TEST(PassRecord, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
     pass->conclude({{"finding", "low"}, PassRecord::screensShown()}, {"low"});
     run.console.readKey();
   }
-  ASSERT_EQ(run.kept.prepared.size(), 1u);
+  // The block of the pass cut short stays ready for the way out.
+  const std::string cutShort = block({{"summary", "low"}, {"finding", "low"}, {"screens shown", "none"}});
+  EXPECT_EQ(run.kept.ready, cutShort);
+  const int calls = run.kept.readyCalls;
   run.console.showScreenFile("LowK-RX.SCR");
   run.console.readKey();
   run.console.pause(std::chrono::milliseconds(1));
-  EXPECT_EQ(run.kept.prepared.size(), 1u);
+  EXPECT_EQ(run.kept.readyCalls, calls);
+  EXPECT_EQ(run.kept.ready, cutShort);
   EXPECT_TRUE(run.kept.appended.empty());
 
   // A program that comes next keeps its own record on the same console.
   PassRecord next(run.console, "next", "menu");
   next.conclude({{"finding", "high"}}, {"high"});
   EXPECT_THROW(run.console.readKey(), ScriptRanOut);
-  EXPECT_EQ(run.kept.prepared.back(), recordBlock("now", "next", {{"summary", "high"}, {"finding", "high"}}));
+  EXPECT_EQ(run.kept.ready, recordBlock("now", "next", {{"summary", "high"}, {"finding", "high"}}));
 }
 
 }  // namespace

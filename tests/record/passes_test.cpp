@@ -402,7 +402,7 @@ TEST(RecordedPasses, EachBlockIsSummedUpInOneLineAfterItsHeader) {
 // A sink in memory that keeps what the console hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
-  std::string prepared;  // the latest prepared block, until an append
+  std::string prepared;  // the latest prepared block, until holdNothing or an append
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
     appended.push_back(recordBlock(fixedTime(), program, facts));
     prepared.clear();
@@ -411,6 +411,7 @@ struct KeptBlocks : RecordSink {
   void prepare(std::string_view program, const RecordFacts& facts) override {
     prepared = recordBlock(fixedTime(), program, facts);
   }
+  void holdNothing() override { prepared.clear(); }
 };
 
 // The terminal goes away after the conclusion was shown: the block that a

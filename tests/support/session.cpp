@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "endings.h"
+#include "ready_block.h"
 #include "screen_checks.h"
 
 namespace lytes::test {
@@ -36,6 +37,7 @@ Script& Script::then(const Script& more) {
 }
 
 std::string ScriptedTerminal::waitKey(const Screen& screen) {
+  atEachWait();
   atKeys.push_back(screen);
   offeredAtKeys.push_back(std::exchange(offered_, {}));
   if (next_ >= script_.keys().size()) throw ScriptRanOut{};
@@ -43,6 +45,7 @@ std::string ScriptedTerminal::waitKey(const Screen& screen) {
 }
 
 void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
+  atEachWait();
   atPauses.push_back(screen);
   pauseLengths.push_back(length);
 }
@@ -62,7 +65,13 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
   Screen screen;
   ScriptedTerminal terminal(script);
   Console console(screen, terminal, folders);
-  if (record) console.useRecord(*record);
+  checks::ReadyBlock ready(record);
+  console.useRecord(ready);
+  terminal.atEachWait = [&] {
+    if (const std::string problem = ready.problem(console); !problem.empty())
+      ADD_FAILURE() << "after " << terminal.atKeys.size() << " keys: " << problem << "on the screen:\n"
+                    << screen.dump();
+  };
   SessionResult result;
   try {
     program(console);

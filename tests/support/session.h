@@ -61,6 +61,9 @@ class ScriptedTerminal : public Terminal {
   void discardTypedAhead() override;
   void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
+  /// Called at each wait for a key and each pause, before anything else.
+  std::function<void()> atEachWait = [] {};
+
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
   /// The keys offered for each wait (index = key number).
@@ -103,7 +106,9 @@ struct SessionResult {
 ScreenFileFolders packageScreens();
 
 /// Runs a program on the screen model; with a `record`, its passes are
-/// recorded there.
+/// recorded there. At every wait, the block held ready for a run cut short
+/// must be the one closing the pass would append then, or nothing when that
+/// appends nothing (a failure of the test otherwise).
 SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 

@@ -293,7 +293,7 @@ TEST(RecordFile, ALockFreedWithinTheWaitLetsTheBlockIn) {
   EXPECT_EQ(fileText(path), block("hyperk"));
 }
 
-TEST(RecordFile, APreparedBlockIsWrittenOnceAndOnlyIfNotAppended) {
+TEST(RecordFile, APreparedBlockIsWrittenOnceAndOnlyIfNeitherGivenUpNorAppended) {
   TemporaryFolder folder;
   const auto path = folder / "record.txt";
   {
@@ -307,10 +307,21 @@ TEST(RecordFile, APreparedBlockIsWrittenOnceAndOnlyIfNotAppended) {
     record.prepare("hypok", {{"diagnosis", "renal tubular acidosis"}});
     EXPECT_FALSE(record.append("hypok", {{"diagnosis", "renal tubular acidosis"}}));
     RecordFile::writePreparedBlock();  // the append has replaced it
+
+    // A conclusion taken back: the block ready for it is given up, and the
+    // next one ready is the one written.
+    record.prepare("hypona", {{"conclusion", "not hypotonic"}});
+    record.holdNothing();
+    RecordFile::writePreparedBlock();
+    record.prepare("hypona", {{"conclusion", "severe symptomatic hyponatremia"}});
+    record.holdNothing();
+    record.prepare("hypona", {{"conclusion", "severe symptomatic hyponatremia"}});
+    RecordFile::writePreparedBlock();
   }
   RecordFile::writePreparedBlock();  // no record any more
   EXPECT_EQ(fileText(path), block("hyperk", "screens shown: one; two\n") +
-                                block("hypok", "diagnosis: renal tubular acidosis\n"));
+                                block("hypok", "diagnosis: renal tubular acidosis\n") +
+                                block("hypona", "conclusion: severe symptomatic hyponatremia\n"));
 }
 
 TEST(RecordFile, ARunThatWroteNothingRemovesOnlyTheFileItCreated) {

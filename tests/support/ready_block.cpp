@@ -1,0 +1,42 @@
+#include "ready_block.h"
+
+#include "pass_record.h"
+
+namespace lytes::checks {
+
+namespace {
+// Both sides are written with the same time, so that only the pass differs.
+constexpr std::string_view sameTime = "2026-12-22T09:14:05+01:00";
+
+std::string shown(const std::optional<std::string>& block) { return block ? "\n" + *block : "nothing\n"; }
+}  // namespace
+
+std::optional<std::string> ReadyBlock::append(std::string_view program, const RecordFacts& facts) {
+  held_.reset();
+  return next_ ? next_->append(program, facts) : std::nullopt;
+}
+
+void ReadyBlock::prepare(std::string_view program, const RecordFacts& facts) {
+  held_ = recordBlock(sameTime, program, facts);
+  if (next_) next_->prepare(program, facts);
+}
+
+void ReadyBlock::holdNothing() {
+  held_.reset();
+  if (next_) next_->holdNothing();
+}
+
+void ReadyBlock::passInProgress(std::string_view program) {
+  if (next_) next_->passInProgress(program);
+}
+
+std::string ReadyBlock::problem(const Console& console) const {
+  const PassRecord* const pass = console.passRecord();
+  if (!pass) return {};
+  const std::optional<std::string> closing = pass->closingBlock(sameTime);
+  if (closing == held_) return {};
+  return "the block held ready for a run cut short is " + shown(held_) + "but closing the pass now appends " +
+         shown(closing);
+}
+
+}  // namespace lytes::checks

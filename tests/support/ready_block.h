@@ -1,0 +1,37 @@
+#pragma once
+// The block a record sink holds ready for a run cut short, against the block
+// the pass record would append if it were closed now: the same block, or
+// nothing on both sides. The session runner and the key fuzz targets check
+// it at every wait.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "record.h"
+
+namespace lytes::checks {
+
+/// A sink that keeps the block it is told to hold ready (until the next
+/// prepare, holdNothing or append) and passes every call on to `next`, when
+/// there is one.
+class ReadyBlock : public RecordSink {
+ public:
+  explicit ReadyBlock(RecordSink* next = nullptr) : next_(next) {}
+
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
+  void prepare(std::string_view program, const RecordFacts& facts) override;
+  void holdNothing() override;
+  void passInProgress(std::string_view program) override;
+
+  /// What is wrong with the block held ready, given the pass record of the
+  /// program running on `console`; empty when nothing is (or when no pass
+  /// record is registered).
+  std::string problem(const Console& console) const;
+
+ private:
+  RecordSink* next_;
+  std::optional<std::string> held_;
+};
+
+}  // namespace lytes::checks
