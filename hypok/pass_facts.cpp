@@ -41,6 +41,21 @@ std::string diagnosisText(Diagnosis diagnosis) {
   return "";
 }
 
+// The summary's words: what a diagnosis without a result misses stays in the
+// line, whose finding is otherwise cut at 100 characters.
+std::string summaryText(Diagnosis diagnosis) {
+  switch (diagnosis) {
+    case Diagnosis::noUrineSodium:
+      return "extrarenal loss not yet confirmed (no urine sodium)";
+    case Diagnosis::renalLossNoBicarbonate:
+      return "renal loss, type not yet known (no serum bicarbonate)";
+    case Diagnosis::renalLossNoUrineChloride:
+      return "renal loss, type not yet known (no urine chloride)";
+    default:
+      return diagnosisText(diagnosis);
+  }
+}
+
 bool isRenalLoss(Diagnosis diagnosis) {
   return diagnosis == Diagnosis::renalLossWithHypertension || diagnosis == Diagnosis::tubularAcidosis ||
          diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow ||
@@ -66,7 +81,7 @@ bool hasConclusionText(Diagnosis diagnosis) {
 }  // namespace
 
 PassSummary Hypokalemia::passSummary() const {
-  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", diagnosisText(diagnosis),
+  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", summaryText(diagnosis),
           therapyShown ? "; therapy screen shown" : "; therapy screen not shown"};
 }
 

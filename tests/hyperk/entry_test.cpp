@@ -34,17 +34,37 @@ TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
     std::string row18;
   };
   const Low lows[] = {
-      {"3.5", "", ""}, {"2.5", "", ""}, {"2.4", severe, ""}, {"1.5", severe, ""}, {"1.4", severe, repeat},
-      {"0.1", severe, repeat},
+      {"3.5", "", ""},     {"2.5", "", ""},         {"2.4", severe, ""},
+      {"1.5", severe, ""}, {"1.4", severe, repeat}, {"0.1", severe, repeat},
   };
   for (const Low& low : lows) {
     const auto result = runHyperk(Script(low.typed).type("\ry"));
-    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.") << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.")
+        << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is hypokalemic, not hyperkalemic.") << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 17), low.row17) << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 18), low.row18) << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 19), "") << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << low.typed;
+  }
+}
+
+TEST(RefusedPotassium, SaysWhyUnderThePromptUntilTheNextKey) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"68", "68 is not a potassium in meq/l (0.1 to 10); 6.8?"},
+      {"0.09", "0.09 is not a potassium in meq/l (0.1 to 10)"},
+  };
+  for (const auto& [typed, reason] : refusals) {
+    const Script refused = Script(typed).enter();
+    const auto result = runHyperk(Script(refused).type("6"));
+    const Screen& again = screenAfter(result, refused);
+    EXPECT_EQ(again.bells(), 1) << typed;
+    EXPECT_EQ(trimmedRow(again, 20), potassiumPrompt) << typed;
+    EXPECT_EQ(trimmedRow(again, 21), reason) << typed;
+    EXPECT_EQ(again.cursorColumn(), static_cast<int>(potassiumPrompt.size()) + 1) << typed;
+    // The value is typed again, and the reason goes at its first key.
+    EXPECT_EQ(trimmedRow(result.screen, 20), potassiumPrompt + "6") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 21), "") << typed;
   }
 }
 
@@ -72,8 +92,7 @@ TEST(Leftovers, NothingOfAnEarlierTextStaysBesideALaterPrompt) {
   const Case cases[] = {
       {"question declined", Script("7.5\ry7\rN"), 17, ""},
       {"confirmation after a long entry", Script(longPotassium.substr(0, 19)).enter(), 20, "Is this correct? (Y/N)"},
-      {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20,
-repeatShown},
+      {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20, repeatShown},
       {"question after a long pH", Script("7.5\ry5\r").type(longPh).enter(), 20, ""},
   };
   for (const Case& c : cases) {

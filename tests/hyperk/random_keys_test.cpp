@@ -2,22 +2,25 @@
 // when its keys run out), and at every wait the screen is sound and shows
 // nothing outside the layout of its prompt: no fragment of an earlier text,
 // no typed character past column 79.
+#include "random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "hyperk_session.h"
-#include "random_keys.h"
 
 namespace lytes::test {
 namespace {
 
 // The prompt a screen waits at, with what the screen may hold there.
 std::optional<Layout> layoutOf(const Screen& screen) {
-  if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20);
+  // Why a value was refused stands under its prompt until the next key.
+  if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20).text(21, 21);
   // The values and the finding of the acidemia cause stand above the entry.
-  if (startsWith(screen, 20, 1, phPrompt)) return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20);
+  if (startsWith(screen, 20, 1, phPrompt))
+    return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20).text(21, 21);
   if (startsWith(screen, 20, 1, "Is this correct? (Y/N)"))
     return Layout("confirmation").text(1, 1).text(3, 3).text(20, 20, 22);
   // The normal-range statement fills row 15 and runs on into row 16; a low
@@ -40,9 +43,9 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
-  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
-                                 "5",  "6",  "7",  "8",  "9",  ".",  "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
-                                 "\r", "\r", "\r", "\r", "\b", "Y",  "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
+  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5", "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
+                                 "5",  "6",  "7",  "8",  "9",  ".", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+                                 "\r", "\r", "\r", "\r", "\b", "Y", "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
                         .seed = 4242,
                         .shortest = 20,
                         .longest = 300,
@@ -51,8 +54,8 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the exits, not only run out.
-  randomKeys.mustReach = {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
-                          "question", "causes screen"};
+  randomKeys.mustReach = {"potassium", "pH",       "confirmation", "short repeat", "repeat",
+                          "cause",     "continue", "question",     "causes screen"};
 
   runRandomKeys(randomKeys);
 }

@@ -43,7 +43,7 @@ const Prompt prompts[] = {
     {"volres, the closing prompt", &volres, "ORLA", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
     {"volres, after help was declined", &volres, "ORLA", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
-    {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
+    {"hypok, the final prompt", &hypok, "orla", Script("3\rN Y20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
     {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\ry5\r7.2\ry  "), true},
     {"hypona, the first screen", &hypona, "orla", Script(), false},
@@ -104,7 +104,7 @@ TEST(BackToMenu, AtAQuestionTheBlockIsStillRecordedOnceWhenTheMenuIsThenChosen) 
   // hypok after its diagnosis, at the continue prompt: Esc and "n" go on,
   // then "M" goes to the menu; the block is appended once, on the way.
   AppendedBlocks record;
-  const auto result = runSession(hypok, Script("3\rN 20.1\ry\x1bnM"), packageScreens(), &record);
+  const auto result = runSession(hypok, Script("3\rN Y20.1\ry\x1bnM"), packageScreens(), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(record.programs, std::vector<std::string>{"hypok"});
 }
