@@ -35,9 +35,11 @@ struct KeyScript {
 // Every script starts at the menu, as the page does.
 std::vector<KeyScript> keyScripts() {
   return {
-      {"volres pass in metric units with the protocol, then the menu", Script("1 ").left().type("175\r88\rfny 3\ryym")},
+      {"volres pass in metric units with the protocol, then the menu",
+       Script("1 ").left().type("175\r88\rfny 3\ryym")},
       {"volres in metric units from the address: a refused height, a Backspace",
-       Script("1 250").key(keys::backspace).type("175\r71\b0\rmny 3\rnm"), "?units=metric", Units::metric},
+       Script("1 250").key(keys::backspace).type("175\r71\b0\rmny 3\rnm"), "?units=metric",
+       Units::metric},
       {"the sources from the menu, page by page", Script("s  ").key(lytes::keys::escape).type("s").type("m")},
       {"hypok pass to the therapy screen", Script("23\rY4Y Y15\rY41\r  ")},
       {"hyperk pass with acidemia through the therapy screens", Script("36\ry5\r7.2\ry    ")},
@@ -117,9 +119,9 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   std::string endLine;
   Screen finalScreen;
   try {
-    const ChainEnding ending = runChain(
-        "orla", terminal, packageScreens(), &record,
-        [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); }, script.units);
+    const ChainEnding ending =
+        runChain("orla", terminal, packageScreens(), &record,
+                 [&](const std::string&) { programStarts.push_back(terminal.atKeys.size()); }, script.units);
     ended = true;
     endLine = ending.message;
     finalScreen = ending.screen;
@@ -137,9 +139,8 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
     const int before = startsProgram(i + 1) ? 0 : terminal.atKeys[i].bells();
     keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
     const bool waits = i + 1 < terminal.offeredAtKeys.size();
-    screens +=
-        (i ? "," : "") + screenJson(after[i], after[i].bells() > before,
-                                    waits ? &terminal.offeredAtKeys[i + 1] : nullptr, bottomRowAt(terminal, i + 1));
+    screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before,
+                                           waits ? &terminal.offeredAtKeys[i + 1] : nullptr, bottomRowAt(terminal, i + 1));
   }
   return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" +
          screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front(), bottomRowAt(terminal, 0)) +
