@@ -34,13 +34,12 @@ TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
     std::string row18;
   };
   const Low lows[] = {
-      {"3.5", "", ""},     {"2.5", "", ""},         {"2.4", severe, ""},
-      {"1.5", severe, ""}, {"1.4", severe, repeat}, {"0.1", severe, repeat},
+      {"3.5", "", ""}, {"2.5", "", ""}, {"2.4", severe, ""}, {"1.5", severe, ""}, {"1.4", severe, repeat},
+      {"0.1", severe, repeat},
   };
   for (const Low& low : lows) {
     const auto result = runHyperk(Script(low.typed).type("\ry"));
-    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.")
-        << low.typed;
+    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is below the normal range.") << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is hypokalemic, not hyperkalemic.") << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 17), low.row17) << low.typed;
     EXPECT_EQ(trimmedRow(result.screen, 18), low.row18) << low.typed;
@@ -92,7 +91,8 @@ TEST(Leftovers, NothingOfAnEarlierTextStaysBesideALaterPrompt) {
   const Case cases[] = {
       {"question declined", Script("7.5\ry7\rN"), 17, ""},
       {"confirmation after a long entry", Script(longPotassium.substr(0, 19)).enter(), 20, "Is this correct? (Y/N)"},
-      {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20, repeatShown},
+      {"short repeat after a long entry", Script(longPotassium.substr(0, 19)).type("\ry"), 20,
+repeatShown},
       {"question after a long pH", Script("7.5\ry5\r").type(longPh).enter(), 20, ""},
   };
   for (const Case& c : cases) {

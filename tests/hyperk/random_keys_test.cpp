@@ -2,14 +2,13 @@
 // when its keys run out), and at every wait the screen is sound and shows
 // nothing outside the layout of its prompt: no fragment of an earlier text,
 // no typed character past column 79.
-#include "random_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "hyperk_session.h"
+#include "random_keys.h"
 
 namespace lytes::test {
 namespace {
@@ -43,9 +42,9 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
-  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5", "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
-                                 "5",  "6",  "7",  "8",  "9",  ".", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
-                                 "\r", "\r", "\r", "\r", "\b", "Y", "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
+  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
+                                 "5",  "6",  "7",  "8",  "9",  ".",  "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+                                 "\r", "\r", "\r", "\r", "\b", "Y",  "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
                         .seed = 4242,
                         .shortest = 20,
                         .longest = 300,
@@ -54,8 +53,8 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the exits, not only run out.
-  randomKeys.mustReach = {"potassium", "pH",       "confirmation", "short repeat", "repeat",
-                          "cause",     "continue", "question",     "causes screen"};
+  randomKeys.mustReach = {"potassium", "pH", "confirmation", "short repeat", "repeat", "cause", "continue",
+                          "question", "causes screen"};
 
   runRandomKeys(randomKeys);
 }

@@ -88,7 +88,8 @@ TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
   EXPECT_EQ(session.at(Script("3.2\rq")).bells(), 1);
   const Screen& screen = session.at(Script("3.2\rqN"));
   EXPECT_EQ(trimmedRow(screen, 3), "measured serum potassium:      3.2 meq/l");
-  for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23}) EXPECT_EQ(trimmedRow(screen, row), "") << row;
+  for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23})
+    EXPECT_EQ(trimmedRow(screen, row), "") << row;
   EXPECT_EQ(screen.row(15), "Further diagnosis will require a value for urine potassium concentration, and   ");
   EXPECT_EQ(screen.row(16), "may require values for urine sodium and chloride concentration as well as       ");
   EXPECT_EQ(trimmedRow(screen, 17), "serum bicarbonate concentration.");
@@ -296,8 +297,8 @@ TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
 TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
   struct Leaf {
     const char* name;
-    Script keys;         // up to the continue prompt of the diagnosis
-    const char* screen;  // the screen text file shown; none for a text
+    Script keys;            // up to the continue prompt of the diagnosis
+    const char* screen;     // the screen text file shown; none for a text
     const char* secondPage;
     const char* title;
   };

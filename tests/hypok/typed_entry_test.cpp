@@ -14,7 +14,9 @@ namespace {
 
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
-SessionResult runHypok(const Script& script) { return runSession(hypokProgram.run, script); }
+SessionResult runHypok(const Script& script) {
+  return runSession(hypokProgram.run, script);
+}
 
 // The screen as it stood when the key after the keys of `before` was waited for.
 const Screen& screenAfter(const SessionResult& result, const Script& before) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "volres_session.h"
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "record_file.h"
 #include "screen_files.h"
 #include "session.h"
 #include "temporary_folder.h"
-#include "volres_session.h"
 
 namespace lytes::test {
 namespace {
@@ -90,7 +90,8 @@ const std::string class5BolusesReplacement =
     "never in brain injury (SAFE-TBI 2007).";
 
 const Pass passes[] = {
-    {"volres, protocol after a hemorrhage, class 3", &volres, toClosingPrompt(womanInMetricUnits(), "3", 'y'),
+    {"volres, protocol after a hemorrhage, class 3", &volres,
+     toClosingPrompt(womanInMetricUnits(), "3", 'y'),
      block("volres", {{"summary", "blood volume 5000 ml, class 3, loss 1500 ml, hemorrhage yes"},
                       {"height", "175 cm"},
                       {"weight", "88 kg"},
@@ -103,7 +104,8 @@ const Pass passes[] = {
                       {"hemorrhage", "yes"},
                       {"blood share", "750 ml (about 2 units)"},
                       {"suggested replacement", bleedingClass3Replacement}})},
-    {"volres, class 5 without hemorrhage", &volres, toClosingPrompt(womanInMetricUnits(), "5", 'n'),
+    {"volres, class 5 without hemorrhage", &volres,
+     toClosingPrompt(womanInMetricUnits(), "5", 'n'),
      block("volres", {{"summary", "blood volume 5000 ml, class 5, loss > 1750 ml, hemorrhage no"},
                       {"height", "175 cm"},
                       {"weight", "88 kg"},
@@ -115,7 +117,8 @@ const Pass passes[] = {
                       {"estimated volume replacement", "2500 ml"},
                       {"hemorrhage", "no"},
                       {"suggested replacement", class5BolusesReplacement}})},
-    {"volres, help declined", &volres, toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
+    {"volres, help declined", &volres,
+     toHelpQuestion(manInInchesAndPounds(), "1").type("n"),
      block("volres", {{"summary", "blood volume 4850 ml, class 1, loss 970 ml"},
                       {"height", "177.8 cm"},
                       {"weight", "68 kg"},
@@ -131,9 +134,8 @@ const Pass passes[] = {
      block("hypok", {{"summary", "K 3.4 meq/l; cause not yet known (no urine potassium); therapy screen shown"},
                      {"measured serum potassium", "3.4 meq/l"},
                      {"redistribution", "yes"},
-                     {"finding",
-                      "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
-                      "diuretics), assessed next."},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
+                                 "diuretics), assessed next."},
                      {"serum pH", "7.45"},
                      {"corrected serum potassium", "3.5 meq/l (an upper estimate)"},
                      {"diagnosis", "cause not yet known (no urine potassium)"},
@@ -141,17 +143,17 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, renal loss, no urine chloride yet", &hypok, Script("2.6\rN Y25\rNY24\rN "),
-     block("hypok",
-           {{"summary", "K 2.6 meq/l; renal loss, type not yet known (no urine chloride); therapy screen shown"},
-            {"measured serum potassium", "2.6 meq/l"},
-            {"redistribution", "no"},
-            {"urine potassium", "25 meq/l"},
-            {"hypertension", "no"},
-            {"serum bicarbonate", "24 meq/l"},
-            {"diagnosis", "renal potassium loss, type not yet known (no urine chloride)"},
-            {"conclusion", "Renal K+ loss without acidosis, type not yet known: send a urine chloride."},
-            {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
-            {"therapy screen", "shown"}})},
+     block("hypok", {{"summary",
+                      "K 2.6 meq/l; renal loss, type not yet known (no urine chloride); therapy screen shown"},
+                     {"measured serum potassium", "2.6 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "24 meq/l"},
+                     {"diagnosis", "renal potassium loss, type not yet known (no urine chloride)"},
+                     {"conclusion", "Renal K+ loss without acidosis, type not yet known: send a urine chloride."},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
     {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
      block("hypok", {{"summary", "K 3.1 meq/l; transcellular redistribution; therapy screen not shown"},
                      {"measured serum potassium", "3.1 meq/l"},
@@ -173,9 +175,8 @@ const Pass passes[] = {
      block("hypok", {{"summary", "K 3.2 meq/l; extrarenal potassium loss; therapy screen shown"},
                      {"measured serum potassium", "3.2 meq/l"},
                      {"redistribution", "yes"},
-                     {"finding",
-                      "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
-                      "alkalemia is itself a danger."},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
+                                 "alkalemia is itself a danger."},
                      {"serum pH", "7.56"},
                      {"urine potassium", "15 meq/l"},
                      {"urine sodium", "41 meq/l"},
@@ -186,9 +187,8 @@ const Pass passes[] = {
      block("hypok", {{"summary", "K 2.9 meq/l; extrarenal potassium loss; therapy screen shown"},
                      {"measured serum potassium", "2.9 meq/l"},
                      {"redistribution", "yes"},
-                     {"finding",
-                      "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
-                      "diuretics), assessed next."},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
+                                 "diuretics), assessed next."},
                      {"serum pH", "7.55"},
                      {"corrected serum potassium", "3.6 meq/l (an upper estimate)"},
                      {"urine potassium", "15 meq/l"},
@@ -239,17 +239,17 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     {"hypok, urine chloride not low", &hypok, Script("3\rN Y25\rNY35\rY10\r "),
-     block("hypok",
-           {{"summary", "K 3 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
-            {"measured serum potassium", "3 meq/l"},
-            {"redistribution", "no"},
-            {"urine potassium", "25 meq/l"},
-            {"hypertension", "no"},
-            {"serum bicarbonate", "35 meq/l"},
-            {"urine chloride", "10 meq/l"},
-            {"diagnosis", "renal potassium loss, bicarbonate and urine chloride not low"},
-            {"screens shown", titles({"LowK-red.SCR", "LowK-CHL.SCR", "LowK-RX.SCR"})},
-            {"therapy screen", "shown"}})},
+     block("hypok", {{"summary",
+                      "K 3 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
+                     {"measured serum potassium", "3 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "35 meq/l"},
+                     {"urine chloride", "10 meq/l"},
+                     {"diagnosis", "renal potassium loss, bicarbonate and urine chloride not low"},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-CHL.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
     // The diagnosis was shown; the user leaves before the second page.
     {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN Y25\rNY20.9\rM"),
      block("hypok", {{"summary", "K 3 meq/l; renal tubular acidosis; therapy screen not shown"},
@@ -301,19 +301,19 @@ const Pass passes[] = {
                       {"differential diagnosis and therapy", "not asked for"},
                       {"screens shown", titles({"Highk-rd.scr"})}})},
     {"hyperk, acidemia, then the screens of true hyperkalemia", &hyperk, Script("6\ry5\r7.2\ry  "),
-     block("hyperk",
-           {{"summary", "K 6 meq/l, pH 7.2, corrected 4.9; Acidemia (pH < 7.38) is present; therapy screens shown"},
-            {"measured serum potassium", "6 meq/l"},
-            {"potassium", "above the normal range"},
-            {"cause present", "yes"},
-            {"cause", "Acidemia (pH < 7.38) is present."},
-            {"serum pH", "7.2"},
-            {"corrected serum potassium", "4.9 meq/l"},
-            {"finding", "The patient is acidemic."},
-            {"conclusion", "The observed hyperkalemia may be due to redistribution."},
-            {"urgency", "A shift is still the patient's own high K+: treat it (answer Y)."},
-            {"differential diagnosis and therapy", "asked for"},
-            {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
+     block("hyperk", {{"summary",
+                       "K 6 meq/l, pH 7.2, corrected 4.9; Acidemia (pH < 7.38) is present; therapy screens shown"},
+                      {"measured serum potassium", "6 meq/l"},
+                      {"potassium", "above the normal range"},
+                      {"cause present", "yes"},
+                      {"cause", "Acidemia (pH < 7.38) is present."},
+                      {"serum pH", "7.2"},
+                      {"corrected serum potassium", "4.9 meq/l"},
+                      {"finding", "The patient is acidemic."},
+                      {"conclusion", "The observed hyperkalemia may be due to redistribution."},
+                      {"urgency", "A shift is still the patient's own high K+: treat it (answer Y)."},
+                      {"differential diagnosis and therapy", "asked for"},
+                      {"screens shown", titles({"Highk-rd.scr", "Highk-dx.scr", "Highkrx1.scr", "Highkrx2.scr"})}})},
     {"hyperk, a cause of pseudohyperkalemia", &hyperk, Script("5.01\ry2\rn"),
      block("hyperk", {{"summary", "K 5.01 meq/l; Thrombocytosis is present"},
                       {"measured serum potassium", "5.01 meq/l"},
@@ -473,8 +473,10 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
     const ProgramBody* program;
     Script script;
   } cutShort[] = {
-      {"volres, the terminal goes at the class entry", &volres, Script(" ").then(manInInchesAndPounds()).type("y 3")},
-      {"volres, the terminal goes at the help question", &volres, toHelpQuestion(manInInchesAndPounds(), "3")},
+      {"volres, the terminal goes at the class entry", &volres,
+       Script(" ").then(manInInchesAndPounds()).type("y 3")},
+      {"volres, the terminal goes at the help question", &volres,
+       toHelpQuestion(manInInchesAndPounds(), "3")},
       {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
       {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN Y15\r")},
@@ -498,8 +500,8 @@ TEST(RecordedPasses, EveryPassOfARunIsAppendedOnce) {
                                   .then(toHelpQuestion(manInInchesAndPounds(), "1"))
                                   .type("n");
   const RecordedRun twoVolres(volres, volresPasses);
-  EXPECT_EQ(twoVolres.text(),
-            expectedBlock("volres, protocol after a hemorrhage, class 3") + expectedBlock("volres, help declined"));
+  EXPECT_EQ(twoVolres.text(), expectedBlock("volres, protocol after a hemorrhage, class 3") +
+                                  expectedBlock("volres, help declined"));
 
   // hyperk: a pass not confirmed writes nothing, the next concluded one
   // does, once, though its repeat prompt then leaves for the menu.
