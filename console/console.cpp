@@ -63,6 +63,36 @@ void Console::blankRestOfRow() {
   locate(row, column);
 }
 
+void Console::showUntilNextKey(int row, std::string_view text) {
+  blankRowUntilNextKey();
+  const int cursorRow = screen_.cursorRow();
+  const int cursorColumn = screen_.cursorColumn();
+  const bool inverse = screen_.inverseColours();
+  setColours(false);
+  // Column 80 stays free, so that the row never wraps.
+  const std::string shown(text.substr(0, screenColumns - 1));
+  locate(row, 1);
+  print(shown);
+  blankRestOfRow();
+  untilNextKey_ = {row, shown};
+  setColours(inverse);
+  locate(cursorRow, cursorColumn);
+}
+
+void Console::blankRowUntilNextKey() {
+  const RowUntilNextKey shown = std::exchange(untilNextKey_, {});
+  // Whatever has since been printed over the row stays.
+  if (shown.row == 0 || screen_.row(shown.row).substr(0, shown.text.size()) != shown.text) return;
+  const int cursorRow = screen_.cursorRow();
+  const int cursorColumn = screen_.cursorColumn();
+  const bool inverse = screen_.inverseColours();
+  setColours(false);
+  locate(shown.row, 1);
+  print(std::string(shown.text.size(), ' '));
+  setColours(inverse);
+  locate(cursorRow, cursorColumn);
+}
+
 void Console::printInverse(std::string_view text, bool endLine) {
   setColours(true);
   print(text);
@@ -95,6 +125,7 @@ std::string Console::readKey() {
   for (;;) {
     std::string key = waitKey();
     noticeShown_ = false;
+    blankRowUntilNextKey();
     if (key != keys::escape || !pass_) return key;
     askBackToMenu();
     offerKeys(offered);  // the prompt waits again, for the keys it takes

@@ -70,6 +70,10 @@ class Console {
   /// Blanks the row from the cursor to column 80 and leaves the cursor where
   /// it was: a typed line asked again does not stand beside a refused one.
   void blankRestOfRow();
+  /// Shows `text` on a whole row, from column 1, until the next key comes
+  /// (before that key is handled), and leaves the cursor where it was: why a
+  /// typed value was refused, shown under its prompt while it is typed again.
+  void showUntilNextKey(int row, std::string_view text);
   /// Prints `text` in inverse colours, then returns to normal.
   void printInverse(std::string_view text, bool endLine = false);
 
@@ -153,6 +157,8 @@ class Console {
   std::string waitKey();
   /// Asks backToMenuQuestion and starts the menu when the answer is yes.
   void askBackToMenu();
+  /// Blanks the row of showUntilNextKey if it still shows its text.
+  void blankRowUntilNextKey();
   /// Rings the bell and shows a notice over the bottom row until the next
   /// key; a program that ends before that key waits for it.
   void showNotice(const std::string& notice);
@@ -167,6 +173,10 @@ class Console {
   PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
   bool noticeShown_ = false;    // a notice waits for its key
   PromptKeys offeredKeys_;      // for the next wait only
+  struct RowUntilNextKey {
+    int row = 0;  // none while 0
+    std::string text;
+  } untilNextKey_;
 };
 
 }  // namespace lytes

@@ -5,8 +5,6 @@
 namespace lytes {
 
 namespace {
-constexpr int firstLowerRow = 15;
-constexpr int lastLowerRow = 23;
 constexpr ScreenPosition continuePromptAt{22, 1};
 constexpr ScreenPosition finalPromptAt{23, 1};
 }  // namespace

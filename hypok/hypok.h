@@ -16,6 +16,10 @@ namespace lytes {
 /// shift still reaches its therapy screen.
 inline constexpr double shiftRarelyExplainsBelowPotassium = 3.0;
 
+/// The lower screen, where the entries, questions and conclusions are.
+inline constexpr int firstLowerRow = 15;
+inline constexpr int lastLowerRow = 23;
+
 /// What the redistribution assessment concludes.
 enum class Redistribution {
   explained,  // the low potassium is put down to a shift into the cells
@@ -32,6 +36,11 @@ enum class Diagnosis {
   tubularAcidosis,
   gastricChlorideLoss,
   renalLossChlorideNotLow,
+  // A value of the loss assessment has no result yet: what is known so far.
+  noUrinePotassium,
+  noUrineSodium,
+  renalLossNoBicarbonate,
+  renalLossNoUrineChloride,
 };
 
 class Hypokalemia {
@@ -79,6 +88,12 @@ class Hypokalemia {
   // screens have shown.
   Diagnosis assessPotassiumLoss();
   Diagnosis assessRenalLoss();
+  /// Asks whether a result of the item is available, under the entry row;
+  /// with one, asks for it (enterLabValue) and shows its value line.
+  bool enterResultIfAvailable(int item);
+  /// Without a result: the finding that says what is known and what to
+  /// send, alone on the lower screen, and the diagnosis reached so far.
+  Diagnosis reachWithoutResult(Diagnosis reached, const std::string& finding);
 
   /// The facts of the pass as its conclusion leaves them, and its summary:
   /// the potassium, the diagnosis and whether the therapy screen was shown
@@ -90,6 +105,10 @@ class Hypokalemia {
   /// the fact of the record that says whether it was shown.
   static constexpr std::string_view therapyScreen = "LowK-RX.SCR";
   static constexpr std::string_view therapyScreenFact = "therapy screen";
+  /// After the corrected potassium, on its row and in the record: the
+  /// correction's factor is the one of mineral acidoses, and an alkalosis
+  /// shifts less.
+  static constexpr std::string_view correctedPotassiumLabel = " (an upper estimate)";
 
   LabItems labItems;
   Console& console_;

@@ -29,19 +29,59 @@ std::string diagnosisText(Diagnosis diagnosis) {
       return "gastric chloride loss";
     case Diagnosis::renalLossChlorideNotLow:
       return "renal potassium loss, bicarbonate and urine chloride not low";
+    case Diagnosis::noUrinePotassium:
+      return "cause not yet known (no urine potassium)";
+    case Diagnosis::noUrineSodium:
+      return "extrarenal potassium loss not yet confirmed (no urine sodium)";
+    case Diagnosis::renalLossNoBicarbonate:
+      return "renal potassium loss, type not yet known (no serum bicarbonate)";
+    case Diagnosis::renalLossNoUrineChloride:
+      return "renal potassium loss, type not yet known (no urine chloride)";
   }
   return "";
 }
 
+// The summary's words: what a diagnosis without a result misses stays in the
+// line, whose finding is otherwise cut at 100 characters.
+std::string summaryText(Diagnosis diagnosis) {
+  switch (diagnosis) {
+    case Diagnosis::noUrineSodium:
+      return "extrarenal loss not yet confirmed (no urine sodium)";
+    case Diagnosis::renalLossNoBicarbonate:
+      return "renal loss, type not yet known (no serum bicarbonate)";
+    case Diagnosis::renalLossNoUrineChloride:
+      return "renal loss, type not yet known (no urine chloride)";
+    default:
+      return diagnosisText(diagnosis);
+  }
+}
+
 bool isRenalLoss(Diagnosis diagnosis) {
   return diagnosis == Diagnosis::renalLossWithHypertension || diagnosis == Diagnosis::tubularAcidosis ||
-         diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow;
+         diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow ||
+         diagnosis == Diagnosis::renalLossNoBicarbonate || diagnosis == Diagnosis::renalLossNoUrineChloride;
+}
+
+// The diagnoses whose screen is a text of the program's own, kept as the
+// conclusion.
+bool hasConclusionText(Diagnosis diagnosis) {
+  switch (diagnosis) {
+    case Diagnosis::redistribution:
+    case Diagnosis::gastricChlorideLoss:
+    case Diagnosis::noUrinePotassium:
+    case Diagnosis::noUrineSodium:
+    case Diagnosis::renalLossNoBicarbonate:
+    case Diagnosis::renalLossNoUrineChloride:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 PassSummary Hypokalemia::passSummary() const {
-  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", diagnosisText(diagnosis),
+  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", summaryText(diagnosis),
           therapyShown ? "; therapy screen shown" : "; therapy screen not shown"};
 }
 
@@ -52,6 +92,7 @@ RecordFacts Hypokalemia::passFacts() const {
   if (!findingText.empty()) facts.push_back({"finding", findingText});
   labItems.addToFacts(facts, phItem);
   labItems.addToFacts(facts, correctedPotassiumItem);
+  if (labItems.entered(correctedPotassiumItem)) facts.back().value += std::string(correctedPotassiumLabel);
   labItems.addToFacts(facts, urinePotassiumItem);
   labItems.addToFacts(facts, urineSodiumItem);
   // The hypertension question is asked for every renal loss; only yes ends at it.
@@ -61,8 +102,7 @@ RecordFacts Hypokalemia::passFacts() const {
   labItems.addToFacts(facts, urineChlorideItem);
 
   facts.push_back({"diagnosis", diagnosisText(diagnosis)});
-  if (diagnosis == Diagnosis::redistribution || diagnosis == Diagnosis::gastricChlorideLoss)
-    facts.push_back({"conclusion", conclusionText});
+  if (hasConclusionText(diagnosis)) facts.push_back({"conclusion", conclusionText});
   facts.push_back(PassRecord::screensShown());
   // Shown after the conclusion, when the screen comes (showTherapy).
   if (diagnosis != Diagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});

@@ -1,6 +1,8 @@
 // Which kind of potassium loss is present: renal or extrarenal from the urine
 // potassium and sodium, and for a renal loss hypertension, the serum
-// bicarbonate and the urine chloride.
+// bicarbonate and the urine chloride. Each value is asked only once its
+// result is said to be available; without it the pass goes on to the therapy
+// with what is known so far.
 #include <string>
 
 #include "hypok.h"
@@ -18,6 +20,9 @@ constexpr double gastricLossBelowUrineChloride = 10;
 // conclusion, on the lower screen.
 constexpr ScreenPosition textAt{15, 1};
 constexpr ScreenPosition hypertensionQuestionAt{17, 1};
+// Under the entry row, and under the explanation of the values needed.
+constexpr ScreenPosition availableQuestionAt{19, 1};
+constexpr int entryRow = 17;
 
 constexpr const char* tubularAcidosisFirstPage = "LowK-RT1.SCR";
 constexpr const char* tubularAcidosisSecondPage = "LowK-RT2.SCR";
@@ -34,13 +39,15 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
   askContinueOrMenu();
   console_.locate(textAt);
 
-  labItems.enterLabValue(urinePotassiumItem);
-  labItems.showValueLine(urinePotassiumItem);
+  if (!enterResultIfAvailable(urinePotassiumItem))
+    return reachWithoutResult(Diagnosis::noUrinePotassium,
+                              "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+.");
   // The urine values are compared as stored, at double precision.
   if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
-  labItems.enterLabValue(urineSodiumItem);
-  labItems.showValueLine(urineSodiumItem);
+  if (!enterResultIfAvailable(urineSodiumItem))
+    return reachWithoutResult(Diagnosis::noUrineSodium,
+                              "Urine K+ 20 or less: an extrarenal loss if urine Na+ > 40; send a urine Na+.");
   if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
@@ -67,8 +74,9 @@ Diagnosis Hypokalemia::assessRenalLoss() {
     return reach(Diagnosis::renalLossWithHypertension);
   }
 
-  labItems.enterLabValue(bicarbonateItem);
-  labItems.showValueLine(bicarbonateItem);
+  if (!enterResultIfAvailable(bicarbonateItem))
+    return reachWithoutResult(Diagnosis::renalLossNoBicarbonate,
+                              "Renal K+ loss, type not yet known: send a serum bicarbonate and a urine Cl-.");
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
@@ -81,8 +89,9 @@ Diagnosis Hypokalemia::assessRenalLoss() {
     return diagnosis;
   }
 
-  labItems.enterLabValue(urineChlorideItem);
-  labItems.showValueLine(urineChlorideItem);
+  if (!enterResultIfAvailable(urineChlorideItem))
+    return reachWithoutResult(Diagnosis::renalLossNoUrineChloride,
+                              "Renal K+ loss without acidosis, type not yet known: send a urine chloride.");
   if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
     console_.showScreenFile("LowK-CHL.SCR");
     return reach(Diagnosis::renalLossChlorideNotLow);
@@ -102,6 +111,28 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   console_.locate(textAt.row + 1, textAt.column);
   console_.print(secondRow);
   return reach(Diagnosis::gastricChlorideLoss);
+}
+
+bool Hypokalemia::enterResultIfAvailable(int item) {
+  // The explanation of the values needed stays above the first question;
+  // before the others, the earlier prompt and its typed value go.
+  if (item == urinePotassiumItem)
+    console_.clearRows(entryRow + 1, lastLowerRow);
+  else
+    clearLowerScreen();
+  const std::string question = "Is a " + labItems[item].name + " result available? (Y/N)";
+  if (console_.askChoice(availableQuestionAt, question, true, "YN") == 'N') return false;
+  labItems.enterLabValue(item);
+  labItems.showValueLine(item);
+  return true;
+}
+
+Diagnosis Hypokalemia::reachWithoutResult(Diagnosis reached, const std::string& finding) {
+  conclusionText = finding;
+  clearLowerScreen();
+  console_.locate(textAt);
+  console_.print(conclusionText);
+  return reach(reached);
 }
 
 }  // namespace lytes

@@ -1,6 +1,6 @@
 // Whether the low potassium is explained by a shift of potassium into the
 // cells: the redistribution screen, the cause, and for alkalosis the pH and
-// the corrected potassium.
+// the corrected potassium, which never ends the pass.
 #include <array>
 #include <string>
 
@@ -19,8 +19,6 @@ const std::array<const char*, 5> causeTexts = {
     "Alkalosis (pH > 7.44)", "Insulin excess", "B12 therapy", "Familial periodic paralysis", "Barium poisoning",
 };
 
-// A corrected potassium from this value up is put down to the alkalosis alone.
-constexpr double explainedFromPotassium = 3.5;
 // Above this pH the correction, drawn from acidoses and an upper estimate in
 // alkalosis, is not made: the alkalemia is itself a danger.
 constexpr double highestCorrectablePh = 7.55;
@@ -30,7 +28,6 @@ constexpr ScreenPosition redistributionQuestionAt{4, 22};
 constexpr ScreenPosition causeChoiceAt{23, 1};
 // The conclusions on the lower screen, and the question under them.
 constexpr ScreenPosition conclusionAt{15, 1};
-constexpr ScreenPosition alkalosisConclusionAt{16, 1};
 constexpr ScreenPosition continueQuestionAt{19, 1};
 constexpr ScreenPosition belowContinueQuestionAt{20, 1};
 }  // namespace
@@ -78,20 +75,14 @@ Redistribution Hypokalemia::assessAlkalosis() {
     console_.print("corrected serum potassium:  not estimated above pH 7.55");
     return Redistribution::goOn;
   }
+  // An alkalosis is most often itself from vomiting or diuretics, with a
+  // true deficit: whatever the corrected value, the loss is looked for.
   computeCorrectedPotassium();
-  const bool correctedInRange = labItems.storedValue(correctedPotassiumItem) >= explainedFromPotassium;
-  const bool belowShiftRange = labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium;
-  if (correctedInRange && belowShiftRange)
-    findingText += "\rBelow 3.0 a shift alone is rarely the whole cause: the loss assessment follows.";
+  findingText += "\rAlkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
   labItems.showEnteredValues(findingText, conclusionText);
-  if (!correctedInRange || belowShiftRange) return Redistribution::goOn;
-  clearLowerScreen();
-  console_.locate(alkalosisConclusionAt);
-  // The correction is a rough estimate: it can suggest, never prove, that
-  // the shift explains the whole fall.
-  conclusionText = "The observed hypokalemia may be largely due to transcellular redistribution.";
-  console_.print(conclusionText);
-  return Redistribution::explained;
+  console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+  console_.print(labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
+  return Redistribution::goOn;
 }
 
 void Hypokalemia::computeCorrectedPotassium() {

@@ -1,5 +1,6 @@
 #include "lab_items.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "corrected_potassium.h"
@@ -23,6 +24,27 @@ constexpr int promptBeforeEntryRow = 20;
 constexpr int cursorRowAfterEntry = 20;
 // The two rows of the message for a value outside the definition.
 constexpr int definitionMessageRow = 21;
+constexpr int lastReasonColumn = screenColumns - 1;
+
+// What each item is, by its number, in a refusal's words.
+constexpr std::array<const char*, 7> quantityNames = {
+    "potassium", "potassium", "urine potassium", "urine sodium", "urine chloride", "bicarbonate", "pH",
+};
+
+// A number as a clinician writes it: 0.1, not " .1".
+std::string plainNumber(float x) {
+  std::string text = numberText(x);
+  text.erase(0, text.find_first_not_of(' '));
+  if (text.front() == '.') text.insert(0, "0");
+  if (text.rfind("-.", 0) == 0) text.insert(1, "0");
+  return text;
+}
+
+std::string trimmedLine(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(line.substr(first, line.find_last_not_of(' ') - first + 1));
+}
 }  // namespace
 
 const LabForm hypokalemiaForm{
@@ -83,6 +105,43 @@ bool LabItems::acceptable(int item, float value) const {
   return true;
 }
 
+std::string LabItems::accepted(int item) const {
+  const LabItem& entry = (*this)[item];
+  if (item == phItem)
+    return form_.phMustBeAbove ? "a pH of alkalemia (above " + plainNumber(form_.phBound) + ", up to " +
+                                     plainNumber(entry.highLimit) + ")"
+                               : "a pH of acidemia (" + plainNumber(entry.lowLimit) + " up to below " +
+                                     plainNumber(form_.phBound) + ")";
+  const float highest = item == measuredPotassiumItem && form_.measuredPotassiumCeiling
+                            ? *form_.measuredPotassiumCeiling
+                            : entry.highLimit;
+  return std::string("a ") + quantityNames.at(item - 1) + " in " + entry.units + " (" + plainNumber(entry.lowLimit) +
+         " to " + plainNumber(highest) + ")";
+}
+
+std::string LabItems::refusalReason(int item, std::string_view typedLine) const {
+  const std::string typed = trimmedLine(typedLine);
+  if (typed.empty()) return "Type " + accepted(item) + ", then press RETURN.";
+  const std::optional<double> number = typedNumber(typed);
+  std::string withPoint = typed;
+  std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+  const bool commaForPoint = !number && typedNumber(withPoint);
+  // A slipped decimal point: a tenth of the value would be taken.
+  std::string hint;
+  if (number && acceptable(item, static_cast<float>(*number / 10)))
+    hint = "; " + plainNumber(static_cast<float>(*number / 10)) + "?";
+  // The typed line is quoted where it fits, else named.
+  const auto reason = [&](bool quoted) {
+    const std::string subject = quoted ? typed : "That entry";
+    if (number) return subject + " is not " + accepted(item) + hint;
+    if (commaForPoint)
+      return subject + " is not a number: type a decimal point" + (quoted ? " (" + withPoint + ")." : ", not a comma.");
+    return subject + " is not a number: type " + accepted(item) + ".";
+  };
+  const std::string quoted = reason(true);
+  return quoted.size() <= lastReasonColumn ? quoted : reason(false);
+}
+
 void LabItems::enterLabValue(int item) {
   const std::string prompt = promptFor(item);
   if (form_.entryBelowPrompt) console_.clearRows(firstEntryRow, lastEntryRow);
@@ -97,9 +156,10 @@ void LabItems::enterLabValue(int item) {
     }
     // A refused longer entry must not stand beside the next one.
     console_.blankRestOfRow();
-    const std::optional<double> typed = typedNumber(console_.readLine());
+    const std::string line = console_.readLine();
+    const std::optional<double> typed = typedNumber(line);
     if (!typed) {
-      console_.bell();
+      refuse(item, line);
       continue;
     }
     const float value = static_cast<float>(*typed);
@@ -110,13 +170,19 @@ void LabItems::enterLabValue(int item) {
       continue;
     }
     if (!acceptable(item, value)) {
-      console_.bell();
+      refuse(item, line);
       continue;
     }
     console_.locate(cursorRowAfterEntry, 1);
     (*this)[item].valueText = numberText(value);
     return;
   }
+}
+
+void LabItems::refuse(int item, std::string_view typedLine) {
+  console_.bell();
+  const int promptRow = form_.entryBelowPrompt ? promptAboveEntryRow : promptBeforeEntryRow;
+  console_.showUntilNextKey(promptRow + 1, refusalReason(item, typedLine));
 }
 
 void LabItems::addToFacts(RecordFacts& facts, int item) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 
@@ -64,7 +65,15 @@ class LabItems {
   /// Fills the table and marks every value not entered.
   void initLabItems();
   /// Asks for, checks and stores the value of one item; loops until accepted.
+  /// A refused value (but hypok's measured potassium above its definition,
+  /// which has its own message) says why on the row under its prompt until
+  /// the next key: refusalReason.
   void enterLabValue(int item);
+  /// Why a typed line is refused for an item: what it is not, with the
+  /// limits and unit, and a value ten times one accepted offered as a hint
+  /// («68 is not a potassium in meq/l (0.1 to 10); 6.8?»). At most 79
+  /// columns.
+  std::string refusalReason(int item, std::string_view typedLine) const;
   /// The aligned value line of an item, as shown.
   std::string valueLineOf(int item) const;
   /// The number of an item's value line, without the blanks that align it.
@@ -92,6 +101,10 @@ class LabItems {
   /// The number of the value line, aligned to its five columns.
   std::string alignedNumber(int item) const;
   bool acceptable(int item, float value) const;
+  /// The bell, and the reason under the prompt.
+  void refuse(int item, std::string_view typedLine);
+  /// What the item takes, for a refusal: «a potassium in meq/l (0.1 to 10)».
+  std::string accepted(int item) const;
 
   Console& console_;
   const LabForm& form_;

@@ -155,6 +155,30 @@ TEST(ReadLine, StaysOnItsRowUpToColumn79) {
   }
 }
 
+TEST(ShowUntilNextKey, StandsUntilTheNextKeyUnlessPrintedOverMeanwhile) {
+  const auto result = runSession(
+      [](Console& console) {
+        console.locate(20, 10);
+        console.showUntilNextKey(21, "why it was refused");
+        console.readKey();
+        console.readKey();
+        console.showUntilNextKey(21, "the first reason");
+        console.locate(21, 1);
+        console.print("a later text");
+        console.locate(20, 10);
+        console.readKey();
+        console.readKey();
+      },
+      Script("abcd"));
+  EXPECT_EQ(trimmedRow(result.atKeys[0], 21), "why it was refused");
+  EXPECT_EQ(result.atKeys[0].cursorRow(), 20);
+  EXPECT_EQ(result.atKeys[0].cursorColumn(), 10);
+  EXPECT_EQ(trimmedRow(result.atKeys[1], 21), "");
+  EXPECT_EQ(result.atKeys[1].cursorColumn(), 10);
+  // A text printed over the row since stays at the next key.
+  EXPECT_EQ(trimmedRow(result.atKeys[3], 21), "a later textason");
+}
+
 TEST(PrintNumber, AddsOneBlank) {
   const auto result = runSession(
       [](Console& console) {

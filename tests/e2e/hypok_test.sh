@@ -1,8 +1,8 @@
 #!/bin/bash
 # hypok in a real terminal: the out-of-range message pauses without using the
 # processor, a loss diagnosis leads to the therapy screen and the final
-# prompt, any key there starts hypok afresh by name, and "M" starts the menu,
-# leaving the terminal as it was.
+# prompt, so does a result not yet available, any key there starts hypok
+# afresh by name, and "M" starts the menu, leaving the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -66,8 +66,12 @@ send N
 wait_for "$continue_prompt"
 expect_row 3 "measured serum potassium:        3 meq/l"
 send Space
+wait_for "Is a urine potassium result available? (Y/N)"
+send Y
 wait_for "Enter the urine potassium in meq/l and press RETURN"
 enter_value 15
+wait_for "Is a urine sodium result available? (Y/N)"
+send Y
 wait_for "Enter the urine sodium in meq/l and press RETURN"
 enter_value 41
 wait_for "EXTRARENAL POTASSIUM LOSS"
@@ -92,6 +96,8 @@ wait_for "Is a cause present?"
 send n
 wait_for "$continue_prompt"
 send Space
+wait_for "Is a urine potassium result available? (Y/N)"
+send Y
 wait_for "Enter the urine potassium in meq/l and press RETURN"
 enter_value 20.1
 wait_for "Is hypertension present, or is there a history of hypertension? (Y/N)"
@@ -108,20 +114,36 @@ expect_status 0
 expect_terminal_restored
 pass "M at the final prompt starts the menu with the terminal restored"
 
-# The final prompt starts hypok again by name, from its own folder, in
-# place of the running one (the same process), afresh.
+# Alkalosis at K 2.6 at night: the corrected value is an upper estimate, the
+# loss assessment follows, and without a urine potassium the therapy screen
+# comes. The final prompt then starts hypok again by name, from its own
+# folder, in place of the running one (the same process), afresh.
 run_in_pane "$BIN/hypok"
 wait_for "$potassium_prompt"
 pid=$(pane_process "$BIN/hypok")
-enter_value 3.4
+enter_value 2.6
 wait_for "Is a cause present?"
 send Y
 wait_for "Press <1-5> to enter your choice :"
 send 1
 wait_for "Enter the serum pH and press RETURN"
-enter_value 7.45
-wait_for "The observed hypokalemia may be largely due to transcellular redistribution."
-expect_row 4 "corrected serum potassium:     3.5 meq/l"
+enter_value 7.44
+wait_for "7.44 is not a pH of alkalemia (above 7.44, up to 8.5)"
+expect_row 17 "Enter the serum pH and press RETURN"
+send_text 7
+expect_row 18 ""
+send_text .55
+send Enter
+wait_for "Alkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next."
+expect_row 4 "corrected serum potassium:     3.3 meq/l (an upper estimate)"
+expect_row 22 "$continue_prompt"
+send Space
+wait_for "Is a urine potassium result available? (Y/N)"
+send N
+wait_for "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+."
+expect_row 22 "$continue_prompt"
+send Space
+wait_for "THERAPY OF HYPOKALEMIA"
 expect_row 23 "$final_prompt"
 send Enter
 expect_row 4 ""
@@ -131,7 +153,7 @@ send C-c
 wait_for_exit
 expect_status 130
 expect_terminal_restored
-pass "the final prompt starts hypok by name"
+pass "alkalosis and no urine potassium reach the therapy screen; the final prompt starts hypok by name"
 
 # Ctrl-C ends the program at once during the message, even behind 12,000
 # pasted bytes.

@@ -95,9 +95,13 @@ shows "Is a cause present?"
 in_window N
 shows "Press <M> for Main Menu or <ANY KEY> to continue."
 in_window Space
+shows "Is a urine potassium result available? (Y/N)"
+in_window Y
 shows "Enter the urine potassium in meq/l and press RETURN"
 in_window -l 15
 in_window Enter
+shows "Is a urine sodium result available? (Y/N)"
+in_window Y
 shows "Enter the urine sodium in meq/l and press RETURN"
 in_window -l 41
 in_window Enter

@@ -48,6 +48,25 @@ TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
   }
 }
 
+TEST(RefusedPotassium, SaysWhyUnderThePromptUntilTheNextKey) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"68", "68 is not a potassium in meq/l (0.1 to 10); 6.8?"},
+      {"0.09", "0.09 is not a potassium in meq/l (0.1 to 10)"},
+  };
+  for (const auto& [typed, reason] : refusals) {
+    const Script refused = Script(typed).enter();
+    const auto result = runHyperk(Script(refused).type("6"));
+    const Screen& again = screenAfter(result, refused);
+    EXPECT_EQ(again.bells(), 1) << typed;
+    EXPECT_EQ(trimmedRow(again, 20), potassiumPrompt) << typed;
+    EXPECT_EQ(trimmedRow(again, 21), reason) << typed;
+    EXPECT_EQ(again.cursorColumn(), static_cast<int>(potassiumPrompt.size()) + 1) << typed;
+    // The value is typed again, and the reason goes at its first key.
+    EXPECT_EQ(trimmedRow(result.screen, 20), potassiumPrompt + "6") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 21), "") << typed;
+  }
+}
+
 TEST(TypedLine, StopsAtColumn79WithTheBell) {
   // The potassium is typed from column 61: 19 characters fit.
   const Script typed(std::string(25, '1'));

@@ -17,9 +17,11 @@ namespace {
 std::optional<Layout> layoutOf(const Screen& screen) {
   // Under the potassium typed, the question of the ECG.
   if (startsWith(screen, 21, 1, ecgQuestion)) return Layout("ECG").text(1, 1).text(20, 20).upToCursor(21);
-  if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20);
+  // Why a value was refused stands under its prompt until the next key.
+  if (startsWith(screen, 20, 1, potassiumPrompt)) return Layout("potassium").text(1, 1).upToCursor(20).text(21, 21);
   // The values and the finding of the acidemia cause stand above the entry.
-  if (startsWith(screen, 20, 1, phPrompt)) return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20);
+  if (startsWith(screen, 20, 1, phPrompt))
+    return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20).text(21, 21);
   if (startsWith(screen, 20, 1, "Is this correct? (Y/N)"))
     return Layout("confirmation").text(1, 1).text(3, 3).text(20, 20, 22);
   // The normal-range statement fills row 15 and runs on into row 16; a low

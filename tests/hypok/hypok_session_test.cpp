@@ -2,10 +2,13 @@
 // screens as they stand at each key the program waits for.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hypok_program.h"
+#include "record.h"
 #include "session.h"
 
 namespace lytes::test {
@@ -56,9 +59,10 @@ std::string valueLine(const std::string& label, const std::string& value) {
   return label + std::string(29 - label.size(), ' ') + value;
 }
 
-// The measured potassium, "N" at the redistribution question and a key at
-// the continue prompt: the urine potassium is asked next.
-const Script toUrinePotassium = Script("3\rN ");
+// The measured potassium, "N" at the redistribution question, a key at the
+// continue prompt and "Y", a result is available: the urine potassium is
+// asked next.
+const Script toUrinePotassium = Script("3\rN Y");
 
 TEST(HypokalemiaStart, AsksForThePotassiumUnderTheTitleAndAcceptsOnlyLowValues) {
   const Script refused("3.55\r3.6\r");
@@ -91,8 +95,16 @@ TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
   EXPECT_EQ(trimmedRow(screen, 17), "serum bicarbonate concentration.");
   EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
 
-  const Screen& urinePotassium = session.result.screen;
+  // The question whether a result is there stands under the explanation.
+  const Screen& available = session.result.screen;
+  EXPECT_EQ(trimmedRow(available, 17), "serum bicarbonate concentration.");
+  EXPECT_EQ(trimmedRow(available, 19), "Is a urine potassium result available? (Y/N)");
+  for (int row : {18, 20, 21, 22, 23}) EXPECT_EQ(trimmedRow(available, row), "") << row;
+  const auto refused = run(Script("3.2\rN q").type("Y"));
+  EXPECT_EQ(refused.at(Script("3.2\rN q")).bells(), 1);
+  const Screen& urinePotassium = refused.result.screen;
   EXPECT_EQ(trimmedRow(urinePotassium, 17), "Enter the urine potassium in meq/l and press RETURN");
+  for (int row : {15, 16, 18, 19, 22}) EXPECT_EQ(trimmedRow(urinePotassium, row), "") << row;
 }
 
 TEST(Redistribution, TheCausePromptRefusesOtherKeys) {
@@ -137,67 +149,77 @@ TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
   }
 }
 
-const std::string largelyRedistribution =
-    "The observed hypokalemia may be largely due to transcellular redistribution.";
-
 const std::string notEstimated = "corrected serum potassium:  not estimated above pH 7.55";
 const std::string alkalemiaDanger = "Above pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
-const std::string shiftRarelyAlone = "Below 3.0 a shift alone is rarely the whole cause: the loss assessment follows.";
+const std::string lossFollows = "Alkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
 
-TEST(Redistribution, AlkalosisCorrectsThePotassiumToPh744UpToPh755) {
+// An alkalosis is most often itself from vomiting or diuretics: whatever the
+// corrected value, the loss assessment follows, up to the therapy screen.
+TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFollows) {
   struct Case {
     const char* potassium;
     const char* ph;
     const char* phShown;
     const char* corrected;  // none above pH 7.55
-    const std::string* row13;
-    bool explained;
   };
   const Case cases[] = {
-      {"3.0", "7.5", "  7.5", "  3.4", nullptr, false},
-      {"3.4", "7.45", " 7.45", "  3.5", nullptr, true},
-      {"3.2", "7.49", " 7.49", "  3.5", nullptr, true},
-      {"2.9894", "7.45", " 7.45", "    3", nullptr, false},
-      // 7.55 is still corrected; above it no number is given.
-      {"3.2", "7.55", " 7.55", "  3.9", nullptr, true},
-      {"3.0", "7.55", " 7.55", "  3.7", nullptr, true},
-      // Below 3.0 a corrected value in range does not end the work-up.
-      {"2.9", "7.55", " 7.55", "  3.6", &shiftRarelyAlone, false},
-      {"2.0", "7.50", "  7.5", "  2.4", nullptr, false},
-      {"3.2", "7.551", " 7.551", nullptr, &alkalemiaDanger, false},
-      {"3.2", "7.56", " 7.56", nullptr, &alkalemiaDanger, false},
-      {"2.5", "7.8", "  7.8", nullptr, &alkalemiaDanger, false},
-      {"2.0", "7.9", "  7.9", nullptr, &alkalemiaDanger, false},
-      {"1.0", "8.5", "  8.5", nullptr, &alkalemiaDanger, false},
+      {"2.9", "7.46", " 7.46", "    3"},
+      {"2.9", "7.55", " 7.55", "  3.6"},
+      {"2.9", "7.551", " 7.551", nullptr},
+      {"3.0", "7.46", " 7.46", "  3.1"},
+      {"3.0", "7.55", " 7.55", "  3.7"},
+      {"3.0", "7.551", " 7.551", nullptr},
+      {"3.4", "7.46", " 7.46", "  3.5"},
+      {"3.4", "7.55", " 7.55", "  4.1"},
+      {"3.4", "7.551", " 7.551", nullptr},
+      // The rounding of the correction, and its ends.
+      {"3.4", "7.45", " 7.45", "  3.5"},
+      {"3.0", "7.5", "  7.5", "  3.4"},
+      {"2.9894", "7.45", " 7.45", "    3"},
+      {"2.0", "7.50", "  7.5", "  2.4"},
+      {"3.2", "7.56", " 7.56", nullptr},
+      {"1.0", "8.5", "  8.5", nullptr},
   };
   for (const auto& c : cases) {
     const Script entered = Script(c.potassium).enter().type("Y1").type(c.ph).enter();
-    // Explained: "R" at the final prompt. Not: on through an extrarenal loss
-    // to the therapy screen.
-    const auto session = run(Script(entered).type(c.explained ? "R" : " 15\r41\r  "));
+    // On through an extrarenal loss to the therapy screen.
+    const auto session = run(Script(entered).type(" Y15\rY41\r  "));
     const Screen& screen = session.at(entered);
     const std::string label = std::string(c.potassium) + " at pH " + c.ph;
     EXPECT_EQ(trimmedRow(screen, 4),
-              c.corrected ? valueLine("corrected serum potassium:", c.corrected) + " meq/l" : notEstimated)
+              c.corrected ? valueLine("corrected serum potassium:", c.corrected) + " meq/l (an upper estimate)"
+                          : notEstimated)
         << label;
     EXPECT_EQ(trimmedRow(screen, 6), valueLine("serum pH:", c.phShown)) << label;
     EXPECT_EQ(trimmedRow(screen, 12), "Alkalemia (pH > 7.44) is present.") << label;
-    EXPECT_EQ(trimmedRow(screen, 13), c.row13 ? *c.row13 : "") << label;
-    if (c.explained) {
-      EXPECT_EQ(trimmedRow(screen, 15), "") << label;
-      EXPECT_EQ(trimmedRow(screen, 16), largelyRedistribution) << label;
-      EXPECT_EQ(trimmedRow(screen, 22), "") << label;
-      EXPECT_EQ(trimmedRow(screen, 23), finalPrompt) << label;
-    } else {
-      EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
-      EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
-      // The note stays above the loss assessment, which ends at the therapy screen.
-      const Screen& urine = session.at(Script(entered).type(" "));
-      EXPECT_EQ(trimmedRow(urine, 13), c.row13 ? *c.row13 : "") << label;
-      EXPECT_TRUE(shows(session.result.atKeys.back(), "LowK-RX.SCR", 22)) << label;
-    }
+    EXPECT_EQ(trimmedRow(screen, 13), c.corrected ? lossFollows : alkalemiaDanger) << label;
+    EXPECT_EQ(screen.row(15).find("redistribution"), std::string::npos) << label;
+    EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
+    EXPECT_EQ(trimmedRow(screen, 16).substr(0, 15), "may require val") << label;
+    EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
+    // The values and the note stay above the loss assessment, which ends at
+    // the therapy screen.
+    const Screen& urine = session.at(Script(entered).type(" Y"));
+    EXPECT_EQ(trimmedRow(urine, 4), trimmedRow(screen, 4)) << label;
+    EXPECT_EQ(trimmedRow(urine, 13), trimmedRow(screen, 13)) << label;
+    EXPECT_TRUE(shows(session.result.atKeys.back(), "LowK-RX.SCR", 22)) << label;
     EXPECT_TRUE(session.result.handedOverTo("hypok")) << label;
   }
+}
+
+TEST(Redistribution, APhOfNoAlkalemiaIsRefusedWithItsReason) {
+  const Script toPh = Script("3\rY1");
+  const Script refused = Script(toPh).type("7.44\r");
+  const auto session = run(Script(refused).type("7").type(".5\r"));
+  const Screen& again = session.at(refused);
+  EXPECT_EQ(again.bells(), 1);
+  EXPECT_EQ(trimmedRow(again, 17), "Enter the serum pH and press RETURN");
+  EXPECT_EQ(trimmedRow(again, 18), "7.44 is not a pH of alkalemia (above 7.44, up to 8.5)");
+  EXPECT_EQ(again.cursorRow(), 17);
+  EXPECT_EQ(again.cursorColumn(), 63);
+  // The reason goes at the next key, and the value is typed again.
+  EXPECT_EQ(trimmedRow(session.at(Script(refused).type("7")), 18), "");
+  EXPECT_EQ(trimmedRow(session.result.screen, 6), valueLine("serum pH:", "  7.5"));
 }
 
 TEST(Redistribution, BelowThreeAShiftStillLeadsToTheTherapyScreen) {
@@ -242,21 +264,21 @@ TEST(PotassiumLoss, UrinePotassiumAbove20IsARenalLossThatAsksAboutHypertension) 
   // The question erases the entry prompt and the typed value.
   EXPECT_EQ(trimmedRow(question, 17), "Is hypertension present, or is there a history of hypertension? (Y/N)");
 
-  const auto atTwenty = run(Script(toUrinePotassium).type("20\r"));
+  const auto atTwenty = run(Script(toUrinePotassium).type("20\rY"));
   EXPECT_EQ(trimmedRow(atTwenty.result.screen, 17), "Enter the urine sodium in meq/l and press RETURN");
   EXPECT_EQ(trimmedRow(atTwenty.result.screen, 10), valueLine("urine potassium:", "   20") + " meq/l");
 }
 
 TEST(PotassiumLoss, AnyKeyButYAtTheHypertensionQuestionAsksForTheBicarbonate) {
   for (const char* no : {"N", "n", "Q", "\r"}) {
-    const auto session = run(Script(toUrinePotassium).type("25\r").type(no));
+    const auto session = run(Script(toUrinePotassium).type("25\r").type(no).type("Y"));
     EXPECT_EQ(trimmedRow(session.result.screen, 17), "Enter the serum bicarbonate in meq/l and press RETURN") << no;
     EXPECT_EQ(session.result.screen.bells(), 0) << no;
   }
 }
 
 TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
-  const Script entered = Script(toUrinePotassium).type("25\rN21\r9.9\r");
+  const Script entered = Script(toUrinePotassium).type("25\rNY21\rY9.9\r");
   const auto session = run(Script(entered).type(" R"));
   const Screen& screen = session.at(entered);
   EXPECT_EQ(trimmedRow(screen, 1), std::string(21, ' ') + " Hypokalemia - Gastric Chloride loss");
@@ -281,25 +303,25 @@ TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
     const char* title;
   };
   const Leaf leaves[] = {
-      {"non-diagnostic", Script(toUrinePotassium).type("15\r40\r"), "LowK-NDL.SCR", nullptr,
+      {"non-diagnostic", Script(toUrinePotassium).type("15\rY40\r"), "LowK-NDL.SCR", nullptr,
        "Hypokalemia - Non-diagnostic 'Lytes"},
-      {"extrarenal", Script(toUrinePotassium).type("15\r41\r"), "LowK-eXR.SCR", nullptr,
+      {"extrarenal", Script(toUrinePotassium).type("15\rY41\r"), "LowK-eXR.SCR", nullptr,
        "Hypokalemia-Extrarenal Potassium Loss"},
-      {"extrarenal at urine K 20", Script(toUrinePotassium).type("20\r41\r"), "LowK-eXR.SCR", nullptr,
+      {"extrarenal at urine K 20", Script(toUrinePotassium).type("20\rY41\r"), "LowK-eXR.SCR", nullptr,
        "Hypokalemia-Extrarenal Potassium Loss"},
       {"hypertension", Script(toUrinePotassium).type("20.1\rY"), "LowK-HTN.SCR", nullptr,
        "Hypokalemia - Renal Potassium Loss"},
       {"hypertension, y", Script(toUrinePotassium).type("150\ry"), "LowK-HTN.SCR", nullptr,
        "Hypokalemia - Renal Potassium Loss"},
-      {"tubular acidosis", Script(toUrinePotassium).type("25\rN20.9\r"), "LowK-RT1.SCR", "LowK-RT2.SCR",
+      {"tubular acidosis", Script(toUrinePotassium).type("25\rNY20.9\r"), "LowK-RT1.SCR", "LowK-RT2.SCR",
        "Hypokalemia - RTA"},
-      {"chloride at bicarbonate 21", Script(toUrinePotassium).type("25\rN21\r10\r"), "LowK-CHL.SCR", nullptr,
+      {"chloride at bicarbonate 21", Script(toUrinePotassium).type("25\rNY21\rY10\r"), "LowK-CHL.SCR", nullptr,
        "Hypokalemia - Renal Potassium Loss"},
-      {"chloride at bicarbonate 35", Script(toUrinePotassium).type("25\rN35\r10\r"), "LowK-CHL.SCR", nullptr,
+      {"chloride at bicarbonate 35", Script(toUrinePotassium).type("25\rNY35\rY10\r"), "LowK-CHL.SCR", nullptr,
        "Hypokalemia - Renal Potassium Loss"},
-      {"gastric chloride loss", Script(toUrinePotassium).type("25\rN21\r9.9\r"), nullptr, nullptr,
+      {"gastric chloride loss", Script(toUrinePotassium).type("25\rNY21\rY9.9\r"), nullptr, nullptr,
        "Hypokalemia - Gastric Chloride loss"},
-      {"after a cause of redistribution", Script("3\rY4Y ").type("15\r41\r"), "LowK-eXR.SCR", nullptr,
+      {"after a cause of redistribution", Script("3\rY4Y Y").type("15\rY41\r"), "LowK-eXR.SCR", nullptr,
        "Hypokalemia-Extrarenal Potassium Loss"},
   };
   for (const auto& leaf : leaves) {
@@ -325,18 +347,97 @@ TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
   }
 }
 
+// Keeps the facts of each pass appended to the record.
+struct KeptPasses : RecordSink {
+  std::vector<RecordFacts> passes;
+  std::optional<std::string> append(std::string_view, const RecordFacts& facts) override {
+    passes.push_back(facts);
+    return std::nullopt;
+  }
+  std::string fact(const std::string& name) const {
+    if (passes.size() != 1) return "(" + std::to_string(passes.size()) + " passes)";
+    for (const RecordFact& fact : passes[0])
+      if (fact.name == name) return fact.value;
+    return "(no " + name + ")";
+  }
+};
+
+// Before each value of the loss assessment: is a result there? N says what is
+// known and what to send, then the therapy screen; Y asks for the value.
+TEST(PotassiumLoss, WithoutAResultTheTherapyScreenFollowsWithWhatIsKnown) {
+  struct Case {
+    const char* value;
+    const char* toQuestion;  // after the potassium
+    const char* finding;     // N: on row 15
+    const char* noDiagnosis;
+    const char* withResult;  // Y, then the keys up to the diagnosis's continue prompt
+    const char* yesDiagnosis;
+  };
+  const Case cases[] = {
+      {"urine potassium", "N ", "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+.",
+       "cause not yet known (no urine potassium)", "Y15\rY41\r", "extrarenal potassium loss"},
+      {"urine sodium", "N Y15\r", "Urine K+ 20 or less: an extrarenal loss if urine Na+ > 40; send a urine Na+.",
+       "extrarenal potassium loss not yet confirmed (no urine sodium)", "Y40\r", "non-diagnostic urine electrolytes"},
+      {"serum bicarbonate", "N Y25\rN", "Renal K+ loss, type not yet known: send a serum bicarbonate and a urine Cl-.",
+       "renal potassium loss, type not yet known (no serum bicarbonate)", "Y35\rY10\r",
+       "renal potassium loss, bicarbonate and urine chloride not low"},
+      {"urine chloride", "N Y25\rNY21\r", "Renal K+ loss without acidosis, type not yet known: send a urine chloride.",
+       "renal potassium loss, type not yet known (no urine chloride)", "Y9.9\r", "gastric chloride loss"},
+  };
+  for (const char* potassium : {"2.6", "3.2"})
+    for (const Case& c : cases) {
+      const std::string label = std::string(potassium) + ", " + c.value;
+      const Script asked = Script(potassium).enter().type(c.toQuestion);
+      const std::string question = std::string("Is a ") + c.value + " result available? (Y/N)";
+
+      KeptPasses without;
+      const Script no = Script(asked).type("qN");
+      const auto noResult = runSession(hypokProgram.run, Script(no).type(" R"), packageScreens(), &without);
+      const Screen& atQuestion = noResult.atKeys.at(asked.keys().size());
+      EXPECT_EQ(trimmedRow(atQuestion, 19), question) << label;
+      EXPECT_EQ(trimmedRow(atQuestion, 17),
+                std::string(c.value) == "urine potassium" ? "serum bicarbonate concentration." : "")
+          << label;
+      EXPECT_EQ(noResult.atKeys.at(asked.keys().size() + 1).bells(), 1) << label << ": q";
+      const Screen& finding = noResult.atKeys.at(no.keys().size());
+      EXPECT_EQ(trimmedRow(finding, 3),
+                valueLine("measured serum potassium:", std::string("  ") + potassium) + " meq/l")
+          << label;
+      EXPECT_EQ(trimmedRow(finding, 15), c.finding) << label;
+      for (int row = 16; row <= 21; ++row) EXPECT_EQ(trimmedRow(finding, row), "") << label << " row " << row;
+      EXPECT_EQ(trimmedRow(finding, 22), continuePrompt) << label;
+      const Screen& therapy = noResult.atKeys.at(no.keys().size() + 1);
+      EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << label;
+      EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << label;
+      EXPECT_TRUE(noResult.handedOverTo("hypok")) << label;
+      EXPECT_EQ(without.fact("diagnosis"), c.noDiagnosis) << label;
+      EXPECT_EQ(without.fact("conclusion"), c.finding) << label;
+      EXPECT_EQ(without.fact("therapy screen"), "shown") << label;
+
+      KeptPasses with;
+      const Script yes = Script(asked).type(c.withResult);
+      const auto result = runSession(hypokProgram.run, Script(yes).type("  R"), packageScreens(), &with);
+      const Screen& entry = result.atKeys.at(asked.keys().size() + 1);
+      EXPECT_EQ(trimmedRow(entry, 17), std::string("Enter the ") + c.value + " in meq/l and press RETURN") << label;
+      EXPECT_EQ(trimmedRow(entry, 19), "") << label;
+      EXPECT_EQ(trimmedRow(result.atKeys.at(yes.keys().size()), 22), continuePrompt) << label;
+      EXPECT_TRUE(shows(result.atKeys.at(yes.keys().size() + 1), "LowK-RX.SCR", 22)) << label;
+      EXPECT_EQ(with.fact("diagnosis"), c.yesDiagnosis) << label;
+    }
+}
+
 TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
   // Each prefix ends at a continue prompt. The keys after it lead on to the
   // final prompt, whose "R" starts hypok again.
   const Script atContinuePrompts[] = {
-      Script("3\rN"),                                        // the values still needed
-      Script(toUrinePotassium).type("15\r41\r"),             // a diagnosis screen
-      Script(toUrinePotassium).type("25\rN20.9\r"),          // between the tubular acidosis pages
-      Script(toUrinePotassium).type("25\rN21\r9.9\r"),       // the gastric chloride text
+      Script("3\rN"),                                     // the values still needed
+      Script(toUrinePotassium).type("15\rY41\r"),         // a diagnosis screen
+      Script(toUrinePotassium).type("25\rNY20.9\r"),      // between the tubular acidosis pages
+      Script(toUrinePotassium).type("25\rNY21\rY9.9\r"),  // the gastric chloride text
   };
   for (const auto& prefix : atContinuePrompts) {
     for (const char* exit : {"M", "m"}) {
-      const auto session = run(Script(prefix).type(exit).type("   15\r41\r   R"));
+      const auto session = run(Script(prefix).type(exit).type("   Y15\rY41\r   R"));
       EXPECT_TRUE(session.result.handedOverTo("orla")) << prefix.keys().size() << " keys, then " << exit;
       EXPECT_FALSE(session.result.screen.inverseColours());
     }
@@ -349,18 +450,18 @@ TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
   }
   // "x" at the prompt after a diagnosis leads to the therapy screen, not to
   // the menu.
-  const auto therapy = run(Script(toUrinePotassium).type("15\r41\rx"));
+  const auto therapy = run(Script(toUrinePotassium).type("15\rY41\rx"));
   EXPECT_TRUE(shows(therapy.result.screen, "LowK-RX.SCR", 22));
 }
 
 TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {
-  const Script toFinalPrompt = Script(toUrinePotassium).type("15\r41\r ");
+  const Script toFinalPrompt = Script(toUrinePotassium).type("15\rY41\r ");
   for (const char* menu : {"M", "m"}) EXPECT_TRUE(run(Script(toFinalPrompt).type(menu)).result.handedOverTo("orla"));
   for (const char* again : {"R", "r", "Y", "P", "X", "\r", " "})
     EXPECT_TRUE(run(Script(toFinalPrompt).type(again)).result.handedOverTo("hypok")) << again;
   // After a redistribution diagnosis as well.
-  EXPECT_TRUE(run(Script("3.4\rY17.45\rm")).result.handedOverTo("orla"));
-  EXPECT_TRUE(run(Script("3.4\rY17.45\r").enter()).result.handedOverTo("hypok"));
+  EXPECT_TRUE(run(Script("3.1\rY3Nm")).result.handedOverTo("orla"));
+  EXPECT_TRUE(run(Script("3.1\rY3N").enter()).result.handedOverTo("hypok"));
 }
 
 }  // namespace

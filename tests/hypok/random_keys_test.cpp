@@ -37,7 +37,10 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   }
   if (startsWith(screen, 23, 1, "Press <1-5> to enter your choice :"))
     return Layout("cause").text(1, 22).text(23, 23, 34);
-  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 13).upToCursor(17);
+  // Why a value was refused stands under its prompt until the next key.
+  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 13).upToCursor(17).text(18, 18);
+  // Under the explanation of the values needed, or alone on the lower screen.
+  if (startsWith(screen, 19, 1, "Is a ")) return Layout("result available").text(1, 13).text(15, 17).upToCursor(19);
   if (startsWith(screen, 17, 1, "Is hypertension present"))
     return Layout("hypertension").text(1, 13).text(17, 17);
   if (startsWith(screen, 19, 1, "Do you wish to continue? (Y/N)"))
@@ -66,7 +69,7 @@ TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
   // The streams must reach every prompt and the ends of the tree, not only
   // run out.
   randomKeys.mustReach = {"value entry", "redistribution", "cause", "continue question", "hypertension",
-                          "continue", "final"};
+                          "result available", "continue", "final"};
 
   runRandomKeys(randomKeys);
 }

@@ -35,7 +35,7 @@ TEST(TypedEntry, ARefusedLongerEntryLeavesNothingBesideTheNextOne) {
   };
   const Case cases[] = {
       {"pH", Script("3\rY1"), "7.4400", "8"},
-      {"urine potassium", Script("3\rN "), "200.1", "41"},
+      {"urine potassium", Script("3\rN Y"), "200.1", "41"},
       {"measured potassium", Script(), "3.6000", "3"},
   };
   for (const Case& c : cases) {
@@ -90,11 +90,12 @@ TEST(TypedEntry, OnlyALineThatIsOneNumberIsRead) {
 TEST(TypedEntry, AUrineSodiumWithACommaIsAskedAgainNotReadAsItsWholePart) {
   // Urine potassium 15, then the sodium: "40,5" was read as 40, a
   // non-diagnostic result; 40.5 is an extrarenal loss.
-  const Script sodium = Script("3\rN ").type("15\r");
+  const Script sodium = Script("3\rN Y").type("15\rY");
   const Script comma = Script(sodium).type("40,5\r");
   const auto result = runHypok(Script(comma).type("40.5\r"));
   EXPECT_EQ(screenAfter(result, comma).bells(), 1);
   EXPECT_EQ(trimmedRow(screenAfter(result, comma), 17), "Enter the urine sodium in meq/l and press RETURN");
+  EXPECT_EQ(trimmedRow(screenAfter(result, comma), 18), "40,5 is not a number: type a decimal point (40.5).");
   const ScreenLines extrarenal = loadScreenFile("LowK-eXR.SCR", packageScreens());
   EXPECT_EQ(result.screen.row(1).substr(0, extrarenal[0].size()), extrarenal[0]);
   EXPECT_EQ(trimmedRow(result.screen, 22), "Press <M> for Main Menu or <ANY KEY> to continue.");

@@ -63,6 +63,79 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
   }
 }
 
+// A refused value says why on the row under its prompt (hypok 18, hyperk 21)
+// while it is typed again, and the reason goes at the next key.
+TEST(EnterLabValue, ARefusedValueSaysWhyUnderItsPromptUntilTheNextKey) {
+  struct Case {
+    const LabForm* form;
+    int item;
+    const char* typed;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {&hyperkalemiaForm, 1, "68", "68 is not a potassium in meq/l (0.1 to 10); 6.8?"},
+      {&hyperkalemiaForm, 1, "0.09", "0.09 is not a potassium in meq/l (0.1 to 10)"},
+      {&hyperkalemiaForm, 1, "100", "100 is not a potassium in meq/l (0.1 to 10); 10?"},
+      {&hyperkalemiaForm, 1, "101", "101 is not a potassium in meq/l (0.1 to 10)"},
+      {&hyperkalemiaForm, 1, "6,8", "6,8 is not a number: type a decimal point (6.8)."},
+      {&hyperkalemiaForm, 1, "6.8abc", "6.8abc is not a number: type a potassium in meq/l (0.1 to 10)."},
+      {&hyperkalemiaForm, 1, "  ", "Type a potassium in meq/l (0.1 to 10), then press RETURN."},
+      {&hyperkalemiaForm, 7, "7.38", "7.38 is not a pH of acidemia (5.5 up to below 7.38)"},
+      {&hyperkalemiaForm, 7, "72", "72 is not a pH of acidemia (5.5 up to below 7.38); 7.2?"},
+      {&hyperkalemiaForm, 7, "7.0000000000000000000000000000001x",
+       "That entry is not a number: type a pH of acidemia (5.5 up to below 7.38)."},
+      {&hyperkalemiaForm, 3, "2000", "2000 is not a urine potassium in meq/l (0.1 to 200); 200?"},
+      {&hypokalemiaForm, 1, "0.09", "0.09 is not a potassium in meq/l (0.1 to 3.5)"},
+      {&hypokalemiaForm, 1, "0", "0 is not a potassium in meq/l (0.1 to 3.5)"},
+      {&hypokalemiaForm, 1, "-2.5", "-2.5 is not a potassium in meq/l (0.1 to 3.5)"},
+      {&hypokalemiaForm, 4, "250", "250 is not a urine sodium in meq/l (0.1 to 200); 25?"},
+      {&hypokalemiaForm, 5, "0", "0 is not a urine chloride in meq/l (0.1 to 200)"},
+      {&hypokalemiaForm, 6, "240", "240 is not a bicarbonate in meq/l (0.1 to 100); 24?"},
+      {&hypokalemiaForm, 7, "7.44", "7.44 is not a pH of alkalemia (above 7.44, up to 8.5)"},
+      {&hypokalemiaForm, 7, "75", "75 is not a pH of alkalemia (above 7.44, up to 8.5); 7.5?"},
+      {&hypokalemiaForm, 7, "8.6", "8.6 is not a pH of alkalemia (above 7.44, up to 8.5)"},
+  };
+  for (const auto& c : cases) {
+    const bool hypok = c.form == &hypokalemiaForm;
+    const int promptRow = hypok ? 17 : 20;
+    const std::string label =
+        std::string(hypok ? "hypok" : "hyperk") + " item " + std::to_string(c.item) + " «" + c.typed + "»";
+    const Script refused = Script(c.typed).enter();
+    const auto result = runSession(
+        [&](Console& console) {
+          LabItems items(console, *c.form);
+          items.enterLabValue(c.item);
+        },
+        Script(refused).type("1"));
+    const Screen& again = result.atKeys.at(refused.keys().size());
+    EXPECT_EQ(trimmedRow(again, promptRow + 1), c.reason) << label;
+    EXPECT_LE(std::string(c.reason).size(), 79u) << label;
+    EXPECT_EQ(again.bells(), 1) << label;
+    EXPECT_EQ(again.cursorRow(), promptRow) << label;
+    EXPECT_EQ(again.cursorColumn(), hypok ? 63 : static_cast<int>(trimmedRow(again, promptRow).size()) + 1) << label;
+    EXPECT_EQ(trimmedRow(result.screen, promptRow + 1), "") << label << ": still there after the next key";
+    EXPECT_TRUE(result.atPauses.empty()) << label;
+  }
+}
+
+TEST(EnterLabValue, HypokalemiaKeepsItsDefinitionMessageForAPotassiumAbove35) {
+  for (const char* typed : {"68", "3.6"}) {
+    const Script refused = Script(typed).enter();
+    const auto result = runSession(
+        [](Console& console) {
+          LabItems items(console, hypokalemiaForm);
+          items.enterLabValue(measuredPotassiumItem);
+        },
+        Script(refused).type("3"));
+    ASSERT_EQ(result.atPauses.size(), 1u) << typed;
+    EXPECT_EQ(trimmedRow(result.atPauses[0], 21),
+              "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L.")
+        << typed;
+    const Screen& again = result.atKeys.at(refused.keys().size());
+    for (int row = 18; row <= 22; ++row) EXPECT_EQ(trimmedRow(again, row), "") << typed << " row " << row;
+  }
+}
+
 TEST(EnterLabValue, HypokalemiaPromptStandsOnRow17WithTheEntryAtColumn63) {
   std::string stored;
   const auto result = enter(hypokalemiaForm, 1, "3.2", stored);

@@ -44,7 +44,7 @@ const Prompt prompts[] = {
     {"volres, after help was declined", &volres, "ORLA", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
     {"volres, the closing prompt after a weight below 30 kg", &volres, "ORLA", Script(" 60\r65\rmny"), true},
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
-    {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
+    {"hypok, the final prompt", &hypok, "orla", Script("3\rN Y20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
     {"hyperk, the ECG", &hyperk, "orla", Script("6\r"), false},
     {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\rny5\r7.2\ry  "), true},
@@ -106,7 +106,7 @@ TEST(BackToMenu, AtAQuestionTheBlockIsStillRecordedOnceWhenTheMenuIsThenChosen) 
   // hypok after its diagnosis, at the continue prompt: Esc and "n" go on,
   // then "M" goes to the menu; the block is appended once, on the way.
   AppendedBlocks record;
-  const auto result = runSession(hypok, Script("3\rN 20.1\ry\x1bnM"), packageScreens(), &record);
+  const auto result = runSession(hypok, Script("3\rN Y20.1\ry\x1bnM"), packageScreens(), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(record.programs, std::vector<std::string>{"hypok"});
 }

@@ -139,16 +139,32 @@ const Pass passes[] = {
                       {"obese", "no"},
                       {"conclusion", "volres is for adults (30 kg or more): for a child, use the local paediatric "
                                      "protocol (NICE NG29: boluses of 10 ml/kg)."}})},
-    {"hypok, alkalosis explains it", &hypok, Script("3.4\rY17.45\r"),
-     block("hypok", {{"summary", "K 3.4 meq/l; transcellular redistribution; therapy screen not shown"},
+    // An alkalosis never ends the pass: the loss assessment follows, here
+    // without a urine potassium.
+    {"hypok, alkalosis, no urine potassium yet", &hypok, Script("3.4\rY17.45\r N "),
+     block("hypok", {{"summary", "K 3.4 meq/l; cause not yet known (no urine potassium); therapy screen shown"},
                      {"measured serum potassium", "3.4 meq/l"},
                      {"redistribution", "yes"},
-                     {"finding", "Alkalemia (pH > 7.44) is present."},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
+                                 "diuretics), assessed next."},
                      {"serum pH", "7.45"},
-                     {"corrected serum potassium", "3.5 meq/l"},
-                     {"diagnosis", "transcellular redistribution"},
-                     {"conclusion", "The observed hypokalemia may be largely due to transcellular redistribution."},
-                     {"screens shown", titles({"LowK-red.SCR"})}})},
+                     {"corrected serum potassium", "3.5 meq/l (an upper estimate)"},
+                     {"diagnosis", "cause not yet known (no urine potassium)"},
+                     {"conclusion", "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+."},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
+    {"hypok, renal loss, no urine chloride yet", &hypok, Script("2.6\rN Y25\rNY24\rN "),
+     block("hypok", {{"summary",
+                      "K 2.6 meq/l; renal loss, type not yet known (no urine chloride); therapy screen shown"},
+                     {"measured serum potassium", "2.6 meq/l"},
+                     {"redistribution", "no"},
+                     {"urine potassium", "25 meq/l"},
+                     {"hypertension", "no"},
+                     {"serum bicarbonate", "24 meq/l"},
+                     {"diagnosis", "renal potassium loss, type not yet known (no urine chloride)"},
+                     {"conclusion", "Renal K+ loss without acidosis, type not yet known: send a urine chloride."},
+                     {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
+                     {"therapy screen", "shown"}})},
     {"hypok, a cause of redistribution, no need to go on", &hypok, Script("3.1\rY3N"),
      block("hypok", {{"summary", "K 3.1 meq/l; transcellular redistribution; therapy screen not shown"},
                      {"measured serum potassium", "3.1 meq/l"},
@@ -166,7 +182,7 @@ const Pass passes[] = {
                      {"diagnosis", "transcellular redistribution"},
                      {"conclusion", "The observed hypokalemia may be due to transcellular redistribution."},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})}})},
-    {"hypok, alkalemia above pH 7.55, then an extrarenal loss", &hypok, Script("3.2\rY17.56\r 15\r41\r "),
+    {"hypok, alkalemia above pH 7.55, then an extrarenal loss", &hypok, Script("3.2\rY17.56\r Y15\rY41\r "),
      block("hypok", {{"summary", "K 3.2 meq/l; extrarenal potassium loss; therapy screen shown"},
                      {"measured serum potassium", "3.2 meq/l"},
                      {"redistribution", "yes"},
@@ -178,20 +194,20 @@ const Pass passes[] = {
                      {"diagnosis", "extrarenal potassium loss"},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, corrected into range below 3.0, then an extrarenal loss", &hypok, Script("2.9\rY17.55\r 15\r41\r "),
+    {"hypok, corrected below 3.0, then an extrarenal loss", &hypok, Script("2.9\rY17.55\r Y15\rY41\r "),
      block("hypok", {{"summary", "K 2.9 meq/l; extrarenal potassium loss; therapy screen shown"},
                      {"measured serum potassium", "2.9 meq/l"},
                      {"redistribution", "yes"},
-                     {"finding", "Alkalemia (pH > 7.44) is present. Below 3.0 a shift alone is rarely the whole "
-                                 "cause: the loss assessment follows."},
+                     {"finding", "Alkalemia (pH > 7.44) is present. Alkalosis mostly comes with a K+ loss (vomiting, "
+                                 "diuretics), assessed next."},
                      {"serum pH", "7.55"},
-                     {"corrected serum potassium", "3.6 meq/l"},
+                     {"corrected serum potassium", "3.6 meq/l (an upper estimate)"},
                      {"urine potassium", "15 meq/l"},
                      {"urine sodium", "41 meq/l"},
                      {"diagnosis", "extrarenal potassium loss"},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y 15\r41\r "),
+    {"hypok, extrarenal loss after a cause of redistribution", &hypok, Script("3\rY4Y Y15\rY41\r "),
      block("hypok", {{"summary", "K 3 meq/l; extrarenal potassium loss; therapy screen shown"},
                      {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "yes"},
@@ -201,7 +217,7 @@ const Pass passes[] = {
                      {"diagnosis", "extrarenal potassium loss"},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-eXR.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, non-diagnostic electrolytes", &hypok, Script("2.5\rN 20\r40\r "),
+    {"hypok, non-diagnostic electrolytes", &hypok, Script("2.5\rN Y20\rY40\r "),
      block("hypok", {{"summary", "K 2.5 meq/l; non-diagnostic urine electrolytes; therapy screen shown"},
                      {"measured serum potassium", "2.5 meq/l"},
                      {"redistribution", "no"},
@@ -210,7 +226,7 @@ const Pass passes[] = {
                      {"diagnosis", "non-diagnostic urine electrolytes"},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-NDL.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, renal loss with hypertension", &hypok, Script("3\rN 20.1\ry "),
+    {"hypok, renal loss with hypertension", &hypok, Script("3\rN Y20.1\ry "),
      block("hypok", {{"summary", "K 3 meq/l; renal potassium loss with hypertension; therapy screen shown"},
                      {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
@@ -219,7 +235,7 @@ const Pass passes[] = {
                      {"diagnosis", "renal potassium loss with hypertension"},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-HTN.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, gastric chloride loss", &hypok, Script("3\rN 25\rN21\r9.9\r "),
+    {"hypok, gastric chloride loss", &hypok, Script("3\rN Y25\rNY21\rY9.9\r "),
      block("hypok", {{"summary", "K 3 meq/l; gastric chloride loss; therapy screen shown"},
                      {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
@@ -233,7 +249,7 @@ const Pass passes[] = {
                       "(vomiting, gastric suction) or after diuretics now stopped."},
                      {"screens shown", titles({"LowK-red.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
-    {"hypok, urine chloride not low", &hypok, Script("3\rN 25\rN35\r10\r "),
+    {"hypok, urine chloride not low", &hypok, Script("3\rN Y25\rNY35\rY10\r "),
      block("hypok", {{"summary",
                       "K 3 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
                      {"measured serum potassium", "3 meq/l"},
@@ -246,7 +262,7 @@ const Pass passes[] = {
                      {"screens shown", titles({"LowK-red.SCR", "LowK-CHL.SCR", "LowK-RX.SCR"})},
                      {"therapy screen", "shown"}})},
     // The diagnosis was shown; the user leaves before the second page.
-    {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN 25\rN20.9\rM"),
+    {"hypok, tubular acidosis, left after the first page", &hypok, Script("3\rN Y25\rNY20.9\rM"),
      block("hypok", {{"summary", "K 3 meq/l; renal tubular acidosis; therapy screen not shown"},
                      {"measured serum potassium", "3 meq/l"},
                      {"redistribution", "no"},
@@ -390,7 +406,7 @@ TEST(RecordedPasses, EachBlockIsSummedUpInOneLineAfterItsHeader) {
        "summary: K 6.4 meq/l; no cause; therapy screen 1 of 2 shown"},
       {"hyperk, a cause whose finding is whole", &hyperk, Script("5.5\rny8\rn "),
        "summary: K 5.5 meq/l; Drug effect may be present; therapy screens shown"},
-      {"hypok, a longer potassium: the cut line is 100 characters", &hypok, Script("2.85\rN 25\rN35\r10\r "),
+      {"hypok, a longer potassium: the cut line is 100 characters", &hypok, Script("2.85\rN Y25\rNY35\rY10\r "),
        "summary: K 2.85 meq/l; renal potassium loss, bicarbonate and urine chloride...; therapy screen shown"},
   };
   for (const auto& c : more) {
@@ -423,7 +439,7 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
     Script script;
     const char* completed;  // the pass it would have been
   } hungUp[] = {
-      {"hypok, at the first page of the diagnosis", &hypok, Script("3\rN 25\rN20.9\r"),
+      {"hypok, at the first page of the diagnosis", &hypok, Script("3\rN Y25\rNY20.9\r"),
        "hypok, tubular acidosis, left after the first page"},
       {"hyperk, at the differential diagnosis", &hyperk, Script("7\rn n"),
        "hyperk, true hyperkalemia, left after the diagnosis screen"},
@@ -444,7 +460,7 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
 // sanitizers find nothing, and no block is prepared for it any more.
 TEST(RecordedPasses, AConsoleUsedAfterItsProgramIsDestroyedIsSafe) {
   Screen screen;
-  ScriptedTerminal terminal(Script("3\rN 25\rN20.9\r"));
+  ScriptedTerminal terminal(Script("3\rN Y25\rNY20.9\r"));
   Console console(screen, terminal, packageScreens());
   KeptBlocks kept;
   console.useRecord(kept);
@@ -464,14 +480,15 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolderOrItsLabel) {
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
   KeptBlocks kept;
   const ScreenFileFolders folders{local.path(), packageScreens().package};
-  runSession(hypok, Script("2.5\rN 20\r40\r "), folders, &kept);
+  runSession(hypok, Script("2.5\rN Y20\rY40\r "), folders, &kept);
   ASSERT_EQ(kept.appended.size(), 1u);
   const std::string& text = kept.appended[0];
   EXPECT_NE(text.find("\nlocal screens: " + local.path().string() + "\ndecision support"), std::string::npos) << text;
 
   // The page names the folder as its build was told, not by the path inside it.
   KeptBlocks labelled;
-  runSession(hypok, Script("2.5\rN 20\r40\r "), {local.path(), packageScreens().package, "ward 7 screens"}, &labelled);
+  runSession(hypok, Script("2.5\rN Y20\rY40\r "), {local.path(), packageScreens().package, "ward 7 screens"},
+             &labelled);
   ASSERT_EQ(labelled.appended.size(), 1u);
   EXPECT_NE(labelled.appended[0].find("\nlocal screens: ward 7 screens\ndecision support"), std::string::npos)
       << labelled.appended[0];
@@ -495,7 +512,7 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
        toHelpQuestion(manInInchesAndPounds(), "3")},
       {"hypok, menu before the urine values", &hypok, Script("3\rNM")},
       {"hypok, the unannounced X before the urine values", &hypok, Script("3\rNx")},
-      {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN 15\r")},
+      {"hypok, the terminal goes at the urine sodium", &hypok, Script("3\rN Y15\r")},
       {"hyperk, the potassium not confirmed", &hyperk, Script("4\rn")},
       {"hyperk, the terminal goes at the ECG question", &hyperk, Script("6.5\r")},
       {"hyperk, the terminal goes at the cause choice", &hyperk, Script("6.4\rny")},

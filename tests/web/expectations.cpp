@@ -41,7 +41,7 @@ std::vector<KeyScript> keyScripts() {
        Script("1 250").key(keys::backspace).type("175\r71\b0\rmny 3\rnm"), "?units=metric",
        Units::metric},
       {"the sources from the menu, page by page", Script("s  ").key(lytes::keys::escape).type("s").type("m")},
-      {"hypok pass to the therapy screen", Script("23\rY4Y 15\r41\r  ")},
+      {"hypok pass to the therapy screen", Script("23\rY4Y Y15\rY41\r  ")},
       {"hyperk pass with no ECG yet and acidemia through the therapy screens", Script("36\rey5\r7.2\ry    ")},
       {"hyperk emergency: ECG changes, the first therapy screen before the causes",
        Script("36.8\ry y7\rnm")},
