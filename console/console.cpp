@@ -41,6 +41,13 @@ const PromptKeys& typedNumberKeys() {
 
 // A letter as the key text it is offered as: in upper case.
 std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
+
+// An Esc answers Esc's question only when nothing follows it this soon: the
+// bytes of a key that came apart follow their Esc within it.
+constexpr std::chrono::milliseconds loneEscapeWait{500};
+
+// The final byte of a control sequence (ECMA-48: 0x40-0x7E).
+bool isFinalByte(const std::string& key) { return key.size() == 1 && key[0] >= 0x40 && key[0] <= 0x7e; }
 }  // namespace
 
 bool isKey(const std::string& key, char letter) {
@@ -120,9 +127,14 @@ std::string Console::waitKey() {
   return terminal_.waitKey(screen_);
 }
 
-std::string Console::readKey() {
+std::string Console::readKey() { return readKey(TypedAhead::dropped); }
+
+std::string Console::readKey(TypedAhead typedAhead) {
   const PromptKeys offered = offeredKeys_;
   for (;;) {
+    // The prompt is drawn at this wait: a key typed before it was meant for
+    // what was on the screen then.
+    if (typedAhead == TypedAhead::dropped) discardTypedAhead();
     std::string key = waitKey();
     noticeShown_ = false;
     blankRowUntilNextKey();
@@ -132,20 +144,43 @@ std::string Console::readKey() {
   }
 }
 
-void Console::askBackToMenu() {
+std::string Console::waitForAnswerToBackToMenu() {
   terminal_.showQuestion(std::string(backToMenuQuestion));
-  offerKeys({keys::escape, letterKey('Y')});
-  const std::string answer = waitKey();
-  if (answer != keys::escape && !isKey(answer, 'Y')) return;
-  pass_->close();
-  startMenu(pass_->menu_);
+  offerKeys({keys::escape, letterKey('Y'), letterKey('N')});
+  return waitKey();
 }
 
-std::string Console::readKeyAt(ScreenPosition waitAt) {
+void Console::askBackToMenu() {
+  discardTypedAhead();
+  for (;;) {
+    const std::string answer = waitForAnswerToBackToMenu();
+    if (isKey(answer, 'N')) return;
+    if (isKey(answer, 'Y') || (answer == keys::escape && !terminal_.keyComesWithin(loneEscapeWait))) {
+      pass_->close();
+      startMenu(pass_->menu_);
+    }
+    // The rest of a key whose bytes came apart from its Esc is dropped
+    // whole, so that none of it answers: after "[", the bytes up to the
+    // sequence's final byte; after "O", one byte. Any other key (an Esc
+    // with bytes after it too) is dropped without the bell.
+    if (answer == "[") {
+      while (!isFinalByte(waitForAnswerToBackToMenu())) {
+      }
+    } else if (answer == "O") {
+      waitForAnswerToBackToMenu();
+    }
+  }
+}
+
+std::string Console::readKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::dropped); }
+
+std::string Console::readTypedKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::kept); }
+
+std::string Console::readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead) {
   const int row = screen_.cursorRow();
   const int column = screen_.cursorColumn();
   locate(waitAt);
-  std::string key = readKey();
+  std::string key = readKey(typedAhead);
   locate(row, column);
   return key;
 }
@@ -202,7 +237,7 @@ std::string Console::readLine() {
   std::string line;
   for (;;) {
     offerKeys(typedNumberKeys());
-    const std::string key = readKey();
+    const std::string key = readKey(TypedAhead::kept);
     if (key == keys::enter) {
       screen_.endLine();
       return line;

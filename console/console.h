@@ -34,7 +34,7 @@ inline constexpr std::string_view menuProgramOfVolres = "ORLA";
 
 /// What Esc asks, at any prompt of a program that keeps a pass record, over
 /// the terminal's bottom row.
-inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; any other key: no.";
+inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; N: no.";
 
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
@@ -87,15 +87,24 @@ class Console {
   /// question in its own loop names its answers before each read; askChoice,
   /// askMenuOr and readLine name theirs.
   void offerKeys(PromptKeys keys) { offeredKeys_ = std::move(keys); }
-  /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
-  /// While a pass record is registered (inside a program the menu starts),
-  /// Esc asks backToMenuQuestion: Esc or "Y" closes the pass and starts its
-  /// menu; any other key is an answer only, and the wait goes on. Every
-  /// prompt and typed line reads its keys so.
+  /// Waits for the key of a single-key prompt, not echoed, and returns it
+  /// (an arrow as keys::leftArrow...). The keys typed before the prompt was
+  /// drawn are dropped first: a key meant for an earlier screen answers
+  /// nothing. While a pass record is registered (inside a program the menu
+  /// starts), Esc asks backToMenuQuestion, answered only by "Y", "N" or an
+  /// Esc that no key follows within half a second; Esc or "Y" closes the
+  /// pass and starts its menu, "N" goes back to the prompt as it was. While
+  /// the question is shown, the rest of an escape sequence whose Esc came
+  /// apart from it (after "[", up to its final byte; after "O", one byte) is
+  /// dropped whole, and so is any other key, without the bell. Every prompt
+  /// and typed line reads its keys so.
   std::string readKey();
-  /// Waits for a key with the cursor at `waitAt`, then puts the cursor back
-  /// where it was.
+  /// Waits for a key of a single-key prompt, as readKey, with the cursor at
+  /// `waitAt`, then puts the cursor back where it was.
   std::string readKeyAt(ScreenPosition waitAt);
+  /// Waits for a key of a typed value with the cursor at `waitAt`, as
+  /// readKeyAt, but keeps the keys typed ahead: they are typed into it.
+  std::string readTypedKeyAt(ScreenPosition waitAt);
   /// Prints a prompt at a place and returns the next key: the step of every
   /// single-key question. The cursor waits one blank past the prompt's last
   /// character; then it stands where the prompt left it (below it, when the
@@ -118,13 +127,14 @@ class Console {
                    std::optional<MenuOr> otherKeys);
   /// Reads a typed line echoed at the cursor: Backspace edits it, Enter ends
   /// it and ends the screen line. The echo stays on its row up to column 79;
-  /// a printable key beyond that is not taken and rings the bell. Every line
-  /// the programs read is a number: it offers the keys of one.
+  /// a printable key beyond that is not taken and rings the bell. The keys
+  /// typed ahead are typed into it. Every line the programs read is a
+  /// number: it offers the keys of one.
   std::string readLine();
 
   void bell();
-  /// Drops the keys typed ahead (before the next question is shown): for
-  /// questions that bear on safety.
+  /// Drops the keys typed ahead. Every single-key prompt does so before it
+  /// waits (readKey).
   void discardTypedAhead() { terminal_.discardTypedAhead(); }
   /// The number text followed by one blank.
   void printNumber(float x);
@@ -153,12 +163,20 @@ class Console {
  private:
   friend class PassRecord;  // registers itself for as long as its program lives
 
+  /// What a wait does with the keys typed before it: dropped at a
+  /// single-key prompt, typed into a typed value.
+  enum class TypedAhead { dropped, kept };
+
   /// Hands a concluded pass's block to the record, then waits for a key.
   std::string waitKey();
+  std::string readKey(TypedAhead typedAhead);
+  std::string readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead);
   /// Asks backToMenuQuestion and starts the menu when the answer is yes.
   void askBackToMenu();
   /// Blanks the row of showUntilNextKey if it still shows its text.
   void blankRowUntilNextKey();
+  /// Shows backToMenuQuestion over the bottom row and waits for a key.
+  std::string waitForAnswerToBackToMenu();
   /// Rings the bell and shows a notice over the bottom row until the next
   /// key; a program that ends before that key waits for it.
   void showNotice(const std::string& notice);

@@ -41,9 +41,18 @@ class Terminal {
   /// is shown but without the bell, until the next key.
   virtual void showQuestion(const std::string& question) { (void)question; }
   /// Drops the keys typed so far and not yet read, so that a key meant for
-  /// an earlier screen cannot answer the question about to be asked. A
+  /// an earlier screen cannot answer the prompt about to be drawn. A
   /// terminal that hands over each key only when it is waited for has none.
   virtual void discardTypedAhead() {}
+  /// True when a key comes within `length` (or is there already); the key
+  /// is left to be read. The Esc that a terminal hands over is the Esc key
+  /// only when nothing follows it soon: the bytes of another key can come
+  /// apart from their Esc. A terminal whose keys never come apart (the
+  /// page's) has none to wait for.
+  virtual bool keyComesWithin(std::chrono::milliseconds length) {
+    (void)length;
+    return false;
+  }
   /// Told before each wait for a key which keys its prompt takes, for a
   /// terminal that shows them (the page's key bar marks them); the other
   /// keys still reach the program. A terminal that cannot show them drops it.

@@ -209,6 +209,13 @@ void CursesTerminal::drawRow(const Screen& screen, int row) {
   }
 }
 
+bool CursesTerminal::keyComesWithin(std::chrono::milliseconds length) {
+  const int key = keyWithin(static_cast<int>(length.count()));
+  if (key == noKey) return false;
+  ungetch(key);
+  return true;
+}
+
 void CursesTerminal::discardTypedAhead() {
   // The terminal's queue, then what the terminal library holds already.
   ::tcflush(STDIN_FILENO, TCIFLUSH);

@@ -23,6 +23,7 @@ class CursesTerminal : public Terminal {
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
   void discardTypedAhead() override;
+  bool keyComesWithin(std::chrono::milliseconds length) override;
 
  private:
   void present(const Screen& screen);

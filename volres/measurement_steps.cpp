@@ -70,7 +70,7 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.offerKeys(
         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::backspace, keys::enter, form.switchKey});
     // The digits come in at the field's right end: the cursor waits past it.
-    const std::string key = console_.readKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
+    const std::string key = console_.readTypedKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
     message.clear();
     const double value = numericValue(field);
     const bool blank = field == emptyField;

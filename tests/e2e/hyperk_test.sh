@@ -10,7 +10,7 @@ e2e_setup "$1"
 SCREENS="$BUILD_DIR/share/lytes/screens"
 
 potassium_prompt="Enter the measured serum potassium in meq/l and press RETURN"
-back_question="Back to the menu? Esc or Y: yes; any other key: no."
+back_question="Back to the menu? Esc or Y: yes; N: no."
 continue_row="      Press <M> for Main Menu or <ANY KEY> to continue."
 repeat_row="          Press <M> for Main Menu or <ANY KEY> to repeat."
 ecg_question="12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet"
@@ -30,19 +30,23 @@ wait_for "$potassium_prompt"
 expect_row 1 "                               Hyperkalemia"
 expect_row 20 "$potassium_prompt"
 
-# Esc asks over the bottom row, without the bell; another key answers no,
-# puts the row back and is not typed.
+# Esc asks over the bottom row, without the bell; another key is dropped
+# without the bell and the question stays; N answers no, puts the row back
+# and is not typed.
 bells=$(bell_count)
 send Escape
 wait_for "$back_question"
 expect_row 25 "$back_question"
 send x
+sleep 0.3
+expect_row 25 "$back_question"
+send n
 for _ in $(seq $HANG_GUARD_POLLS); do [ -z "$(row 25)" ] && break; sleep 0.05; done
 expect_row 25 ""
 expect_row 20 "$potassium_prompt"
 [ "$(pane_format '#{cursor_x},#{cursor_y}')" = "60,19" ] || fail "the cursor is not after the prompt"
 [ "$(bell_count)" = "$bells" ] || fail "the question rang the bell"
-pass "Esc asks to go back to the menu; another key answers no"
+pass "Esc asks to go back to the menu; another key is dropped, N answers no"
 
 # Text that is no number is refused with the bell and asked again.
 bells=$(bell_count)

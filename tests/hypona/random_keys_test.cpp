@@ -133,15 +133,19 @@ class RunRules {
 };
 
 // Now and then a value a clinician would type (so that the runs get past
-// the entries into every branch), or a long number that fills its row.
+// the entries into every branch), or a long number that fills its row; and
+// rarely an Esc, which more often than not ends the run at the menu (Esc's
+// question takes only Esc, Y and N), so that runs still reach the ends of
+// the longest passes.
 std::function<void(Script&, std::mt19937&)> nowAndThenAValue() {
   const std::vector<std::string> values = {"118\r", "134\r",  "126\r", "104\r", "160\r", "145.1\r", "133\r", "90\r",
                                            "300\r", "13.9\r", "250\r", "285\r", "450\r", "60\r",    "20\r",  "100\r",
                                            "70\r",  "50\r",   "12\r",  "0.5\r", "121\r", "137\r",   "700\r", "1000\r"};
-  return [values, roll = std::uniform_int_distribution<int>(0, 5),
+  return [values, roll = std::uniform_int_distribution<int>(0, 5), escape = std::uniform_int_distribution<int>(0, 79),
           pick = std::uniform_int_distribution<std::size_t>(0, values.size() - 1),
           longNumber = nowAndThenALongNumber(30, 6, 25)](Script& script, std::mt19937& stretch) mutable {
     if (roll(stretch) == 0) script.type(values[pick(stretch)]);
+    if (escape(stretch) == 0) script.key(keys::escape);
     longNumber(script, stretch);
   };
 }
@@ -180,8 +184,7 @@ TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
                                  " ",
                                  " ",
                                  "\b",
-                                 std::string(keys::downArrow),
-                                 std::string(keys::escape)},
+                                 std::string(keys::downArrow)},
                         .seed = 20261222,
                         .shortest = 10,
                         .longest = 200,

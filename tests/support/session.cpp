@@ -27,6 +27,13 @@ Script& Script::typeAhead(std::string_view typed) {
   return *this;
 }
 
+Script& Script::keyAhead(std::string key) {
+  ahead_.resize(keys_.size());
+  keys_.push_back(std::move(key));
+  ahead_.push_back(true);
+  return *this;
+}
+
 Script& Script::then(const Script& more) {
   ahead_.resize(keys_.size());
   for (std::size_t k = 0; k < more.keys_.size(); ++k) {
@@ -53,6 +60,8 @@ void ScriptedTerminal::pause(const Screen& screen, std::chrono::milliseconds len
 void ScriptedTerminal::discardTypedAhead() {
   while (next_ < script_.keys().size() && script_.typedAhead(next_)) discarded.push_back(script_.keys()[next_++]);
 }
+
+bool ScriptedTerminal::keyComesWithin(std::chrono::milliseconds) { return script_.typedAhead(next_); }
 
 void ScriptedTerminal::showNotice(const std::string& notice) { notices.push_back({notice, atKeys.size()}); }
 
@@ -87,6 +96,7 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
   }
   result.screen = screen;
   result.atKeys = std::move(terminal.atKeys);
+  result.offeredAtKeys = std::move(terminal.offeredAtKeys);
   result.atPauses = std::move(terminal.atPauses);
   result.pauseLengths = std::move(terminal.pauseLengths);
   result.notices = std::move(terminal.notices);

@@ -28,6 +28,8 @@ class Script {
   /// Keys typed ahead: pressed before the program waits for the next key,
   /// so that a question that drops the keys typed ahead never sees them.
   Script& typeAhead(std::string_view typed);
+  /// One key typed ahead, as typeAhead: an arrow too.
+  Script& keyAhead(std::string key);
   Script& enter() { return key(keys::enter); }
   Script& left() { return key(keys::leftArrow); }
   Script& right() { return key(keys::rightArrow); }
@@ -59,6 +61,8 @@ class ScriptedTerminal : public Terminal {
   void showQuestion(const std::string& question) override;
   /// Drops the keys typed ahead that come next.
   void discardTypedAhead() override;
+  /// True when the next key is typed ahead: it is there already.
+  bool keyComesWithin(std::chrono::milliseconds length) override;
   void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
 
   /// Called at each wait for a key and each pause, before anything else.
@@ -89,6 +93,7 @@ struct SessionResult {
   std::string fatalMessage;    // for Fatal
   Screen screen;               // the screen when the run ended
   std::vector<Screen> atKeys;
+  std::vector<PromptKeys> offeredAtKeys;
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;

@@ -378,15 +378,19 @@ class PageTest(unittest.TestCase):
         finally:
             shutil.rmtree(downloads, ignore_errors=True)
 
-    def type_at_once(self, keys):
-        """Keys typed faster than the programs take them, in order."""
-        self.driver.execute_script(
-            "for (const key of arguments[0]) document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));", keys)
+    def type_each_at_its_wait(self, keys):
+        """Keys typed in order, each once the program waits for it: a prompt
+        drops the keys typed before it was drawn."""
+        for key in keys:
+            before = self.state()
+            self.driver.execute_script(
+                "document.dispatchEvent(new KeyboardEvent('keydown', {key: arguments[0]}));", key)
+            self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"], f"the wait after {key!r}")
 
     def test_a_module_that_stops_leaves_the_record(self):
         hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
         self.open_page()
-        self.type_at_once(hyperk["keys"])
+        self.type_each_at_its_wait(hyperk["keys"])
         screen = self.wait_for(lambda s: s["record"] and s["waits"] >= len(hyperk["keys"]) + 1, "the pass's end")
         self.assertScreen(screen, hyperk["screens"][-1], "after the pass")
         # The module's own way of stopping for good, as out of memory would.
@@ -409,21 +413,26 @@ class PageTest(unittest.TestCase):
             const [first, passKeys, block, passes, done] = arguments;
             const press = key => document.dispatchEvent(new KeyboardEvent('keydown', {key: key}));
             const screen = document.getElementById('screen');
-            // One wait at the start and one after each key.
-            const waits = 2 + passKeys.length * passes;
-            press(first);
+            const ended = () => !document.getElementById('ended').hidden;
+            const keys = [first];
+            for (let n = 0; n < passes; ++n) keys.push(...passKeys);
+            // One wait at the start and one after each key: key k is pressed
+            // once the program waits for it (a prompt drops the keys typed
+            // before it was drawn).
+            const waits = () => Number(screen.dataset.waits);
             let typed = 0;
-            (function typeSome() {
-              for (let n = 0; n < 100 && typed < passes; ++n, ++typed) passKeys.forEach(press);
-              if (typed < passes) return setTimeout(typeSome, 0);
-              (function waitForAll() {
-                if (Number(screen.dataset.waits) < waits && document.getElementById('ended').hidden)
-                  return setTimeout(waitForAll, 200);
-                const text = document.getElementById('record').textContent;
-                const masked = text.replace(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )/gm, 'TIME');
-                done(masked === block.repeat(passes));
-              })();
-            })();""", first, pass_keys, block, passes)
+            const observer = new MutationObserver(typeAtEachWait);
+            function typeAtEachWait() {
+              if (typed < keys.length && waits() > typed && !ended()) press(keys[typed++]);
+              if (!ended() && waits() <= keys.length) return;
+              observer.disconnect();
+              const text = document.getElementById('record').textContent;
+              const masked = text.replace(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )/gm, 'TIME');
+              done(masked === block.repeat(passes));
+            }
+            observer.observe(screen, {attributes: true, attributeFilter: ['data-waits']});
+            observer.observe(document.getElementById('ended'), {attributes: true});
+            typeAtEachWait();""", first, pass_keys, block, passes)
         state = self.state()
         self.assertFalse(state["ended"], state["endedLine"])
         self.assertTrue(whole, f"the record holds the {passes} passes' blocks, each whole")

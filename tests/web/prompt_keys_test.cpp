@@ -33,8 +33,8 @@ TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
       {Script("1"), "VOLUME RESUSCITATION", {}},  // the introduction's any key
       {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
       {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::backspace, keys::enter, keys::rightArrow})},
-      // Esc's question takes Esc and Y for yes; answered no, the prompt's keys again.
-      {Script("1 ").key(keys::escape), "Press <- to enter centimeters", {keys::escape, "Y"}},
+      // Esc's question takes Esc and Y for yes, N for no; answered no, the prompt's keys again.
+      {Script("1 ").key(keys::escape), "Press <- to enter centimeters", {keys::escape, "Y", "N"}},
       {Script("1 ").key(keys::escape).type("n"), "Press <- to enter centimeters",
        with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
       {volresPatient, "Is the patient male or female (Press <M> or <F>)", {"M", "F"}},

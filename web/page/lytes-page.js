@@ -71,7 +71,7 @@ var lytesPage = (function () {
     return new Promise(function (resolve) { keyWaiter = resolve; });
   }
 
-  // Keys typed before a question that bears on safety is shown are dropped.
+  // Keys typed before a single-key prompt is drawn are dropped.
   function discardKeys() { keys.length = 0; }
 
   // Keys typed during a pause are dropped when it ends.
