@@ -99,6 +99,10 @@ class RecordSink {
   /// and when that program ends. A sink that shows the record says so
   /// beside it; others ignore it.
   virtual void passInProgress(std::string_view program) { (void)program; }
+  /// The file the blocks go to, as it was named, for the menu to say where
+  /// the record is kept; none for a sink that keeps them in the page that
+  /// shows the programs.
+  virtual std::optional<std::string> fileName() const { return std::nullopt; }
 };
 
 }  // namespace lytes

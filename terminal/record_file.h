@@ -38,6 +38,8 @@ class RecordFile : public RecordSink {
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
   /// Keeps the block ready for writePreparedBlock.
   void prepare(std::string_view program, const RecordFacts& facts) override;
+  /// The path as it was given.
+  std::optional<std::string> fileName() const override { return path_; }
 
   /// Removes the file if this run created it and nothing was written to it:
   /// a run that refuses to start leaves no trace.

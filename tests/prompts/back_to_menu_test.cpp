@@ -38,10 +38,10 @@ const ProgramBody hypona = hyponaProgram.run;
 
 // The first and the last prompt of each program, and a typed field.
 const Prompt prompts[] = {
-    {"volres, the introduction", &volres, "ORLA", Script(), false},
-    {"volres, the height field", &volres, "ORLA", Script(" 7"), false},
-    {"volres, the closing prompt", &volres, "ORLA", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
-    {"volres, after help was declined", &volres, "ORLA", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
+    {"volres, the introduction", &volres, "orla", Script(), false},
+    {"volres, the height field", &volres, "orla", Script(" 7"), false},
+    {"volres, the closing prompt", &volres, "orla", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
+    {"volres, after help was declined", &volres, "orla", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
     {"hypok, the final prompt", &hypok, "orla", Script("3\rN 20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
@@ -85,7 +85,7 @@ TEST(BackToMenu, AnyOtherKeyAnswersNoAndThePromptGoesOn) {
   // The prompt then takes its keys as before: "M" at the closing prompt,
   // the digits of the field.
   EXPECT_TRUE(
-      runSession(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bxm")).handedOverTo("ORLA"));
+      runSession(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bxm")).handedOverTo("orla"));
   const auto typed = runSession(volres, Script(" 7\x1bn0"));
   EXPECT_EQ(typed.screen.text(20, 65, 5), "   70");
   EXPECT_EQ(typed.screen.bells(), 0);
