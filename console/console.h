@@ -26,11 +26,8 @@ bool isKey(const std::string& key, char letter);
 inline constexpr std::string_view menuOrContinuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
 inline constexpr std::string_view menuOrRepeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
 
-/// The menu program, by the name each program starts it with: volres
-/// "ORLA", hypok and hyperk "orla". Programs are found without regard to
-/// case, so both start the same menu.
+/// The menu program, by the exact name every program starts it with.
 inline constexpr std::string_view menuProgram = "orla";
-inline constexpr std::string_view menuProgramOfVolres = "ORLA";
 
 /// What Esc asks, at any prompt of a program that keeps a pass record, over
 /// the terminal's bottom row.
@@ -159,6 +156,8 @@ class Console {
   void useRecord(RecordSink& record) { record_ = &record; }
   /// The pass record of the program running, or none when it keeps none.
   const PassRecord* passRecord() const { return pass_; }
+  /// Where this run's passes are kept, or null when no record is kept.
+  const RecordSink* record() const { return record_; }
 
  private:
   friend class PassRecord;  // registers itself for as long as its program lives

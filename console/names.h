@@ -1,6 +1,6 @@
 #pragma once
-// Names matched without regard to ASCII letter case: how screen text files,
-// and programs, are found by name.
+// Names matched without regard to ASCII letter case: how screen text files
+// are found by name. Programs are not: each is started by its exact name.
 #include <filesystem>
 #include <string_view>
 

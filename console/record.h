@@ -103,6 +103,13 @@ class RecordSink {
   /// and when that program ends. A sink that shows the record says so
   /// beside it; others ignore it.
   virtual void passInProgress(std::string_view program) { (void)program; }
+  /// The file the blocks go to, as it was named, for the menu to say where
+  /// the record is kept; none for a sink that keeps them in the page that
+  /// shows the programs.
+  virtual std::optional<std::string> fileName() const { return std::nullopt; }
+  /// Whether the blocks are kept anywhere: false for a sink that only
+  /// watches them pass (a test's or a fuzz target's check).
+  virtual bool keepsBlocks() const { return true; }
 };
 
 }  // namespace lytes

@@ -20,4 +20,13 @@ Units unitsChosen(const char* value) {
   return unitsNamed(value).value_or(Units::us);
 }
 
+std::optional<Units> addressUnits(std::string_view value, Units byDefault) {
+  if (value.empty()) return byDefault;
+  return unitsNamed(value);
+}
+
+std::string addressUnitsRefusal(std::string_view value) {
+  return "units='" + shownInMessage(value) + "' in the page's address is not a choice of units: use metric or us";
+}
+
 }  // namespace lytes

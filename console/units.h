@@ -29,4 +29,14 @@ std::optional<std::string> unitsProblem(const char* value);
 /// The units a usable LYTES_UNITS value chooses.
 Units unitsChosen(const char* value);
 
+/// The units the page's address chooses with "units=VALUE" (decoded, so it
+/// may hold any byte): "us" or "metric", every byte of it, or the build's
+/// `byDefault` when it is empty; none for any other value.
+std::optional<Units> addressUnits(std::string_view value, Units byDefault);
+
+/// The line that refuses the units of the page's address: the value shown
+/// as the programs' messages show outside text (controls and NUL as
+/// characters, cut with "..." when long).
+std::string addressUnitsRefusal(std::string_view value);
+
 }  // namespace lytes

@@ -9,7 +9,6 @@
 #include "endings.h"
 #include "console.h"
 #include "escape_sequences.h"
-#include "names.h"
 #include "ready_block.h"
 #include "record_checks.h"
 #include "screen_checks.h"
@@ -101,7 +100,7 @@ class ByteKeyboard : public Terminal {
 
 bool isOneOf(const std::string& name, const Endings& endings) {
   for (std::string_view allowed : endings.handOvers)
-    if (sameNoCase(name, allowed)) return true;
+    if (name == allowed) return true;
   return false;
 }
 

@@ -15,7 +15,7 @@
 namespace lytes::fuzzing {
 
 struct Endings {
-  std::vector<std::string_view> handOvers;  // the programs a run may start, in any letter case
+  std::vector<std::string_view> handOvers;  // the programs a run may start, by their exact names
   bool mayReturn = false;                   // the menu returns when the user quits
 };
 

@@ -1,5 +1,6 @@
 #include "orla.h"
 
+#include "message_text.h"
 #include "sources.h"
 #include "terminal.h"
 
@@ -28,10 +29,26 @@ constexpr MenuEntry entries[] = {
 // Under the entries, whose number may grow: the review and the way back.
 constexpr ScreenPosition reviewAt{21, 5};
 constexpr ScreenPosition wayBackAt{22, 5};
+// Whether a record is kept, and where, from there to the end of column 79.
+constexpr ScreenPosition recordAt{23, 5};
+constexpr std::size_t recordRowWidth = 79 - recordAt.column + 1;
 
 // The sources, a page at a time between the title bar and the prompt.
 constexpr ScreenPosition firstSourcesAt{3, 1};
 constexpr ScreenPosition sourcesPromptAt{23, 1};
+
+std::string recordRow(const RecordSink* record) {
+  if (!record || !record->keepsBlocks()) return "No record is kept (see --record).";
+  const std::optional<std::string> file = record->fileName();
+  if (!file) return "Record: kept in this page until it is reloaded (Record, Copy, Save).";
+  // The name as the programs' messages show outside text, cut with "..." to
+  // fit the row (the shown form of a byte may be longer than the byte).
+  const std::string lead = "Record: ";
+  const std::size_t room = recordRowWidth - lead.size();
+  std::string shown = shownInMessage(*file, file->size());
+  for (std::size_t limit = room - 3; shown.size() > room; --limit) shown = shownInMessage(*file, limit);
+  return lead + shown;
+}
 }  // namespace
 
 void Orla::showMenu() {
@@ -44,6 +61,8 @@ void Orla::showMenu() {
   console_.print("Clinical content reviewed " + std::string(contentReviewed()) + "; press <S> for the sources.");
   console_.locate(wayBackAt);
   console_.print("Inside a program, Esc at any prompt asks to go back to this menu.");
+  console_.locate(recordAt);
+  console_.print(recordRow(console_.record()));
   int row = firstEntryRow;
   for (const MenuEntry& entry : entries) {
     console_.locate(row, entryColumn);

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "names.h"
-
 namespace lytes {
 
 namespace {
@@ -14,9 +12,12 @@ bool isExecutableFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The executable of exactly that name in `folder`, or empty: a file whose
+// name differs only in letter case is another program.
 std::filesystem::path findIn(const std::filesystem::path& folder, std::string_view name) {
-  const auto found = findNoCase(folder, name);
-  return !found.empty() && isExecutableFile(found) ? found : std::filesystem::path{};
+  if (folder.empty()) return {};
+  const auto path = folder / name;
+  return isExecutableFile(path) ? path : std::filesystem::path{};
 }
 
 // The absolute folders of a PATH value, in order. An empty or relative

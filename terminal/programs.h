@@ -5,7 +5,7 @@
 
 namespace lytes {
 
-/// The executable named `name` without regard to case: in `ownFolder` first,
+/// The executable named exactly `name` (letter case too): in `ownFolder` first,
 /// so that a program hands over within its own installation, then in each
 /// absolute folder of `searchPath` (a PATH value) in order. An empty or
 /// relative entry of the search path, which would be the current folder, is

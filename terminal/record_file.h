@@ -40,6 +40,8 @@ class RecordFile : public RecordSink {
   void prepare(std::string_view program, const RecordFacts& facts) override;
   /// Gives up the block kept ready: writePreparedBlock writes nothing.
   void holdNothing() override;
+  /// The path as it was given.
+  std::optional<std::string> fileName() const override { return path_; }
 
   /// Removes the file if this run created it and nothing was written to it:
   /// a run that refuses to start leaves no trace.

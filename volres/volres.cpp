@@ -73,7 +73,7 @@ void Volres::askRepeatOrMenu() {
 
 void Volres::startMenu(MenuOr way) {
   pass_.close();
-  console_.startMenu(menuProgramOfVolres, way);
+  console_.startMenu(menuProgram, way);
 }
 
 }  // namespace lytes

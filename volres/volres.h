@@ -16,7 +16,7 @@ class Volres {
  public:
   static constexpr std::string_view programName = "volres";
 
-  explicit Volres(Console& console) : console_(console), pass_(console, programName, menuProgramOfVolres) {}
+  explicit Volres(Console& console) : console_(console), pass_(console, programName, menuProgram) {}
 
   /// Program start, then one pass after another. Never returns: the program
   /// ends by starting the menu program.

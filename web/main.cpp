@@ -8,11 +8,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "local_screens_label.h"
 #include "memory_record.h"
-#include "message_text.h"
 #include "page_terminal.h"
 #include "program_chain.h"
 #include "screen_files.h"
@@ -24,13 +24,15 @@ EM_JS(void, pagePassInProgress, (const char* program), { lytesPage.passInProgres
 EM_JS(void, pageSources, (const char* text), { lytesPage.sources(UTF8ToString(text)); });
 EM_JS(void, pageProgram, (const char* name), { lytesPage.program(UTF8ToString(name)); });
 EM_ASYNC_JS(void, pageEnded, (const char* line), { await lytesPage.ended(UTF8ToString(line)); });
-// The units of the page's address into `buffer`: its length in bytes, or -1
-// when the address names none.
+// The units of the page's address, in UTF-8, into `buffer` when it has room
+// for them and a closing NUL: their length in bytes, or -1 when the address
+// names none. A value may hold any character, NUL too.
 EM_JS(int, pageAddressUnits, (char* buffer, int size), {
   var units = lytesPage.addressUnits();
   if (units === null) return -1;
-  stringToUTF8(units, buffer, size);
-  return lengthBytesUTF8(units);
+  var length = lengthBytesUTF8(units);
+  if (length < size) stringToUTF8(units, buffer, size);
+  return length;
 });
 
 namespace {
@@ -39,12 +41,20 @@ namespace {
 // as the build was told.
 const lytes::ScreenFileFolders folders{"/lytes/local-screens", "/lytes/screens", LYTES_LOCAL_SCREENS_LABEL};
 
-// The units the page's address asks for, or none.
-std::optional<std::string> addressUnits() {
-  char buffer[64];
-  const int length = pageAddressUnits(buffer, sizeof buffer);
+// The units the build starts in (the build takes only "us" or "metric").
+const lytes::Units buildUnits = lytes::unitsNamed(LYTES_WEB_UNITS).value_or(lytes::Units::us);
+
+// The value the page's address gives its units, whole (every byte up to its
+// length, whatever it holds), or none.
+std::optional<std::string> addressUnitsValue() {
+  std::vector<char> buffer(64);
+  int length = pageAddressUnits(buffer.data(), static_cast<int>(buffer.size()));
   if (length < 0) return std::nullopt;
-  return std::string(buffer);
+  if (static_cast<std::size_t>(length) >= buffer.size()) {
+    buffer.resize(static_cast<std::size_t>(length) + 1);
+    length = pageAddressUnits(buffer.data(), static_cast<int>(buffer.size()));
+  }
+  return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
 std::string sourcesText() {
@@ -60,12 +70,12 @@ int main() {
   pageSources(sourcesText().c_str());
   lytes::PageTerminal terminal;
   for (;;) {
-    // The address (index.html?units=metric) chooses the units, else the build.
-    const std::string unitsName = addressUnits().value_or(LYTES_WEB_UNITS);
-    const std::optional<lytes::Units> units = lytes::unitsNamed(unitsName);
+    // The address (index.html?units=metric) chooses the units; without a
+    // value, the build does.
+    const std::string unitsValue = addressUnitsValue().value_or("");
+    const std::optional<lytes::Units> units = lytes::addressUnits(unitsValue, buildUnits);
     if (!units) {
-      pageEnded(("units='" + lytes::shownInMessage(unitsName) +
-                 "' in the page's address is not a choice of units: use metric or us").c_str());
+      pageEnded(lytes::addressUnitsRefusal(unitsValue).c_str());
       continue;
     }
     const lytes::ChainEnding ending = lytes::runChain(std::string(lytes::menuProgram), terminal, folders, &record,

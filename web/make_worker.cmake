@@ -1,15 +1,20 @@
-# Writes the page's worker from its template: the list of the page's files
-# and a hash of their contents, which names the worker's cache.
+# Writes the page's build list and its worker: the list (lytes-build.json)
+# names the build by a hash of its files' contents and gives the SHA-256 of
+# each file; the worker, from its template, carries the same list.
 #   cmake -DSITE=DIR -DTEMPLATE=FILE -DFILES=a,b,c -P make_worker.cmake
 string(REPLACE "," ";" FILES "${FILES}")
 set(contents "")
-set(names "")
+set(entries "")
 foreach(name ${FILES})
   file(SHA256 ${SITE}/${name} file_hash)
   string(APPEND contents "${name} ${file_hash}\n")
-  list(APPEND names "\"${name}\"")
+  list(APPEND entries "\"${name}\": \"${file_hash}\"")
 endforeach()
 string(SHA256 page_hash "${contents}")
 string(SUBSTRING ${page_hash} 0 16 PAGE_HASH)
-list(JOIN names ", " PAGE_FILES)
+list(JOIN entries ",\n    " file_entries)
+set(PAGE_BUILD "{\n  \"build\": \"${PAGE_HASH}\",\n  \"files\": {\n    ${file_entries}\n  }\n}")
+file(WRITE ${SITE}/lytes-build.json.new "${PAGE_BUILD}\n")
+configure_file(${SITE}/lytes-build.json.new ${SITE}/lytes-build.json COPYONLY)
+file(REMOVE ${SITE}/lytes-build.json.new)
 configure_file(${TEMPLATE} ${SITE}/lytes-worker.js @ONLY)

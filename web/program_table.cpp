@@ -1,13 +1,12 @@
 #include "program_table.h"
 
-#include "names.h"
 #include "package_programs.h"
 
 namespace lytes {
 
 std::optional<ProgramBody> findProgramBody(std::string_view name) {
   for (const Program* program : packagePrograms)
-    if (sameNoCase(program->info.name, name)) return ProgramBody(program->run);
+    if (program->info.name == name) return ProgramBody(program->run);
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The programs of the browser edition, found by name as the terminal finds
-// them: without regard to letter case.
+// them: by the exact name.
 #include <optional>
 #include <string_view>
 
@@ -8,7 +8,7 @@
 
 namespace lytes {
 
-/// The program named `name` (any letter case), or none.
+/// The program named exactly `name`, or none.
 std::optional<ProgramBody> findProgramBody(std::string_view name);
 
 }  // namespace lytes

@@ -203,8 +203,8 @@ TEST(Bell, IsCountedWithoutMovingTheCursor) {
 }
 
 TEST(ProgramStart, EndsTheRunWithTheName) {
-  const auto result = runSession([](Console& console) { console.startMenu("ORLA", MenuOr::leaveToMenu); }, {});
-  EXPECT_TRUE(result.handedOverTo("ORLA"));
+  const auto result = runSession([](Console& console) { console.startMenu("orla", MenuOr::leaveToMenu); }, {});
+  EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(result.screen.cursorRow(), 21);
   EXPECT_EQ(result.screen.cursorColumn(), 1);
   EXPECT_FALSE(result.screen.inverseColours());

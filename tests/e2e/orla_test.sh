@@ -1,6 +1,7 @@
 #!/bin/bash
-# The menu in a real terminal: it shows its choices, refuses a key with the
-# bell, starts a program by name, and quits leaving the terminal as it was.
+# The menu in a real terminal: it shows its choices and whether a record is
+# kept, refuses a key with the bell, starts a program by its exact name, and
+# quits leaving the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -10,6 +11,7 @@ expect_row 8 "         <1>  Volume resuscitation"
 expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
 expect_row 14 "         <4>  Sodium disorders (low or high serum sodium)"
 [ "$(row 1 | grep -c 'Fluid and Electrolyte Disorders')" = 1 ] || fail "no title bar"
+expect_row 23 "    No record is kept (see --record)."
 
 bells=$(bell_count)
 send x
@@ -79,6 +81,17 @@ expect_terminal_restored
 wait_for "cannot start volres"
 [ -e "$E2E_DIR/here-started" ] && fail "volres was started from the current folder"
 pass "a program that cannot be found is reported, and the current folder is not searched"
+# An executable whose name differs only in letter case is another program.
+write_stand_in VolRes
+run_in_pane "cd $E2E_DIR/here && PATH=$STAND_INS $E2E_DIR/alone/orla"
+wait_for "Press the key of your choice:"
+send 1
+wait_for_exit
+expect_status 127
+wait_for "cannot start volres"
+capture | grep -q "STAND-IN VolRes STARTED" && fail "VolRes was started for volres"
+pass "a program is found by its exact name only"
+rm "$STAND_INS/VolRes"
 write_stand_in volres
 run_in_pane "cd $E2E_DIR/here && PATH=$STAND_INS $E2E_DIR/alone/orla"
 wait_for "Press the key of your choice:"
@@ -87,6 +100,27 @@ wait_for "STAND-IN volres STARTED"
 wait_for_exit
 expect_status 0
 pass "a program missing from the own folder is found on PATH"
+
+# The record's row names the file as the programs' messages name outside
+# text: a control string in the name is shown, not sent, and a long name is
+# cut with "..." at column 79.
+hostile=$'r\e]2;PWNED\a.txt'
+run_in_pane "$BIN/orla --record '$E2E_DIR/$hostile'"
+wait_for "Press the key of your choice:"
+expect_row 23 "    Record: $E2E_DIR/r\\e]2;PWNED?.txt"
+[ "$(pane_format '#{pane_title}')" != PWNED ] || fail "the record's name reached the terminal"
+send q
+wait_for_exit
+expect_status 0
+long=$(printf 'record-%.0s' $(seq 20)).txt
+run_in_pane "$BIN/orla --record $E2E_DIR/$long"
+wait_for "Press the key of your choice:"
+shown="    Record: $E2E_DIR/$long"
+expect_row 23 "${shown:0:76}..."
+send q
+wait_for_exit
+expect_status 0
+pass "the record's row shows its name safely, cut to fit"
 
 # The started program gets a clean process: same pid, no blocked signals,
 # the ignored signals as they were at the menu's start, blocking input.

@@ -1,11 +1,16 @@
 #!/bin/bash
 # volres in a real terminal: one pass in centimetres and kilograms typed with
 # the arrow keys, the results and protocol screens as a user sees them, a
-# refused key with the bell, "M" handing over to the menu program ORLA, and
-# LYTES_UNITS: metric fields from the start, and a value refused at start.
+# refused key with the bell, "M" handing over to the menu by its exact name
+# (not to a program named ORLA or Orla), the menu itself reached from volres
+# with the record it keeps, and LYTES_UNITS: metric fields from the start,
+# and a value refused at start.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
+# In the programs' own folder and on PATH, only programs whose names differ
+# from the menu's in letter case.
 make_stand_in ORLA
+write_stand_in Orla
 
 run_in_pane "$BIN/volres"
 wait_for "Press any key to continue."
@@ -81,11 +86,33 @@ for _ in $(seq $HANG_GUARD_POLLS); do [ "$(bell_count)" -gt "$bells" ] && break;
 expect_row 23 "Press <M> for main menu or <R> to repeat this section."
 
 send M
-wait_for "STAND-IN ORLA STARTED"
+wait_for_exit
+expect_status 127
+expect_terminal_restored
+wait_for "volres: cannot start orla"
+capture | grep -q "STAND-IN" && fail "a program of another name was started for orla"
+pass "M starts the menu by its exact name only, and says so when there is none"
+
+# From volres's closing prompt to the menu itself, which says where the
+# record of the pass is kept.
+run_in_pane "$BUILD_DIR/bin/volres --record $E2E_DIR/record.txt"
+wait_for "Press any key to continue."
+volres_to_class_entry
+send_text 3
+send Enter
+wait_for "your patient? (Y/N)"
+send n
+wait_for "Press <R> to repeat or ANY KEY for Main Menu"
+send M
+wait_for "Press the key of your choice:"
+expect_row 8 "         <1>  Volume resuscitation"
+expect_row 23 "    Record: $E2E_DIR/record.txt"
+grep -q "^summary: " "$E2E_DIR/record.txt" || fail "the pass is not in the record"
+send q
 wait_for_exit
 expect_status 0
 expect_terminal_restored
-pass "M hands over to ORLA with the terminal as it was"
+pass "M from volres starts the menu, which names the record"
 
 # LYTES_UNITS=metric: the height starts in centimetres; a refused height says
 # why on row 22; Backspace takes back a digit; the weight is in kilograms.

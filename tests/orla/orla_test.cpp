@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "orla_program.h"
+#include "record.h"
 #include "session.h"
 
 namespace lytes::test {
@@ -55,6 +57,47 @@ TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
             "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
   EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
   EXPECT_EQ(trimmedRow(result.screen, 19), "         Press the key of your choice:");
+}
+
+// A record that keeps nothing, named as a file or kept in a page.
+class NamedRecord : public RecordSink {
+ public:
+  explicit NamedRecord(std::optional<std::string> file) : file_(std::move(file)) {}
+  std::optional<std::string> append(std::string_view, const RecordFacts&) override { return std::nullopt; }
+  std::optional<std::string> fileName() const override { return file_; }
+
+ private:
+  std::optional<std::string> file_;
+};
+
+TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
+  EXPECT_EQ(trimmedRow(runSession(menu, {}).screen, 23), "    No record is kept (see --record).");
+  const std::string longName = "/home/nurse/" + std::string(100, 'r') + ".txt";
+  const struct {
+    std::optional<std::string> file;
+    std::string row;
+  } cases[] = {
+      {"/home/nurse/lytes-record.txt", "Record: /home/nurse/lytes-record.txt"},
+      {"notes.txt", "Record: notes.txt"},
+      {std::nullopt, "Record: kept in this page until it is reloaded (Record, Copy, Save)."},
+      // Shown as the programs' messages show a name: nothing of it speaks to the terminal.
+      {"r\x1b]2;PWNED\a\xc3\xa9.txt", "Record: r\\e]2;PWNED???.txt"},
+      // Cut with "..." to end at column 79, also where a byte is shown as two characters.
+      {longName, "Record: " + longName.substr(0, 64) + "..."},
+      {std::string(40, '\x1b'), "Record: " + [] {
+         std::string shown;
+         for (int i = 0; i < 32; ++i) shown += "\\e";
+         return shown + "...";
+       }()},
+  };
+  for (const auto& c : cases) {
+    NamedRecord record(c.file);
+    const auto result = runSession(menu, {}, packageScreens(), &record);
+    EXPECT_EQ(trimmedRow(result.screen, 23), "    " + c.row) << c.row;
+    EXPECT_LE(trimmedRow(result.screen, 23).size(), 79u) << c.row;
+    // The cursor still waits at the question.
+    EXPECT_EQ(result.screen.cursorRow(), 19) << c.row;
+  }
 }
 
 TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {

@@ -39,11 +39,11 @@ const ProgramBody hypona = hyponaProgram.run;
 
 // The first and the last prompt of each program, and a typed field.
 const Prompt prompts[] = {
-    {"volres, the introduction", &volres, "ORLA", Script(), false},
-    {"volres, the height field", &volres, "ORLA", Script(" 7"), false},
-    {"volres, the closing prompt", &volres, "ORLA", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
-    {"volres, after help was declined", &volres, "ORLA", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
-    {"volres, the closing prompt after a weight below 30 kg", &volres, "ORLA", Script(" 60\r65\rmny"), true},
+    {"volres, the introduction", &volres, "orla", Script(), false},
+    {"volres, the height field", &volres, "orla", Script(" 7"), false},
+    {"volres, the closing prompt", &volres, "orla", toClosingPrompt(manInInchesAndPounds(), "3", 'y'), true},
+    {"volres, after help was declined", &volres, "orla", toHelpQuestion(manInInchesAndPounds(), "3").type("n"), true},
+    {"volres, the closing prompt after a weight below 30 kg", &volres, "orla", Script(" 60\r65\rmny"), true},
     {"hypok, the potassium", &hypok, "orla", Script("2."), false},
     {"hypok, the final prompt", &hypok, "orla", Script("3\rN Y20.1\ry "), true},
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
@@ -104,7 +104,7 @@ TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
   // The prompt then takes its keys as before: "M" at the closing prompt,
   // the digits of the field.
   EXPECT_TRUE(
-      runSession(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bnm")).handedOverTo("ORLA"));
+      runSession(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bnm")).handedOverTo("orla"));
   const auto typed = runSession(volres, Script(" 7\x1bn0"));
   EXPECT_EQ(typed.screen.text(20, 65, 5), "   70");
   EXPECT_EQ(typed.screen.bells(), 0);
@@ -125,7 +125,7 @@ TEST(BackToMenu, AnyOtherKeyIsDroppedWithoutTheBellAndTheQuestionStays) {
   }
   // All of them in a row, then Esc: yes.
   const auto yes = runSession(volres, Script(" 7\x1b").then(others).key(keys::escape));
-  EXPECT_TRUE(yes.handedOverTo("ORLA"));
+  EXPECT_TRUE(yes.handedOverTo("orla"));
 }
 
 TEST(BackToMenu, AnEscThatAKeyFollowsSoonIsNoAnswer) {
@@ -134,7 +134,7 @@ TEST(BackToMenu, AnEscThatAKeyFollowsSoonIsNoAnswer) {
   const auto followed = runSession(volres, Script(" 7\x1b\x1b").typeAhead("x"));
   EXPECT_TRUE(questionStandsOver(followed, followed.atKeys.at(2)));
   EXPECT_TRUE(followed.discarded.empty()) << "the key after the Esc is read, not dropped as typed ahead";
-  EXPECT_TRUE(runSession(volres, Script(" 7\x1b\x1bx\x1b")).handedOverTo("ORLA"));
+  EXPECT_TRUE(runSession(volres, Script(" 7\x1b\x1bx\x1b")).handedOverTo("orla"));
 }
 
 // Over a slow link the bytes of a key can come apart: its Esc, then the

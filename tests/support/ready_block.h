@@ -23,6 +23,8 @@ class ReadyBlock : public RecordSink {
   void prepare(std::string_view program, const RecordFacts& facts) override;
   void holdNothing() override;
   void passInProgress(std::string_view program) override;
+  std::optional<std::string> fileName() const override { return next_ ? next_->fileName() : std::nullopt; }
+  bool keepsBlocks() const override { return next_ && next_->keepsBlocks(); }
 
   /// What is wrong with the block held ready, given the pass record of the
   /// program running on `console`; empty when nothing is (or when no pass

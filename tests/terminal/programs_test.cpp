@@ -43,11 +43,16 @@ TEST_F(ProgramFolders, ThenTheSearchPathInOrder) {
   EXPECT_EQ(findProgram("orla", searchPath(), root / "own"), first);
 }
 
-TEST_F(ProgramFolders, NamesMatchWithoutRegardToCase) {
-  const auto menu = makeProgram(root / "second" / "orla");
-  EXPECT_EQ(findProgram("ORLA", searchPath(), root / "own"), menu);
-  const auto own = makeProgram(root / "own" / "orla");
-  EXPECT_EQ(findProgram("ORLA", searchPath(), root / "own"), own);
+TEST_F(ProgramFolders, NamesMatchExactlyLetterCaseToo) {
+  // A program whose name differs only in case is another program, in the
+  // own folder and on the search path alike.
+  makeProgram(root / "own" / "Orla");
+  makeProgram(root / "first" / "VolRes");
+  EXPECT_TRUE(findProgram("orla", searchPath(), root / "own").empty());
+  EXPECT_TRUE(findProgram("volres", searchPath(), root / "own").empty());
+  const auto volres = makeProgram(root / "second" / "volres");
+  EXPECT_EQ(findProgram("volres", searchPath(), root / "own"), volres);
+  EXPECT_TRUE(findProgram("VOLRES", searchPath(), root / "own").empty());
 }
 
 TEST_F(ProgramFolders, FilesThatCannotRunAreSkipped) {

@@ -71,7 +71,7 @@ TEST(AdultWeight, BelowThirtyKilogramsInEitherUnitTheMeasurementsEndThePass) {
       // The block is written when the pass closes: "M" to the menu.
       KeptRecord closed;
       const auto left = runSession(volres, Script(" ").then(c.patient).type("ym"), packageScreens(), &closed);
-      EXPECT_TRUE(left.handedOverTo("ORLA")) << c.what;
+      EXPECT_TRUE(left.handedOverTo("orla")) << c.what;
       EXPECT_NE(closed.text.find("\nconclusion: " + std::string(adultsOnly[0]) + " " + adultsOnly[1] + "\n"),
                 std::string::npos)
           << c.what << ":\n"

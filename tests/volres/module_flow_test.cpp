@@ -48,7 +48,7 @@ TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
     EXPECT_EQ(trimmedRow(prompt, 13), "") << "the rest of the help question is erased";
     EXPECT_EQ(prompt.cursorRow(), 12);
     EXPECT_EQ(prompt.cursorColumn(), 47) << "one blank past the prompt's text";
-    EXPECT_TRUE(result.handedOverTo("ORLA")) << key;
+    EXPECT_TRUE(result.handedOverTo("orla")) << key;
     EXPECT_EQ(result.screen.cursorRow(), 21);
     EXPECT_EQ(result.screen.cursorColumn(), 1);
     EXPECT_FALSE(result.screen.inverseColours());
@@ -56,7 +56,7 @@ TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
     EXPECT_EQ(result.screen.bells(), 0);
   }
   const auto arrow = runSession(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").left());
-  EXPECT_TRUE(arrow.handedOverTo("ORLA"));
+  EXPECT_TRUE(arrow.handedOverTo("orla"));
 }
 
 TEST(HelpDeclined, RStartsANewPassWithEmptyFields) {
@@ -92,7 +92,7 @@ TEST(ClosingPrompt, RefusesOtherKeysWithTheBellAndLeavesTheScreen) {
 
 TEST(ClosingPrompt, MLeavesForTheMenuAndRStartsAgain) {
   const Script keys = toClosingPrompt(womanInMetricUnits(), "3", 'y');
-  for (const char* leave : {"M", "m"}) EXPECT_TRUE(runSession(volres, Script(keys).type(leave)).handedOverTo("ORLA")) << leave;
+  for (const char* leave : {"M", "m"}) EXPECT_TRUE(runSession(volres, Script(keys).type(leave)).handedOverTo("orla")) << leave;
   for (const char* restart : {"R", "r"}) {
     const auto result = runSession(volres, Script(keys).type(restart));
     EXPECT_TRUE(result.ranOut());
@@ -109,7 +109,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   for (int round = 0; round < 100; ++round) keys.then(declined).then(protocol);
   const auto result = runSession(volres, Script(keys).then(toClosingPrompt(womanInMetricUnits(), "5", 'y')).type("M"));
 
-  EXPECT_TRUE(result.handedOverTo("ORLA"));
+  EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(introductionsShown(result), 201);
   EXPECT_EQ(result.screen.bells(), 0);
   // The last protocol screen is the first one, to the character.
@@ -170,7 +170,7 @@ TEST(Restart, ThreeThousandPassesRunInASmallStack) {
     } catch (const InputEnded&) {
     }
   });
-  EXPECT_EQ(startedProgram, "ORLA");
+  EXPECT_EQ(startedProgram, "orla");
 }
 
 }  // namespace

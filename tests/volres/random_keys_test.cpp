@@ -105,7 +105,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   };
   randomKeys.streams = {
       .keys = keys, .seed = 1995, .shortest = 50, .longest = 600, .keysInAll = 30000, .nowAndThen = nowAndThen};
-  randomKeys.mayStart = {"ORLA"};
+  randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] {
     return LayoutOf([waits = VolresWaits()](const Screen& screen) mutable { return waits.layoutOf(screen); });
   };

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "key_names.h"
@@ -112,9 +114,25 @@ std::string bottomRowAt(const ScriptedTerminal& terminal, std::size_t wait) {
   return "";
 }
 
+// The terminal's record file under the page's name for where the record is
+// kept: the blocks are written as the file writes them, and the menu says
+// what the page's menu says.
+class RecordAsThePageKeepsIt : public RecordSink {
+ public:
+  explicit RecordAsThePageKeepsIt(const std::filesystem::path& path) : file_(path.string(), recordTime) {}
+  std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override {
+    return file_.append(program, facts);
+  }
+  void prepare(std::string_view program, const RecordFacts& facts) override { file_.prepare(program, facts); }
+  void passInProgress(std::string_view program) override { file_.passInProgress(program); }
+
+ private:
+  RecordFile file_;
+};
+
 std::string scriptJson(const KeyScript& script, const std::filesystem::path& recordPath) {
   std::filesystem::remove(recordPath);
-  RecordFile record(recordPath.string(), recordTime);
+  RecordAsThePageKeepsIt record(recordPath);
   ScriptedTerminal terminal(script.keys);
   std::vector<std::size_t> programStarts;
   bool ended = false;

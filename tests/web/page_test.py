@@ -22,6 +22,7 @@ Exit status 77 (skipped) when Selenium or Chromium is missing.
 import argparse
 import functools
 import glob
+import hashlib
 import http.server
 import json
 import os
@@ -32,6 +33,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.parse
 
@@ -41,6 +43,8 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support import expected_conditions as EC
+    from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     print("page_test: python3-selenium is not installed; skipped")
@@ -482,6 +486,58 @@ class PageTest(unittest.TestCase):
                       "the copy said, with the pass in progress")
         self.assertEqual(self.state()["focused"], "screen", "the screen keeps the focus")
 
+    def reload_asks(self):
+        """Whether the page asks the browser to confirm before it is
+        reloaded or closed: a beforeunload event of the browser's own kind,
+        sent as the browser sends it (WebDriver accepts the browser's
+        question itself, so the event is sent here), is cancelled."""
+        return self.driver.execute_script("""
+            const event = document.createEvent('BeforeUnloadEvent');
+            event.initEvent('beforeunload', false, true);
+            window.dispatchEvent(event);
+            return event.defaultPrevented;""")
+
+    def test_a_reload_asks_while_a_pass_is_neither_copied_nor_saved(self):
+        # The hyperk script concludes a pass from the menu; its keys after
+        # the first conclude another from where it ends.
+        hyperk = next(s for s in expected_scripts() if s["name"].startswith("hyperk"))
+
+        def play(keys, state):
+            for key in keys:
+                before = state
+                self.press(key)
+                state = self.wait_for(lambda s: s["waits"] > before["waits"], "the next wait")
+            return state
+
+        state = self.open_page()
+        state = play(["x", "1"], state)  # keys, a pass begun and none concluded: nothing to lose
+        self.assertFalse(self.reload_asks(), "asked with nothing recorded")
+        state = self.open_page()
+
+        # A concluded pass: a reload asks.
+        state = play(hyperk["keys"], state)
+        self.assertTrue(state["record"], "the pass is recorded")
+        self.assertTrue(self.reload_asks(), "a reload would forget a pass and did not ask")
+
+        # Copied: nothing is lost, no question.
+        origin = self.driver.execute_script("return location.origin")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"origin": origin, "permissions": ["clipboardReadWrite"]})
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"].startswith("1 pass copied"), "the copy")
+        self.assertFalse(self.reload_asks(), "asked after the record was copied")
+        state = self.open_page()
+
+        # A pass recorded after a copy asks again, until the record is saved.
+        state = play(hyperk["keys"], state)
+        self.driver.find_element(By.ID, "copy-record").click()
+        self.wait_for(lambda s: s["recordStatus"].startswith("1 pass copied"), "the copy")
+        state = play(hyperk["keys"][1:], state)
+        self.assertEqual(state["record"].count("hyperk"), 2 * hyperk["record"].count("hyperk"), "two passes")
+        self.assertTrue(self.reload_asks(), "a pass recorded after the copy did not ask")
+        self.save_record()
+        self.assertFalse(self.reload_asks(), "asked after the record was saved")
+
     def test_sources(self):
         state = self.open_page()
         sources = self.driver.find_element(By.ID, "sources")
@@ -502,11 +558,30 @@ class PageTest(unittest.TestCase):
         self.assertFalse(sources.is_displayed())
 
     def test_units_in_the_address_must_be_metric_or_us(self):
-        self.driver.get(page_url("?units=imperial"))
-        state = self.wait_for(lambda s: s["ended"], "the line that refuses the units")
-        self.assertEqual(state["endedLine"],
-                         "units='imperial' in the page's address is not a choice of units: use metric or us")
-        self.assertEqual(state["waits"], 0, "no program started")
+        # Exactly metric or us, every character of the value (a NUL does not
+        # end it), shown safely and cut with "..." when long.
+        refusal = "units='{}' in the page's address is not a choice of units: use metric or us"
+        for query, shown in (("?units=imperial", "imperial"), ("?units=Metric", "Metric"),
+                             ("?units=metric%00zz", "metric?zz"), ("?units=us%00metric", "us?metric"),
+                             ("?units=us+", "us "), ("?units=%1B%5B31mus%07", "\\e[31mus?"),
+                             ("?units=%C3%A9", "??"), ("?units=" + "m" * 300, "m" * 200 + "...")):
+            with self.subTest(query[:40]):
+                self.driver.get(page_url(query))
+                state = self.wait_for(lambda s: s["ended"], "the line that refuses the units")
+                self.assertEqual(state["endedLine"], refusal.format(shown))
+                self.assertEqual(state["waits"], 0, "no program started")
+        # An empty value is the default, as an empty LYTES_UNITS is: the
+        # build's units (this page's are inches and pounds).
+        volres = next(s for s in expected_scripts() if s["name"].startswith("volres") and not s["query"])
+        self.assertEqual(volres["keys"][:2], ["1", " "])
+        for query in ("?units=", "?units=us"):
+            with self.subTest(query):
+                state = self.open_page(query)
+                for key in volres["keys"][:2]:
+                    before = state
+                    self.press(key)
+                    state = self.next_state(before, "volres's height")
+                self.assertScreen(state, volres["screens"][1], "the height in the build's units")
 
     def test_a_key_redraws_only_the_rows_it_changed(self):
         # A screen reader announces each row drawn again, so the rest must stay as they are.
@@ -757,48 +832,186 @@ class PageTest(unittest.TestCase):
             self.assertScreen(state, menu, f"after {start!r} at Start again")
             self.assertEqual(state["focused"], "screen")
 
-    def test_worker(self):
-        """Served over http, the page's files are kept by a worker: after the
-        first load, a reload with the server gone still shows the menu."""
-        menu = expected_scripts()[0]["first"]
+    def serve_copy(self):
+        """A copy of the built page served over http from a folder lytes/
+        that the test may change; returns the copy's folder, the page's
+        address and the server."""
         folder = tempfile.mkdtemp(prefix="lytes-served-")
         self.addCleanup(shutil.rmtree, folder, True)
         site = os.path.join(folder, "lytes")
         shutil.copytree(OPTIONS.site, site)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        root = f"http://127.0.0.1:{server.server_address[1]}/lytes/"
+        server = PageServer(folder)
+        self.addCleanup(server.stop)
+        return site, f"http://127.0.0.1:{server.port}/lytes/", server
 
+    def open_served(self, root):
+        """Opens the served page until its worker keeps it (which it does
+        once it has the whole build) and controls the page."""
+        menu = expected_scripts()[0]["first"]
         self.driver.get(root)
         self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu")
         WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: d.execute_script("return !!navigator.serviceWorker.controller"), "no worker after the first load")
-        page_files = sorted(name for name in os.listdir(site) if name != "lytes-worker.js")
-        [cache] = [name for name in self.driver.execute_async_script(STORED) if name.startswith("cache: ")]
-        self.assertEqual(self.driver.execute_async_script(STORED), [cache], "the worker's cache and nothing else")
+
+    def reload_served(self, what):
+        """Reloads the page; returns the seconds to its menu, its title and
+        the mark a rebuilt lytes.js leaves (None for the built one)."""
+        menu = expected_scripts()[0]["first"]
+        started = time.monotonic()
+        self.driver.refresh()
+        self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu " + what)
+        return time.monotonic() - started, self.driver.title, self.driver.execute_script(
+            "return window.lytesRebuilt === undefined ? null : window.lytesRebuilt;")
+
+    def test_worker(self):
+        """Served over http, the page's files are kept by a worker: after the
+        first load, a new build served whole is what a reload shows, and a
+        reload with the server gone still shows the menu."""
+        menu = expected_scripts()[0]["first"]
+        site, root, server = self.serve_copy()
+        self.open_served(root)
+        with open(os.path.join(site, "lytes-build.json"), encoding="utf-8") as file:
+            build = json.load(file)
+        self.assertEqual(sorted(build["files"]), sorted(name for name in os.listdir(site)
+                                                        if name not in ("lytes-worker.js", "lytes-build.json")),
+                         "the build list names every file of the page")
+        # The build's cache, and the note of which build each open page was given.
+        stored = self.driver.execute_async_script(STORED)
+        self.assertEqual(sorted(stored), sorted([f"cache: lytes-{build['build']} {root}", f"cache: lytes-pages {root}"]),
+                         "the worker's caches and nothing else")
         cached = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             caches.open(arguments[0]).then(cache => cache.keys()).then(
                 requests => done(requests.map(request => request.url).sort()), error => done(String(error)));""",
-            cache[len("cache: "):])
-        self.assertEqual(cached, [root + name for name in page_files], "the cache holds the page's own files")
+            f"lytes-{build['build']} {root}")
+        self.assertEqual(cached, sorted(root + name for name in os.listdir(site) if name != "lytes-worker.js"),
+                         "the build's cache holds the page's own files and their list")
 
-        # A new build served is what a reload shows.
-        with open(os.path.join(site, "index.html"), encoding="utf-8") as file:
-            page = file.read()
-        with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as file:
-            file.write(page.replace("<title>", "<title>rebuilt "))
-        self.driver.refresh()
-        self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu of the new build")
-        self.assertTrue(self.driver.title.startswith("rebuilt "), "the new build's page")
+        # A new build served whole is what a reload shows.
+        deploy(site, rebuilt(site, "index.html"))
+        _, title, _ = self.reload_served("of the new build")
+        self.assertTrue(title.startswith("rebuilt "), "the new build's page")
 
         # No network: the page's files come from the cache.
-        server.shutdown()
-        server.server_close()
-        self.driver.refresh()
-        state = self.wait_for(lambda s: s["rows"] == menu["rows"], "the menu without the network")
-        self.assertScreen(state, menu, "the menu without the network")
+        server.stop()
+        self.reload_served("without the network")
+        self.assertScreen(self.state(), menu, "the menu without the network")
+
+    def test_a_server_that_never_answers(self):
+        # It takes the connection and sends nothing: the page opens from the
+        # cache after the worker's 3 s, within about 5 s in all.
+        _, root, server = self.serve_copy()
+        self.open_served(root)
+        server.hang()
+        # A page that waits for the server fails here, not at the test's limit.
+        self.driver.set_page_load_timeout(TIMEOUT)
+        self.addCleanup(self.driver.set_page_load_timeout, 300)
+        seconds, title, _ = self.reload_served("from the cache")
+        self.assertLess(seconds, 6, f"the cached page took {seconds:.1f} s to open")
+        self.assertFalse(title.startswith("rebuilt "))
+        self.assertScreen(self.state(), expected_scripts()[0]["first"], "the menu from the cache")
+        # The session works: the menu starts a program.
+        state = self.state()
+        self.press("1")
+        self.next_state(state, "volres from the cache")
+
+    def test_a_half_deployed_site(self):
+        # A new build whose index.html and lytes.js both change, copied over
+        # the old one file by file: until the copy is whole, the page opens
+        # with the whole old build; then with the whole new one.
+        site, root, server = self.serve_copy()
+        self.open_served(root)
+        old = {name: read_bytes(site, name) for name in ("index.html", "lytes.js", "lytes-build.json")}
+        new = rebuilt(site, "index.html", "lytes.js")
+        for step, files in (("the new index.html and its list, the old lytes.js",
+                             {"index.html": new["index.html"], "lytes-build.json": new["lytes-build.json"]}),
+                            ("the new lytes.js, the old index.html and its list", {"lytes.js": new["lytes.js"]}),
+                            ("the new lytes.js and list, the old index.html",
+                             {"lytes.js": new["lytes.js"], "lytes-build.json": new["lytes-build.json"]})):
+            with self.subTest(step):
+                deploy(site, {**old, **files})
+                _, title, mark = self.reload_served("of a half-deployed site")
+                self.assertFalse(title.startswith("rebuilt "), "the new index.html")
+                self.assertIsNone(mark, "the new lytes.js")
+        deploy(site, new)
+        _, title, mark = self.reload_served("of the new build")
+        self.assertTrue(title.startswith("rebuilt "), "the new build's index.html")
+        self.assertEqual(mark, "yes", "the new build's lytes.js")
+        # The server gone: the worker's own build, whole.
+        server.stop()
+        _, title, mark = self.reload_served("without the network")
+        self.assertEqual((title.startswith("rebuilt "), mark), (False, None), "the worker's own build, whole")
+
+
+def read_bytes(site, name):
+    with open(os.path.join(site, name), "rb") as file:
+        return file.read()
+
+
+def rebuilt(site, *names):
+    """The files of a new build in which `names` change (index.html gets a
+    title of "rebuilt ...", lytes.js sets window.lytesRebuilt), with its
+    build list: {name: bytes}."""
+    changed = {}
+    for name in names:
+        text = read_bytes(site, name)
+        changed[name] = (text.replace(b"<title>", b"<title>rebuilt ") if name == "index.html"
+                         else text + b"\nwindow.lytesRebuilt = 'yes';\n")
+    build = json.loads(read_bytes(site, "lytes-build.json"))
+    for name, text in changed.items():
+        build["files"][name] = hashlib.sha256(text).hexdigest()
+    build["build"] = hashlib.sha256(json.dumps(build["files"]).encode()).hexdigest()[:16]
+    changed["lytes-build.json"] = json.dumps(build).encode()
+    return changed
+
+
+def deploy(site, files):
+    """Writes files of the served copy, each replaced whole."""
+    for name, text in files.items():
+        with open(os.path.join(site, name) + ".new", "wb") as file:
+            file.write(text)
+        os.replace(os.path.join(site, name) + ".new", os.path.join(site, name))
+
+
+class PageServer:
+    """An http server of a folder, on a port of its own, which can be made to
+    take connections and never answer."""
+
+    def __init__(self, folder):
+        self.hanging = threading.Event()
+        self.released = threading.Event()
+        server = self
+
+        class Handler(QuietHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def send_head(self):
+                if server.hanging.is_set():
+                    server.released.wait(TIMEOUT * 5)
+                    self.close_connection = True
+                    return None
+                # Every file as it is now: no "not modified" within the
+                # second a file was changed in.
+                del self.headers["If-Modified-Since"]
+                return super().send_head()
+
+        self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.http.server_address[1]
+        self.thread = threading.Thread(target=self.http.serve_forever, daemon=True)
+        self.thread.start()
+        self.stopped = False
+
+    def hang(self):
+        self.hanging.set()
+
+    def stop(self):
+        if self.stopped:
+            return
+        self.stopped = True
+        self.released.set()
+        self.http.shutdown()
+        self.http.server_close()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -44,8 +44,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
   const Chain chain(volresPassAndBack().type("q"));
   ASSERT_FALSE(chain.ranOut);
   EXPECT_FALSE(chain.ending.failed);
-  // volres asks for "ORLA": found without regard to case.
-  EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "ORLA"}));
+  EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "orla"}));
   // volres starts as a program started on its own does, and so does the menu again.
   const auto volresAlone = runSession(volres, Script());
   EXPECT_EQ(chain.terminal.atKeys.at(1), volresAlone.atKeys.at(0));
@@ -62,10 +61,10 @@ TEST(ProgramChain, ReportsAScreenFileThatCannotBeReadAsTheTerminalDoes) {
   EXPECT_EQ(chain.ending.message, "volres: cannot find the screen text file VOLINTRO.SCR");
 }
 
-TEST(ProgramTable, FindsEachProgramByNameInAnyLetterCase) {
-  for (const char* name : {"orla", "ORLA", "Volres", "hypok", "HYPERK", "Hypona"})
-    EXPECT_TRUE(findProgramBody(name)) << name;
-  for (const char* name : {"", "orl", "orla ", "volres2", "sh"}) EXPECT_FALSE(findProgramBody(name)) << name;
+TEST(ProgramTable, FindsEachProgramByItsExactName) {
+  for (const char* name : {"orla", "volres", "hypok", "hyperk", "hypona"}) EXPECT_TRUE(findProgramBody(name)) << name;
+  for (const char* name : {"", "ORLA", "Volres", "HYPERK", "orl", "orla ", "volres2", "sh"})
+    EXPECT_FALSE(findProgramBody(name)) << name;
 }
 
 TEST(MemoryRecord, TellsEachBlockInTheFormOfTheTerminalsRecordFile) {

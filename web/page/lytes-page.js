@@ -14,6 +14,7 @@ var lytesPage = (function () {
   var keyWaiter = null;   // resolves the module's wait for a key
   var recordText = "";
   var recordPasses = 0;
+  var unkeptPasses = 0;   // recorded since the record was last copied or saved
   var passInProgressName = "";  // the program whose pass is not in the record yet
   var endedElement = document.getElementById("ended");
   var startAgain = document.getElementById("start-again");
@@ -318,7 +319,10 @@ var lytesPage = (function () {
       var done = document.execCommand("copy");
       area.remove();
       if (!done) throw new Error("the browser refused the clipboard");
-    }).then(function () { say(passesText(count) + " copied" + notInIt()); },
+    }).then(function () {
+      unkeptPasses = Math.min(unkeptPasses, recordPasses - count);  // those recorded since the copy began
+      say(passesText(count) + " copied" + notInIt());
+    },
             function () { say("not copied: the browser refused the clipboard"); })
       .finally(function () { screen.focus(); });
   });
@@ -339,6 +343,7 @@ var lytesPage = (function () {
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 0);
+    unkeptPasses = 0;
     say("saved as " + link.download + notInIt());
   });
   // The module hands over each block as it is appended; the record is kept
@@ -346,6 +351,7 @@ var lytesPage = (function () {
   function record(block) {
     recordText += block;
     recordPasses += 1;
+    unkeptPasses += 1;
     recordElement.append(block);
     say("");
   }
@@ -356,6 +362,14 @@ var lytesPage = (function () {
     inProgressElement.textContent = name ? "The " + name + " pass in progress is not in the record yet: it is " +
                                            "added when the pass ends after its conclusion." : "";
   }
+
+  // A reload or a closed tab would forget the record: the browser asks
+  // first while a concluded pass is neither copied nor saved.
+  window.addEventListener("beforeunload", function (event) {
+    if (!unkeptPasses) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
 
   function program(name) { screen.setAttribute("data-program", name); }
 
