@@ -75,8 +75,8 @@ void Hyponatremia::showCorrectionLimits() {
   const double limit = firstDayLimit();
   const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit));
   printAt(bodyWaterRow, bodyWaterLine());
-  printAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
-                       ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
+  printMarkedAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
+                             ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
   if (riskOfTheCause_ == true)
     printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " + numberText(limit) +
                                    ", not " + numberText(answeredFirstDayLimit()) + ".");
