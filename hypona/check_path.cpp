@@ -84,7 +84,8 @@ void Hyponatremia::showCheckResult() {
               "Within the limit: " + numberText(result.limit - result.rise) + " mmol/l left until hour 24.");
       break;
   }
-  printMarkedAt(ceilingRow, "Ceiling: " + ceiling + " mmol/l at 24 h from the start value (limit " + limit + " mmol/l).");
+  printMarkedAt(ceilingRow,
+                "Ceiling: " + ceiling + " mmol/l at 24 h from the start value (limit " + limit + " mmol/l).");
   printAt(ceilingRow + 1, "Over 48 h the total must stay within 18 (16 at high risk).");
   showSafety(result.ceiling);
 }

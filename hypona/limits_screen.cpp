@@ -82,7 +82,7 @@ void Hyponatremia::showCorrectionLimits() {
                                    ", not " + numberText(answeredFirstDayLimit()) + ".");
   printHeading(limitsHeadingRow, "LIMITS ");
   printMarkedAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
-                           numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
+                                 numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
   printAt(notTargetsRow, "Limits, not targets; 24 h from this sample.");
   showGlucoseLine(glucoseRow);
   if (symptomClass_ == 1 && !sodium::below(used, mildFromSodium) && !threePercentIndicated())

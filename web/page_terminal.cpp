@@ -9,9 +9,8 @@
 #include "screen.h"
 
 // The page's side (lytes-page.js) of each call.
-EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn, const char* bold), {
-  lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn, UTF8ToString(bold));
-});
+EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn, const char* bold),
+      { lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn, UTF8ToString(bold)); });
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
 EM_JS(void, pageOffers, (const char* names), { lytesKeys.offers(UTF8ToString(names)); });
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });

@@ -1,12 +1,13 @@
 // The marked lines on the screen model: each row of the table marked or not
 // as it says, and no row marked on any screen of these runs that the table
 // does not list as marked.
+#include "marked_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "marked_lines.h"
 #include "program_chain.h"
 
 namespace lytes::test {
@@ -31,7 +32,8 @@ TEST(MarkedLines, TheTableRowsAreMarkedOrPlainAsListed) {
 
 TEST(MarkedLines, NoOtherRowIsMarkedOnAnyScreenOfTheirRuns) {
   std::set<std::string> listed;
-  for (const MarkedLinesCase& markedCase : markedLinesCases()) listed.insert(markedCase.marked.begin(), markedCase.marked.end());
+  for (const MarkedLinesCase& markedCase : markedLinesCases())
+    listed.insert(markedCase.marked.begin(), markedCase.marked.end());
   const auto isListed = [&](const std::string& row) {
     for (const std::string& text : listed)
       if (row.starts_with(text)) return true;
