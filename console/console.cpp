@@ -107,6 +107,13 @@ void Console::printInverse(std::string_view text, bool endLine) {
   if (endLine) screen_.endLine();
 }
 
+void Console::printMarked(std::string_view text, bool endLine) {
+  screen_.setBold(true);
+  print(text);
+  screen_.setBold(false);
+  if (endLine) screen_.endLine();
+}
+
 void Console::showTitleBar() {
   locate(titleBarAt);
   const int blanks = (titleWidth_ - static_cast<int>(moduleTitle_.size())) / 2;

@@ -73,6 +73,11 @@ class Console {
   void showUntilNextKey(int row, std::string_view text);
   /// Prints `text` in inverse colours, then returns to normal.
   void printInverse(std::string_view text, bool endLine = false);
+  /// Prints `text` marked (bold), then returns to unmarked: a line that gives
+  /// a dose, a volume or a rate to give now, a ceiling or limit for this
+  /// patient, a verdict of WARNING or OVER THE LIMIT, or an emergency. A line
+  /// is marked by printing it so in place of `print`.
+  void printMarked(std::string_view text, bool endLine = false);
 
   /// The module title centred over the title width in an inverse bar on row 1.
   void showTitleBar();

@@ -15,6 +15,7 @@ int indexOf(int row, int column) { return (row - 1) * screenColumns + (column - 
 void Screen::clear() {
   cells_.fill(Cell{});
   inverse_ = false;
+  bold_ = false;
   locate(1, 1);
 }
 
@@ -40,7 +41,7 @@ void Screen::print(std::string_view text) {
 void Screen::put(char ch) {
   if (wrapPending_) endLine();
   const bool printable = ch >= 0x20 && ch <= 0x7e;
-  cells_[indexOf(row_, column_)] = Cell{printable ? ch : ' ', inverse_};
+  cells_[indexOf(row_, column_)] = Cell{printable ? ch : ' ', inverse_, bold_};
   if (column_ < screenColumns)
     ++column_;
   else

@@ -13,6 +13,8 @@
 // - In printed text, code 13 (carriage return) ends the line and code 7 (bell)
 //   rings the bell without moving the cursor or showing anything.
 // - Every cell is printable ASCII; anything else printed becomes a blank.
+// - A cell is in inverse colours or not, and marked (bold) or not: each as
+//   the screen's state was when it was printed.
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,21 +34,25 @@ struct ScreenPosition {
 struct Cell {
   char ch = ' ';
   bool inverse = false;
+  bool bold = false;  // a marked line: an order or an alarm
   bool operator==(const Cell&) const = default;
 };
 
 class Screen {
  public:
-  /// Blanks every row in normal colours; cursor to row 1, column 1.
+  /// Blanks every row in normal colours, unmarked; cursor to row 1, column 1.
   void clear();
   void locate(int row, int column);
   void print(std::string_view text);
   void endLine();
   void setInverse(bool inverse) { inverse_ = inverse; }
+  /// What is printed from here on is marked (bold), or not.
+  void setBold(bool bold) { bold_ = bold; }
   /// Erases the character before the cursor and steps back onto it (line editing).
   void backspace();
 
   bool inverseColours() const { return inverse_; }
+  bool boldText() const { return bold_; }
   int bells() const { return bells_; }
   /// Where the next printed character lands (a pending wrap already taken).
   int cursorRow() const;
@@ -58,6 +64,7 @@ class Screen {
   std::string text(int row, int column, int length) const;
   char at(int row, int column) const { return cell(row, column).ch; }
   bool inverse(int row, int column) const { return cell(row, column).inverse; }
+  bool bold(int row, int column) const { return cell(row, column).bold; }
   /// All 25 rows, each ended by '\n': for test failure messages.
   std::string dump() const;
 
@@ -73,6 +80,7 @@ class Screen {
   int column_ = 1;
   bool wrapPending_ = false;
   bool inverse_ = false;
+  bool bold_ = false;
   int bells_ = 0;
 };
 

@@ -75,19 +75,25 @@ bool Hyperkalemia::assessAcidemia() {
 }
 
 void Hyperkalemia::showUrgency() {
+  // An emergency, or what to do now, is marked; the shift's line explains.
+  bool marked = true;
   if (ecg == EcgFinding::changes)
     urgencyLine = "ECG changes of hyperkalemia are an emergency whatever the cause (UKKA 2023).";
   else if (measuredPotassium >= emergencyPotassium && ecg == EcgFinding::noChanges)
     urgencyLine = "K+ >= 6.5 is an emergency, normal ECG or not: treat unless proven spurious.";
   else if (measuredPotassium >= emergencyPotassium)
     urgencyLine = "K+ >= 6.5 is an emergency: ECG now; treat unless proven spurious (UKKA 2023).";
-  else if (isRedistributionCause(cause->code))
+  else if (isRedistributionCause(cause->code)) {
     urgencyLine = "A shift is still the patient's own high K+: the therapy screens follow.";
-  else if (measuredPotassium >= moderatePotassium)
+    marked = false;
+  } else if (measuredPotassium >= moderatePotassium)
     urgencyLine = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
   if (urgencyLine.empty()) return;
   console_.locate(urgencyRow, 1);
-  console_.print(urgencyLine);
+  if (marked)
+    console_.printMarked(urgencyLine);
+  else
+    console_.print(urgencyLine);
 }
 
 }  // namespace lytes

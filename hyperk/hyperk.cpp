@@ -100,19 +100,26 @@ void Hyperkalemia::stateHypokalemia() {
   // A low value is no normal one: it is named as hypokalemia, one sentence
   // a row; a severe one is sent to its treatment, and one too low to be
   // likely to a repeat sample.
-  std::vector<std::string> sentences = {
-      "The serum potassium concentration is below the normal range.",
-      "The patient is hypokalemic, not hyperkalemic.",
+  struct Sentence {
+    std::string text;
+    bool marked = false;  // the treatment to give now
+  };
+  std::vector<Sentence> sentences = {
+      {"The serum potassium concentration is below the normal range."},
+      {"The patient is hypokalemic, not hyperkalemic."},
   };
   if (measuredPotassium < severeHypokalemicPotassium)
-    sentences.push_back("Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).");
+    sentences.push_back({"Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).", true});
   if (measuredPotassium < implausiblyLowPotassium)
-    sentences.push_back("A value this low is rarely real: repeat the sample at once.");
+    sentences.push_back({"A value this low is rarely real: repeat the sample at once."});
   passConclusion.clear();
   for (std::size_t k = 0; k < sentences.size(); ++k) {
     console_.locate(statementAt.row + static_cast<int>(k), statementAt.column);
-    console_.print(sentences[k]);
-    passConclusion += (k == 0 ? "" : " ") + sentences[k];
+    if (sentences[k].marked)
+      console_.printMarked(sentences[k].text);
+    else
+      console_.print(sentences[k].text);
+    passConclusion += (k == 0 ? "" : " ") + sentences[k].text;
   }
 }
 
@@ -151,7 +158,7 @@ void Hyperkalemia::showEcgReminder() {
   if (!ecgReminderDue) return;
   ecgReminderDue = false;
   console_.locate(ecgReminderAt);
-  console_.print(ecgReminder);
+  console_.printMarked(ecgReminder);
 }
 
 bool Hyperkalemia::askCausePresent() {

@@ -131,7 +131,8 @@ Diagnosis Hypokalemia::reachWithoutResult(Diagnosis reached, const std::string& 
   conclusionText = finding;
   clearLowerScreen();
   console_.locate(textAt);
-  console_.print(conclusionText);
+  // What to send, and that the potassium does not wait for it.
+  console_.printMarked(conclusionText);
   return reach(reached);
 }
 

@@ -71,12 +71,12 @@ void Hyponatremia::showCheckResult() {
               "The sodium has fallen by " + numberText(-result.rise) + " mmol/l. Review fluids and the cause.");
       break;
     case sodium::Verdict::overTheLimit:
-      printAt(verdictRow, "OVER THE LIMIT: " + riseInHours + "; limit " + limit + ".");
-      printAt(adviceRow, "STOP all sodium-raising treatment now; the re-lowering plan follows.");
+      printMarkedAt(verdictRow, "OVER THE LIMIT: " + riseInHours + "; limit " + limit + ".");
+      printMarkedAt(adviceRow, "STOP all sodium-raising treatment now; the re-lowering plan follows.");
       break;
     case sodium::Verdict::warning:
       // Its advice follows the question of the symptoms.
-      printAt(verdictRow, "WARNING: " + riseInHours + "; limit " + limit + ".");
+      printMarkedAt(verdictRow, "WARNING: " + riseInHours + "; limit " + limit + ".");
       break;
     case sodium::Verdict::withinTheLimit:
       if (result.tooEarly) printAt(verdictRow, "Too early to judge the pace; re-check within 2 h.");
@@ -84,7 +84,8 @@ void Hyponatremia::showCheckResult() {
               "Within the limit: " + numberText(result.limit - result.rise) + " mmol/l left until hour 24.");
       break;
   }
-  printAt(ceilingRow, "Ceiling: " + ceiling + " mmol/l at 24 h from the start value (limit " + limit + " mmol/l).");
+  printMarkedAt(ceilingRow,
+                "Ceiling: " + ceiling + " mmol/l at 24 h from the start value (limit " + limit + " mmol/l).");
   printAt(ceilingRow + 1, "Over 48 h the total must stay within 18 (16 at high risk).");
   showSafety(result.ceiling);
 }
@@ -101,8 +102,9 @@ void Hyponatremia::showWarningAdvice() {
   }
   if (severeSymptomsStill_ == true) {
     const double stop = sodium::emergencyStop(*startSodium_, check_->limit);
-    printAt(adviceRow, "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop) + " at the latest,");
-    printAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");
+    printMarkedAt(adviceRow,
+                  "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop) + " at the latest,");
+    printMarkedAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");
     return;
   }
   printAt(adviceRow, "Near the limit or rising too fast: stop sodium-raising treatment.");

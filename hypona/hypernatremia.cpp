@@ -86,10 +86,10 @@ void Hyponatremia::showWaterDeficit() {
                            numberText(sodium::changePerLitre(sodium::halfSalineSodium, used, water)) + " mmol/l.");
   printAt(obesityRow, "In obesity the formula overstates body water and the deficit: falls are larger.");
   if (*acuteDuration_) {
-    printAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
+    printMarkedAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
   } else {
-    printAt(floorRow,
-            "By 24 h: no lower than " + numberText(sodium::floorAt24h(used)) + " mmol/l (at most 10 in 24 h).");
+    printMarkedAt(floorRow,
+                  "By 24 h: no lower than " + numberText(sodium::floorAt24h(used)) + " mmol/l (at most 10 in 24 h).");
     printAt(floorVolumeRow, "By the formula " + numberText(sodium::glucoseVolumeToFloor(used, water)) +
                                 " ml of 5% glucose gives that fall, plus losses.");
   }

@@ -92,6 +92,11 @@ void Hyponatremia::printAt(int row, std::string_view text) {
   console_.print(text);
 }
 
+void Hyponatremia::printMarkedAt(int row, std::string_view text) {
+  console_.locate(row, 1);
+  console_.printMarked(text);
+}
+
 void Hyponatremia::printHeading(int row, std::string_view heading) {
   console_.locate(row, 1);
   console_.printInverse(heading);

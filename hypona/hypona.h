@@ -83,6 +83,8 @@ class Hyponatremia {
   void showScreen(std::string_view name) { console_.showScreenFile(name); }
   /// Prints a line at column 1 of a row.
   void printAt(int row, std::string_view text);
+  /// Prints a marked line (an order or an alarm) at column 1 of a row.
+  void printMarkedAt(int row, std::string_view text);
   /// A heading in inverse colours at column 1 of a row.
   void printHeading(int row, std::string_view heading);
 

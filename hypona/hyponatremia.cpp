@@ -122,11 +122,12 @@ void Hyponatremia::showEmergencyTreatment() {
   showScreen("LowNa-EMR.SCR");
   const double used = sodiumUsed();
   using sodium::numberText;
-  printAt(firstTreatmentRow, "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (" +
-                                 numberText(sodium::aimedSodium(used)) + ").");
+  printMarkedAt(firstTreatmentRow, "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (" +
+                                       numberText(sodium::aimedSodium(used)) + ").");
   printAt(firstTreatmentRow + 1, "Symptoms better at +5: STOP 3%. Keep the line open; treat the cause.");
-  printAt(firstTreatmentRow + 2, "Not better: 3% on, about +1 mmol/l per hour; stop at " +
-                                     numberText(sodium::emergencyStop(used, firstDayLimit())) + " at the latest.");
+  printMarkedAt(firstTreatmentRow + 2, "Not better: 3% on, about +1 mmol/l per hour; stop at " +
+                                           numberText(sodium::emergencyStop(used, firstDayLimit())) +
+                                           " at the latest.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();
 }
@@ -137,8 +138,9 @@ void Hyponatremia::showModeratelySevereTreatment() {
   using sodium::numberText;
   printAt(firstTreatmentRow,
           "24-h aim: a rise of about 5 mmol/l, to " + numberText(sodium::aimedSodium(used)) + " mmol/l.");
-  printAt(firstTreatmentRow + 1, "Limit: no higher than " + numberText(sodium::ceilingAt24h(used, firstDayLimit())) +
-                                     " mmol/l by 24 h; sodium at 1, 6 and 12 h.");
+  printMarkedAt(firstTreatmentRow + 1, "Limit: no higher than " +
+                                           numberText(sodium::ceilingAt24h(used, firstDayLimit())) +
+                                           " mmol/l by 24 h; sodium at 1, 6 and 12 h.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();
 }

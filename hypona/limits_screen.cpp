@@ -75,14 +75,14 @@ void Hyponatremia::showCorrectionLimits() {
   const double limit = firstDayLimit();
   const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit));
   printAt(bodyWaterRow, bodyWaterLine());
-  printAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
-                       ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
+  printMarkedAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
+                             ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
   if (riskOfTheCause_ == true)
     printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " + numberText(limit) +
                                    ", not " + numberText(answeredFirstDayLimit()) + ".");
   printHeading(limitsHeadingRow, "LIMITS ");
-  printAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
-                           numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
+  printMarkedAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
+                                 numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
   printAt(notTargetsRow, "Limits, not targets; 24 h from this sample.");
   showGlucoseLine(glucoseRow);
   if (symptomClass_ == 1 && !sodium::below(used, mildFromSodium) && !threePercentIndicated())
@@ -92,17 +92,17 @@ void Hyponatremia::showCorrectionLimits() {
   // where a bolus is indicated.
   const double water = totalBodyWater();
   if (threePercentIndicated() && weightBasedBolus())
-    printAt(bolusRow,
-            "Each bolus still to come: 2 ml/kg = " + numberText(sodium::weightBasedBolusMillilitres(*weight_)) +
-                " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
+    printMarkedAt(bolusRow,
+                  "Each bolus still to come: 2 ml/kg = " + numberText(sodium::weightBasedBolusMillilitres(*weight_)) +
+                      " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
   else if (threePercentIndicated())
-    printAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
-                          " mmol/l by formula; real rises often larger.");
+    printMarkedAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
+                                " mmol/l by formula; real rises often larger.");
   printAt(bolusRow + 1, "In most patients below 120 the real rise was larger than the formula.");
   printAt(bolusRow + 2, "In obesity the formula overstates body water: real rises are larger.");
   showSafety(sodium::ceilingAt24h(used, limit));
   if (waitBetweenBoluses())
-    printAt(betweenBolusesRow, "After one bolus, wait for the 20-minute sodium before the next.");
+    printMarkedAt(betweenBolusesRow, "After one bolus, wait for the 20-minute sodium before the next.");
   numbersShown_ = true;
   updateRecord();
 }
@@ -111,7 +111,7 @@ void Hyponatremia::showSafety(double ceiling) {
   const std::string text = numberText(ceiling);
   printHeading(safetyHeadingRow, "SAFETY ");
   printAt(safetyHeadingRow + 1, "Re-check sodium every 2-4 h (20 min after a bolus); watch the urine output.");
-  printAt(safetyHeadingRow + 2, "Stop all sodium-raising treatment if sodium reaches " + text + " before 24 h.");
+  printMarkedAt(safetyHeadingRow + 2, "Stop all sodium-raising treatment if sodium reaches " + text + " before 24 h.");
   printAt(safetyHeadingRow + 3,
           "Urine over about 100 ml/h, or near " + text + " early: stop 3%; desmopressin? (expert)");
 }
@@ -119,9 +119,9 @@ void Hyponatremia::showSafety(double ceiling) {
 void Hyponatremia::showRelowering(double from, double ceiling) {
   showScreen("LowNa-OVR.SCR");
   const sodium::Relowering plan = sodium::relowering(*weight_, from, totalBodyWater());
-  printAt(firstReloweringRow, "5% glucose 10 ml/kg = " + numberText(plan.millilitres) + " ml over 1 h: about " +
-                                  sodium::signedText(-plan.fall) + " mmol/l by the formula.");
-  printAt(firstReloweringRow + 1, "Desmopressin 2 micrograms IV; not again within 8 h. Ask an expert.");
+  printMarkedAt(firstReloweringRow, "5% glucose 10 ml/kg = " + numberText(plan.millilitres) + " ml over 1 h: about " +
+                                        sodium::signedText(-plan.fall) + " mmol/l by the formula.");
+  printMarkedAt(firstReloweringRow + 1, "Desmopressin 2 micrograms IV; not again within 8 h. Ask an expert.");
   printAt(firstReloweringRow + 2,
           "Aim: back to " + numberText(ceiling) + " mmol/l or below. Sodium every 1-2 h while re-lowering.");
   printAt(firstReloweringRow + 3, "Keep a fluid balance; restart nothing that raises sodium until it is stable.");

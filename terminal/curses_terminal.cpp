@@ -202,8 +202,12 @@ void CursesTerminal::drawBottomRow(const Screen& screen) {
 }
 
 void CursesTerminal::drawRow(const Screen& screen, int row) {
+  // Marked cells are bold where the terminal has bold; elsewhere they are
+  // drawn as any other.
+  const chtype bold = termattrs() & A_BOLD;
   for (int column = 1; column <= screenColumns; ++column) {
-    const chtype attribute = screen.inverse(row, column) ? A_REVERSE : A_NORMAL;
+    chtype attribute = screen.inverse(row, column) ? A_REVERSE : A_NORMAL;
+    if (screen.bold(row, column)) attribute |= bold;
     // The bottom-right cell reports ERR although it is drawn; that is expected.
     mvaddch(row - 1, column - 1, static_cast<unsigned char>(screen.at(row, column)) | attribute);
   }

@@ -30,7 +30,8 @@ class CursesTerminal : public Terminal {
   void showSizeNotice();
   /// The notice or question over the bottom row, or the row as the model has it.
   void drawBottomRow(const Screen& screen);
-  /// A row of the model, cell by cell, at the same row of the terminal.
+  /// A row of the model, cell by cell, at the same row of the terminal:
+  /// inverse cells in reverse video, marked cells bold.
   void drawRow(const Screen& screen, int row);
 
   int bellsSounded_ = 0;

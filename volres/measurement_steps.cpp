@@ -217,7 +217,7 @@ bool Volres::refuseChildWeight() {
   int row = adultsOnlyRow;
   for (const std::string& line : wrappedLines(adultsOnlyText(), static_cast<std::size_t>(screenColumns - 1))) {
     console_.locate(row++, 1);
-    console_.print(line);
+    console_.printMarked(line);
   }
   return true;
 }

@@ -123,6 +123,18 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
   return {};
 }
 
+ReplacementMarks markedReplacementRows(FluidPlan plan) {
+  switch (plan) {
+    case FluidPlan::boluses:
+      return {true, true, false, false, false, false, false};
+    case FluidPlan::bleedingBoluses:
+      return {true, true, false, true, false, false, false};
+    case FluidPlan::majorHemorrhage:
+      return {true, false, true, true, false, true, true};
+  }
+  return {};
+}
+
 std::string normalBloodVolumeLine(float normalBloodVolume) {
   return "Estimated Normal Blood Volume: " + numberText(normalBloodVolume) + " " + "mls";
 }

@@ -78,6 +78,11 @@ FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 inline constexpr int replacementRowCount = 7;
 using ReplacementRows = std::array<std::string, replacementRowCount>;
 ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement, const BloodShare& blood);
+/// Which of those rows are marked: the boluses, the crystalloid's cap, the
+/// tranexamic acid and what the major hemorrhage protocol gives, never the
+/// deficit that guides the total, nor the blood share, which is not an order.
+using ReplacementMarks = std::array<bool, replacementRowCount>;
+ReplacementMarks markedReplacementRows(FluidPlan plan);
 
 /// The lines of the results screen.
 std::string normalBloodVolumeLine(float normalBloodVolume);

@@ -106,9 +106,13 @@ void Volres::showReplacementProtocol() {
                    true);
   console_.locate(replacementHeadingRow, 1);
   console_.printInverse("SUGGESTED REPLACEMENT ", true);
+  const ReplacementMarks marked = markedReplacementRows(fluidPlanFor(hemorrhage, lossClass));
   for (int k = 0; k < replacementRowCount; ++k) {
     console_.locate(firstReplacementRow + k, 1);
-    console_.print(suggestedReplacement[k]);
+    if (marked[k])
+      console_.printMarked(suggestedReplacement[k]);
+    else
+      console_.print(suggestedReplacement[k]);
   }
 }
 

@@ -9,9 +9,8 @@
 #include "screen.h"
 
 // The page's side (lytes-page.js) of each call.
-EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn), {
-  lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn);
-});
+EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn, const char* bold),
+      { lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn, UTF8ToString(bold)); });
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
 EM_JS(void, pageOffers, (const char* names), { lytesKeys.offers(UTF8ToString(names)); });
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
@@ -52,21 +51,25 @@ std::string keyText(int code) {
 void PageTerminal::present(const Screen& screen) {
   std::string cells;
   std::string inverse;
+  std::string bold;
   cells.reserve(pageRows * screenColumns);
   inverse.reserve(pageRows * screenColumns);
+  bold.reserve(pageRows * screenColumns);
   for (int row = 1; row <= pageRows; ++row) {
     const bool noticeRow = row == pageRows && !notice_.empty();
     for (int column = 1; column <= screenColumns; ++column) {
       if (noticeRow) {
         cells += column <= static_cast<int>(notice_.size()) ? notice_[column - 1] : ' ';
         inverse += '1';
+        bold += '0';
       } else {
         cells += screen.at(row, column);
         inverse += screen.inverse(row, column) ? '1' : '0';
+        bold += screen.bold(row, column) ? '1' : '0';
       }
     }
   }
-  pageShow(cells.c_str(), inverse.c_str(), std::min(screen.cursorRow(), pageRows), screen.cursorColumn());
+  pageShow(cells.c_str(), inverse.c_str(), std::min(screen.cursorRow(), pageRows), screen.cursorColumn(), bold.c_str());
   for (; bellsSounded_ < screen.bells(); ++bellsSounded_) pageBell();
 }
 

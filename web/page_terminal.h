@@ -1,8 +1,8 @@
 #pragma once
 // The browser page as a terminal: before each wait it hands the page the
-// screen model's rows 1-24, their inverse cells and the cursor, and the
-// keys the prompt takes; a wait for a key suspends the program (Asyncify)
-// until the page has a key for it.
+// screen model's rows 1-24, their inverse and marked cells and the cursor,
+// and the keys the prompt takes; a wait for a key suspends the program
+// (Asyncify) until the page has a key for it.
 #include <chrono>
 #include <string>
 

@@ -10,6 +10,7 @@ std::string soundnessProblem(const Screen& screen) {
   for (int column = 1; column <= screenColumns; ++column)
     if (screen.at(screenRows, column) != ' ') return "row 25 was written";
   if (screen.inverseColours()) return "colours left inverse";
+  if (screen.boldText()) return "marking left on";
   if (screen.cursorRow() < 1 || screen.cursorRow() > scrollBottomRow || screen.cursorColumn() < 1 ||
       screen.cursorColumn() > screenColumns)
     return "cursor at row " + std::to_string(screen.cursorRow()) + ", column " + std::to_string(screen.cursorColumn());

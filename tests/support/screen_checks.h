@@ -8,7 +8,8 @@
 namespace lytes::checks {
 
 /// What is wrong with the screen at a wait for a key, or empty when it is
-/// sound: row 25 untouched, colours normal, the cursor on rows 1 to 24.
+/// sound: row 25 untouched, colours normal, marking off, the cursor on rows 1
+/// to 24.
 std::string soundnessProblem(const Screen& screen);
 
 /// What is wrong with the step from `before` to `after` when `key` was the

@@ -118,7 +118,7 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25
-/// untouched, colours normal, the cursor on rows 1 to 24.
+/// untouched, colours normal, marking off, the cursor on rows 1 to 24.
 ::testing::AssertionResult screenIsSound(const Screen& screen);
 
 /// The text without its trailing blanks.

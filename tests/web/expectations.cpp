@@ -1,9 +1,10 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
-// inverse cells, the cursor, whether a bell rang, the keys its prompt offers,
-// and a notice or question of the terminal over row 24), how the session ended
-// and the record as the terminal's record file holds it; and the sources as
-// the page's Sources control must show them. The screens come from the
+// inverse and marked cells, the cursor, whether a bell rang, the keys its
+// prompt offers, and a notice or question of the terminal over row 24), how
+// the session ended and the record as the terminal's record file holds it;
+// the sources as the page's Sources control must show them; and the table of
+// marked lines, each case's keys and the rows it names, by number. The screens come from the
 // programs themselves, run on the screen model by the session harness, through
 // the same chain of hand-overs as the page.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "key_names.h"
+#include "marked_lines.h"
 #include "program_chain.h"
 #include "record_file.h"
 #include "session.h"
@@ -92,16 +94,22 @@ std::string offersJson(const PromptKeys* offered) {
 std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered, const std::string& bottomRow) {
   std::string rows;
   std::string inverse;
+  std::string bold;
   for (int row = 1; row <= scrollBottomRow; ++row) {
     const bool over = row == scrollBottomRow && !bottomRow.empty();
     std::string mask;
-    for (int column = 1; column <= screenColumns; ++column) mask += over || screen.inverse(row, column) ? '1' : '0';
+    std::string marked;
+    for (int column = 1; column <= screenColumns; ++column) {
+      mask += over || screen.inverse(row, column) ? '1' : '0';
+      marked += !over && screen.bold(row, column) ? '1' : '0';
+    }
     std::string text = screen.row(row);
     if (over) text = bottomRow + std::string(screenColumns - bottomRow.size(), ' ');
     rows += (row > 1 ? "," : "") + json(text);
     inverse += (row > 1 ? "," : "") + json(mask);
+    bold += (row > 1 ? "," : "") + json(marked);
   }
-  return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"cursor\":[" +
+  return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"bold\":[" + bold + "],\"cursor\":[" +
          std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
          "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
 }
@@ -168,6 +176,24 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }
 
+// A case of the marked lines: its keys and, by number, the rows it names on
+// the screen it ends on.
+std::string markedCaseJson(const MarkedLinesCase& markedCase) {
+  std::string keys;
+  for (const std::string& key : markedCase.keys.keys()) keys += (keys.empty() ? "" : ",") + json(keyEventName(key));
+  const Screen screen = screenOfCase(markedCase);
+  std::string rows;
+  for (const auto* texts : {&markedCase.marked, &markedCase.plain})
+    for (const std::string& text : *texts) {
+      const auto row = rowBeginning(screen, text);
+      if (!row) continue;  // the in-process test reports it
+      rows += (rows.empty() ? "" : ",") + std::string("{\"row\":") + std::to_string(*row) +
+              ",\"text\":" + json(screen.row(*row)) +
+              ",\"marked\":" + (texts == &markedCase.marked ? "true" : "false") + "}";
+    }
+  return "{\"name\":" + json(markedCase.name) + ",\"keys\":[" + keys + "],\"rows\":[" + rows + "]}";
+}
+
 }  // namespace
 }  // namespace lytes::test
 
@@ -181,6 +207,9 @@ int main() {
   }
   std::string sources;
   for (const std::string& line : lytes::sourcesLines()) sources += line + "\n";
-  std::cout << out << "],\n\"sources\":" << lytes::test::json(sources) << "}\n";
+  std::string marked;
+  for (const lytes::test::MarkedLinesCase& markedCase : lytes::test::markedLinesCases())
+    marked += (marked.empty() ? "" : ",\n") + lytes::test::markedCaseJson(markedCase);
+  std::cout << out << "],\n\"sources\":" << lytes::test::json(sources) << ",\n\"marked\":[" << marked << "]}\n";
   return 0;
 }

@@ -2,7 +2,7 @@
 """The built browser page in headless Chromium, driven by Selenium.
 
 For each key script, the page's screen after every key (its 24 rows, their
-inverse cells, the cursor and the bell) and the keys its key bar marks must
+inverse cells, the cells drawn bold, the cursor and the bell) and the keys its key bar marks must
 equal what the programs show on the screen model for the same keys and the
 keys their prompts take, typed from the keyboard and tapped on the key bar
 of an emulated phone, and the record must equal the terminal's record file
@@ -12,8 +12,9 @@ the native program web_expectations. Other tests tap the screen's rows,
 paste, fit the page to windows from a phone's to a large monitor's, check
 what Copy and Save say they did and that the record view says when a pass
 in progress is not in it yet, show the Sources, refuse an address with other
-units, open the page with the network disabled, and serve it over http,
-where a worker keeps its files for use without the network.
+units, open the page with the network disabled, serve it over http, where a
+worker keeps its files for use without the network, and check the table of
+marked lines by the style the page computes for them.
 
     page_test.py --site DIR --expectations PROGRAM [unittest arguments]
 
@@ -79,6 +80,8 @@ return {
   rows: rows.map(row => row.textContent),
   inverse: rows.map(row => Array.from(row.children).map(
       span => (span.classList.contains('inverse') ? '1' : '0').repeat(span.textContent.length)).join('')),
+  bold: rows.map(row => Array.from(row.children).map(
+      span => (Number(getComputedStyle(span).fontWeight) >= 600 ? '1' : '0').repeat(span.textContent.length)).join('')),
   cursor: [Number(screen.dataset.cursorRow), Number(screen.dataset.cursorColumn)],
   cursorCells: cursors,
   waits: Number(screen.dataset.waits),
@@ -92,6 +95,26 @@ return {
   focused: document.activeElement ? document.activeElement.id : '',
   takes: Array.from(document.querySelectorAll('#keys button[data-takes]')).map(button => button.dataset.key),
 };
+"""
+
+# Each run of cells of a screen row as drawn: its text, its computed font
+# weight, its colour and the background it stands on, each [r, g, b, a].
+ROW_STYLE = """
+const row = document.querySelectorAll('#screen .row')[arguments[0] - 1];
+const rgba = text => (text.match(/[\\d.]+/g) || []).map(Number).concat([1]).slice(0, 4);
+const background = element => {
+  for (; element; element = element.parentElement) {
+    const colour = rgba(getComputedStyle(element).backgroundColor);
+    if (colour[3] > 0) return colour;
+  }
+  return [255, 255, 255, 1];
+};
+return Array.from(row.children).map(span => ({
+  text: span.textContent,
+  weight: Number(getComputedStyle(span).fontWeight),
+  colour: rgba(getComputedStyle(span).color),
+  background: background(span),
+}));
 """
 
 # The keys of the key bar, by the KeyboardEvent.key name each sends.
@@ -139,6 +162,18 @@ def expected():
 
 def expected_scripts():
     return expected()["scripts"]
+
+
+def contrast(first, second):
+    """The contrast ratio of two opaque sRGB colours ([r, g, b, ...])."""
+    def luminance(colour):
+        def channel(value):
+            value /= 255
+            return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+        r, g, b = (channel(value) for value in colour[:3])
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 def expected_marks(offers, bar_keys):
@@ -217,6 +252,7 @@ class PageTest(unittest.TestCase):
             self.assertEqual(len(state["rows"][row]), 80, f"{where}: row {row + 1} is not 80 characters")
         self.assertEqual(state["rows"], expected["rows"], where)
         self.assertEqual(state["inverse"], expected["inverse"], where + ": inverse cells")
+        self.assertEqual(state["bold"], expected["bold"], where + ": marked cells")
         self.assertEqual(state["cursor"], expected["cursor"], where + ": cursor")
         self.assertEqual(state["cursorCells"], [expected["cursor"]], where + ": the cursor's cell")
         self.assertEqual(set(state["takes"]), expected_marks(expected["offers"], self.bar_keys()),
@@ -285,6 +321,32 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.driver.execute_async_script(STORED), [], "nothing is stored")
                 if script["ended"]:
                     self.start_again(script, state)
+
+    def test_marked_lines(self):
+        # Each case's keys typed from the menu; then each row the table names
+        # is drawn as it says: every run of a marked row bold (600 or more) in
+        # a colour of 4.5:1 or more against its background; every run of a
+        # plain row at a lighter weight.
+        for case in expected()["marked"]:
+            with self.subTest(case["name"]):
+                state = self.open_page()
+                for key in case["keys"]:
+                    before = state
+                    self.press(key)
+                    state = self.next_state(before, f"the wait after {key!r}")
+                self.assertTrue(case["rows"], "the case names rows")
+                for row in case["rows"]:
+                    where = f"row {row['row']}"
+                    self.assertEqual(state["rows"][row["row"] - 1], row["text"], where)
+                    runs = [run for run in self.driver.execute_script(ROW_STYLE, row["row"]) if run["text"].strip()]
+                    self.assertTrue(runs, where + ": nothing shown")
+                    for run in runs:
+                        if row["marked"]:
+                            self.assertGreaterEqual(run["weight"], 600, f"{where}: «{run['text']}» is not bold")
+                            self.assertGreaterEqual(contrast(run["colour"], run["background"]), 4.5,
+                                                    f"{where}: «{run['text']}» has too little contrast")
+                        else:
+                            self.assertLess(run["weight"], 600, f"{where}: «{run['text']}» is bold")
 
     def test_tapped_scripts(self):
         # Each key that is on the key bar is tapped there, the others typed.

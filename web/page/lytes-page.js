@@ -27,11 +27,15 @@ var lytesPage = (function () {
     rowElements.push(row);
   }
 
-  // Each row as runs of cells alike in colour, with the cursor's cell apart.
-  function drawRow(element, text, inverse, cursorColumn) {
+  // Each row as runs of cells alike in colour and marking, with the cursor's
+  // cell apart.
+  function drawRow(element, text, inverse, cursorColumn, bold) {
     var fragment = document.createDocumentFragment();
     var start = 0;
-    function kind(c) { return (inverse[c] === "1" ? "inverse" : "") + (c === cursorColumn ? " cursor" : ""); }
+    function kind(c) {
+      return (inverse[c] === "1" ? "inverse" : "") + (bold[c] === "1" ? " marked" : "") +
+             (c === cursorColumn ? " cursor" : "");
+    }
     for (var c = 1; c <= columns; ++c) {
       if (c < columns && kind(c) === kind(start)) continue;
       var span = document.createElement("span");
@@ -48,16 +52,17 @@ var lytesPage = (function () {
   // announces what a key changed, not the whole screen each time.
   var drawn = [];
   var oneKeyToken = /<[A-Za-z0-9]>/g;
-  function show(cells, inverse, cursorRow, cursorColumn) {
+  function show(cells, inverse, cursorRow, cursorColumn, bold) {
     for (var r = 0; r < rows; ++r) {
       var from = r * columns;
       var text = cells.slice(from, from + columns);
       var mask = inverse.slice(from, from + columns);
+      var marked = bold.slice(from, from + columns);
       var cursor = r === cursorRow - 1 ? cursorColumn - 1 : -1;
-      var look = text + mask + cursor;
+      var look = text + mask + marked + cursor;
       if (drawn[r] === look) continue;
       drawn[r] = look;
-      drawRow(rowElements[r], text, mask, cursor);
+      drawRow(rowElements[r], text, mask, cursor, marked);
       // A row that names one key, such as "<1>  Volume resuscitation", is tapped for that key.
       var tokens = text.match(oneKeyToken);
       rowElements[r].classList.toggle("tappable", tokens !== null && tokens.length === 1);
