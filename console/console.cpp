@@ -7,7 +7,6 @@
 #include "endings.h"
 #include "names.h"
 #include "numbers.h"
-#include "pass_record.h"
 
 namespace lytes {
 
@@ -115,7 +114,7 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 }
 
 std::string Console::waitKey() {
-  if (pass_) pass_->prepare();
+  if (pass_) pass_->noteWait();
   terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
@@ -138,7 +137,7 @@ void Console::askBackToMenu() {
   const std::string answer = waitKey();
   if (answer != keys::escape && !isKey(answer, 'Y')) return;
   pass_->close();
-  startMenu(pass_->menu_);
+  startMenu(pass_->menu());
 }
 
 std::string Console::readKeyAt(ScreenPosition waitAt) {
@@ -228,7 +227,7 @@ void Console::bell() { screen_.print("\a"); }
 void Console::printNumber(float x) { print(numberText(x) + " "); }
 
 void Console::pause(std::chrono::milliseconds length) {
-  if (pass_) pass_->prepare();
+  if (pass_) pass_->noteWait();
   terminal_.pause(screen_, length);
 }
 
