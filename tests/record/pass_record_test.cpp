@@ -15,7 +15,7 @@
 namespace lytes::test {
 namespace {
 
-// A sink in memory that keeps what the console hands it.
+// A sink in memory that keeps what the pass record hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
   std::optional<std::string> ready;   // the block held ready for a run cut short
