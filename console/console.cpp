@@ -7,7 +7,6 @@
 #include "endings.h"
 #include "names.h"
 #include "numbers.h"
-#include "pass_record.h"
 
 namespace lytes {
 
@@ -129,7 +128,7 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 }
 
 std::string Console::waitKey() {
-  if (pass_) pass_->prepare();
+  if (pass_) pass_->noteWait();
   terminal_.offerKeys(std::exchange(offeredKeys_, {}));
   return terminal_.waitKey(screen_);
 }
@@ -164,7 +163,7 @@ void Console::askBackToMenu() {
     if (isKey(answer, 'N')) return;
     if (isKey(answer, 'Y') || (answer == keys::escape && !terminal_.keyComesWithin(loneEscapeWait))) {
       pass_->close();
-      startMenu(pass_->menu_);
+      startMenu(pass_->menu());
     }
     // The rest of a key whose bytes came apart from its Esc is dropped
     // whole, so that none of it answers: after "[", the bytes up to the
@@ -270,7 +269,7 @@ void Console::bell() { screen_.print("\a"); }
 void Console::printNumber(float x) { print(numberText(x) + " "); }
 
 void Console::pause(std::chrono::milliseconds length) {
-  if (pass_) pass_->prepare();
+  if (pass_) pass_->noteWait();
   terminal_.pause(screen_, length);
 }
 

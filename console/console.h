@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "record.h"
+#include "pass_listener.h"
 #include "screen.h"
 #include "screen_files.h"
 #include "terminal.h"
@@ -17,7 +17,7 @@
 
 namespace lytes {
 
-class PassRecord;
+class RecordSink;  // of the record (record/): the console only carries it
 
 /// True when `key` is the one-character key `letter`, in either case.
 bool isKey(const std::string& key, char letter);
@@ -157,16 +157,20 @@ class Console {
   void setStartingUnits(Units units) { startingUnits_ = units; }
   Units startingUnits() const { return startingUnits_; }
 
-  /// Keeps the record of this run's passes there (no record without it).
+  /// Keeps the record of this run's passes there (no record without it):
+  /// carried for the pass record of the program running.
   void useRecord(RecordSink& record) { record_ = &record; }
-  /// The pass record of the program running, or none when it keeps none.
-  const PassRecord* passRecord() const { return pass_; }
-  /// Where this run's passes are kept, or null when no record is kept.
-  const RecordSink* record() const { return record_; }
+  RecordSink* record() const { return record_; }
+  /// The record of the pass in progress, told of every screen text file
+  /// shown and of every wait, registered by the program that keeps it for as
+  /// long as it lives (nullptr when it is gone); none when it keeps none.
+  void setPassListener(PassListener* pass) { pass_ = pass; }
+  const PassListener* passListener() const { return pass_; }
+  /// Rings the bell and shows a notice over the bottom row until the next
+  /// key; a program that ends before that key waits for it.
+  void showNotice(const std::string& notice);
 
  private:
-  friend class PassRecord;  // registers itself for as long as its program lives
-
   /// What a wait does with the keys typed before it: dropped at a
   /// single-key prompt, typed into a typed value.
   enum class TypedAhead { dropped, kept };
@@ -181,9 +185,6 @@ class Console {
   void blankRowUntilNextKey();
   /// Shows backToMenuQuestion over the bottom row and waits for a key.
   std::string waitForAnswerToBackToMenu();
-  /// Rings the bell and shows a notice over the bottom row until the next
-  /// key; a program that ends before that key waits for it.
-  void showNotice(const std::string& notice);
 
   Screen& screen_;
   Terminal& terminal_;
@@ -192,9 +193,9 @@ class Console {
   int titleWidth_ = 78;
   Units startingUnits_ = Units::us;
   RecordSink* record_ = nullptr;
-  PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
-  bool noticeShown_ = false;    // a notice waits for its key
-  PromptKeys offeredKeys_;      // for the next wait only
+  PassListener* pass_ = nullptr;  // the pass record of the program running, if it keeps one
+  bool noticeShown_ = false;      // a notice waits for its key
+  PromptKeys offeredKeys_;        // for the next wait only
   struct RowUntilNextKey {
     int row = 0;  // none while 0
     std::string text;

@@ -19,7 +19,7 @@ std::string blockProblem(std::string_view block, std::size_t factCount);
 /// its header, at most summaryLineLimit characters); empty when nothing is.
 std::string summaryProblem(std::string_view block);
 
-/// A record that checks each block the console hands it, summary included,
+/// A record that checks each block the pass record hands it, summary included,
 /// and aborts, naming the problem, on the first block out of shape.
 class CheckedRecord : public RecordSink {
  public:

@@ -1,6 +1,7 @@
 #include "orla.h"
 
 #include "message_text.h"
+#include "record.h"
 #include "sources.h"
 #include "terminal.h"
 

@@ -415,7 +415,7 @@ TEST(RecordedPasses, EachBlockIsSummedUpInOneLineAfterItsHeader) {
   }
 }
 
-// A sink in memory that keeps what the console hands it.
+// A sink in memory that keeps what the pass record hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
   std::string prepared;  // the latest prepared block, until holdNothing or an append

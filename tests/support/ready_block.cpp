@@ -31,7 +31,8 @@ void ReadyBlock::passInProgress(std::string_view program) {
 }
 
 std::string ReadyBlock::problem(const Console& console) const {
-  const PassRecord* const pass = console.passRecord();
+  // The console knows the pass record only as its listener.
+  const auto* const pass = dynamic_cast<const PassRecord*>(console.passListener());
   if (!pass) return {};
   const std::optional<std::string> closing = pass->closingBlock(sameTime);
   if (closing == held_) return {};

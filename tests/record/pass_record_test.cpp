@@ -15,7 +15,7 @@
 namespace lytes::test {
 namespace {
 
-// A sink in memory that keeps what the console hands it.
+// A sink in memory that keeps what the pass record hands it.
 struct KeptBlocks : RecordSink {
   std::vector<std::string> appended;
   std::optional<std::string> ready;   // the block held ready for a run cut short
@@ -76,6 +76,21 @@ TEST(PassRecord, AConcludedPassIsReadyAsItStandsAndAppendedOnce) {
   run.console.readKey();
   EXPECT_EQ(run.kept.appended, std::vector<std::string>{shown});
   EXPECT_EQ(run.kept.ready, std::nullopt);  // nothing is ready once it is appended
+}
+
+// A value set after the conclusion goes to every line of that name, and a
+// fact set again keeps the later value.
+TEST(PassRecord, AFactSetTwiceHasItsLastValueOnEveryLineOfItsName) {
+  RecordedConsole run{Script()};
+  PassRecord pass(run.console, "test", "menu");
+  pass.conclude({{"advice", "not shown"}, {"finding", "low"}, {"advice", "not shown"}}, {"low"});
+  pass.setFact("advice", "shown");
+  pass.setFact("advice", "asked for");
+  const std::string both =
+      block({{"summary", "low"}, {"advice", "asked for"}, {"finding", "low"}, {"advice", "asked for"}});
+  EXPECT_EQ(run.kept.ready, both);
+  pass.close();
+  EXPECT_EQ(run.kept.appended, std::vector<std::string>{both});
 }
 
 TEST(PassRecord, APassNotConcludedAppendsNothing) {

@@ -1,9 +1,9 @@
 #pragma once
 // The record of the pass in progress: the facts it found, the screen text
 // files it showed, whether it has concluded, and its block, appended once. A
-// program owns one for as long as it lives; it registers with the console,
-// which tells it of every screen text file shown and of every wait for the
-// user. Each wait tells the record whether a pass is in progress. The record
+// program owns one for as long as it lives; it registers with the console as
+// its PassListener, and the console tells it of every screen text file shown
+// and of every wait for the user. Each wait tells the record whether a pass is in progress. The record
 // holds ready, at every moment, the block that close() would append then, or
 // nothing when it would append nothing (before the conclusion, after it is
 // withdrawn or appended), so that a run cut short (a hang-up, an ending
@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "pass_listener.h"
 #include "record.h"
 
 namespace lytes {
 
 class Console;
 
-class PassRecord {
+class PassRecord final : public PassListener {
  public:
   /// The record of `program`'s passes on `console`, registered with it until
   /// destroyed; `menu` is the name the program starts the menu by. The
@@ -36,8 +37,8 @@ class PassRecord {
   /// The pass has shown its conclusion; `facts` are the lines of its block,
   /// after the line of its `summary`.
   void conclude(RecordFacts facts, PassSummary summary);
-  /// Gives the fact `name` of the concluded pass a new value: what the pass
-  /// showed after its conclusion.
+  /// Gives the fact `name` of the concluded pass a new value, on every line
+  /// of that name: what the pass showed after its conclusion.
   void setFact(std::string_view name, std::string value);
   /// The summary as what the pass showed after its conclusion leaves it.
   void setSummary(PassSummary summary);
@@ -47,7 +48,7 @@ class PassRecord {
   /// Appends the block of a concluded pass to the record, once: nothing for
   /// a pass not concluded or already appended. A block that cannot be
   /// written is said on the terminal until the next key.
-  void close();
+  void close() override;
 
   /// The block close() would append now, with `time` in its header: that of
   /// a concluded pass not yet appended, else nothing.
@@ -59,13 +60,12 @@ class PassRecord {
   static RecordFact screensShown();
 
  private:
-  friend class Console;  // tells it of each screen shown and each wait
-  /// A screen text file shown, by its title; `localFolder` names the
-  /// LYTES_SCREENS folder it came from, or is empty.
-  void noteScreen(std::string title, std::string localFolder);
+  // What the console tells it, and where Esc's yes goes.
+  void noteScreen(std::string title, std::string localFolder) override;
   /// At a wait: tells the record whether the pass is in progress, and keeps
   /// it ready.
-  void prepare() const;
+  void noteWait() override;
+  std::string_view menu() const override { return menu_; }
   /// Hands the record the block of a concluded pass as it stands (its time
   /// now), or tells it to hold nothing.
   void keepReady() const;

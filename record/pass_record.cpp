@@ -10,13 +10,13 @@ constexpr std::string_view screensShownName = "screens shown";
 
 PassRecord::PassRecord(Console& console, std::string_view program, std::string_view menu)
     : console_(console), program_(program), menu_(menu) {
-  console_.pass_ = this;
+  console_.setPassListener(this);
 }
 
 PassRecord::~PassRecord() {
-  if (console_.pass_ != this) return;
-  console_.pass_ = nullptr;
-  if (console_.record_) console_.record_->passInProgress("");
+  if (console_.passListener() != this) return;
+  console_.setPassListener(nullptr);
+  if (RecordSink* const record = console_.record()) record->passInProgress("");
 }
 
 void PassRecord::begin() {
@@ -37,7 +37,7 @@ void PassRecord::conclude(RecordFacts facts, PassSummary summary) {
 
 void PassRecord::setFact(std::string_view name, std::string value) {
   for (RecordFact& fact : facts_)
-    if (fact.name == name) fact.value = std::move(value);
+    if (fact.name == name) fact.value = value;
   keepReady();
 }
 
@@ -57,8 +57,9 @@ void PassRecord::withdraw() {
 void PassRecord::close() {
   if (state_ != State::concluded) return;
   state_ = State::appended;
-  if (!console_.record_) return;
-  const auto notice = console_.record_->append(program_, blockFacts());
+  RecordSink* const record = console_.record();
+  if (!record) return;
+  const auto notice = record->append(program_, blockFacts());
   keepReady();
   if (notice) console_.showNotice(*notice);
 }
@@ -76,18 +77,20 @@ void PassRecord::noteScreen(std::string title, std::string localFolder) {
   keepReady();
 }
 
-void PassRecord::prepare() const {
-  if (!console_.record_) return;
-  console_.record_->passInProgress(state_ == State::appended ? "" : program_);
+void PassRecord::noteWait() {
+  RecordSink* const record = console_.record();
+  if (!record) return;
+  record->passInProgress(state_ == State::appended ? "" : program_);
   keepReady();
 }
 
 void PassRecord::keepReady() const {
-  if (!console_.record_) return;
+  RecordSink* const record = console_.record();
+  if (!record) return;
   if (state_ == State::concluded)
-    console_.record_->prepare(program_, blockFacts());
+    record->prepare(program_, blockFacts());
   else
-    console_.record_->holdNothing();
+    record->holdNothing();
 }
 
 RecordFacts PassRecord::blockFacts() const {

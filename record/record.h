@@ -3,8 +3,9 @@
 // appended as one block, for the patient's notes. This unit owns how the
 // record is chosen (the --record option, which the command line reads, or
 // the LYTES_RECORD variable), the block format, and the RecordSink port
-// through which the console hands over a pass. Where blocks go (a file in a
-// terminal, memory in a browser page) is the sink's business.
+// through which the pass record (pass_record.h) hands over a pass. Where
+// blocks go (a file in a terminal, memory in a browser page) is the sink's
+// business.
 #include <chrono>
 #include <functional>
 #include <optional>
