@@ -124,7 +124,10 @@ TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
   EXPECT_EQ(trimmedRow(result.screen, 21),
             "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
   EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
-  EXPECT_EQ(trimmedRow(result.screen, 19), "         Press the key of your choice:");
+  // The question above them, a blank row between.
+  EXPECT_EQ(trimmedRow(result.screen, result.screen.cursorRow()), "         Press the key of your choice:");
+  EXPECT_LE(result.screen.cursorRow(), 19);
+  EXPECT_EQ(trimmedRow(result.screen, 20), "");
 }
 
 TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
@@ -173,7 +176,7 @@ TEST(Menu, QuitKeysEndTheMenu) {
 }
 
 TEST(Menu, OtherKeysRingTheBell) {
-  const auto result = runSession(menu, Script("x5\r").key(keys::leftArrow).type("2"));
+  const auto result = runSession(menu, Script("x9\r").key(keys::leftArrow).type("2"));
   EXPECT_EQ(result.screen.bells(), 4);
   EXPECT_TRUE(result.handedOverTo("hypok"));
 }
