@@ -5,8 +5,6 @@
 
 namespace lytes {
 
-inline constexpr Program orlaProgram{
-    {Orla::programName, menuHelp},
-    [](Console& console) { Orla(console).run(); }};
+inline constexpr Program orlaProgram{{Orla::programName, menuHelp}, [](Console& console) { Orla(console).run(); }};
 
 }  // namespace lytes

@@ -77,9 +77,9 @@ TEST(BackToMenu, EveryProgramOfThePackageHasItsPromptsHere) {
   for (const Program* program : packagePrograms) {
     if (program->info.name == menuProgram) continue;
     const std::string_view name = program->info.name;
-    EXPECT_TRUE(std::any_of(std::begin(prompts), std::end(prompts),
-                            [&](const Prompt& prompt) { return std::string_view(prompt.label).starts_with(name); }))
-        << name;
+    EXPECT_TRUE(std::any_of(std::begin(prompts), std::end(prompts), [&](const Prompt& prompt) {
+      return std::string_view(prompt.label).starts_with(name);
+    })) << name;
   }
 }
 

@@ -120,9 +120,9 @@ TEST(Cursor, StandsWhereTheNextTypedCharacterGoes) {
 TEST(Cursor, EveryProgramOfThePackageHasItsWaitsHere) {
   for (const Program* program : packagePrograms) {
     const std::string name(program->info.name == menuProgram ? "menu" : program->info.name);
-    EXPECT_TRUE(std::any_of(std::begin(waits), std::end(waits),
-                            [&](const Wait& wait) { return std::string_view(wait.label).starts_with(name); }))
-        << name;
+    EXPECT_TRUE(std::any_of(std::begin(waits), std::end(waits), [&](const Wait& wait) {
+      return std::string_view(wait.label).starts_with(name);
+    })) << name;
   }
 }
 
