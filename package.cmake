@@ -3,12 +3,27 @@
 set(CPACK_PACKAGE_NAME lytes)
 set(CPACK_PACKAGE_VENDOR "The lytes developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven decision support for fluid and electrolyte disorders")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Full-screen terminal programs for clinicians: volres plans a volume
-resuscitation, hypok and hyperk lead through the differential diagnosis and
-therapy of hypokalemia and hyperkalemia, hypona through disorders of the
-serum sodium with its correction limits, and the menu orla starts them.
-They support and do not replace clinical judgement.")
+# The long description names every program of the list, in lines of at most
+# 72 characters.
+list(GET LYTES_PROGRAMS 0 menu)
+set(description "Full-screen terminal programs for clinicians treating fluid and electrolyte disorders, driven by \
+the keyboard: ${LYTES_PROGRAMS_OFFERED}, started from the menu ${menu}. They support and do not replace \
+clinical judgement.")
+string(REPLACE " " ";" words "${description}")
+set(CPACK_PACKAGE_DESCRIPTION "")
+set(line "")
+foreach(word ${words})
+  string(LENGTH "${line} ${word}" length)
+  if(line STREQUAL "")
+    set(line "${word}")
+  elseif(length GREATER 72)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "${line}\n")
+    set(line "${word}")
+  else()
+    string(APPEND line " ${word}")
+  endif()
+endforeach()
+string(APPEND CPACK_PACKAGE_DESCRIPTION "${line}")
 set(LYTES_PACKAGE_MAINTAINER "The lytes developers <maintainers@lytes.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${LYTES_PACKAGE_MAINTAINER}")

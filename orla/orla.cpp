@@ -8,31 +8,30 @@
 namespace lytes {
 
 namespace {
-struct MenuEntry {
-  char key;
-  const char* description;
-  const char* program;
-};
-
 constexpr ScreenPosition greetingAt{4, 5};
-// The entries stand in a column, a blank row between them; the question
-// stands under the last, two blank rows below it.
-constexpr int firstEntryRow = 8;
-constexpr int entryColumn = 10;
-
-constexpr MenuEntry entries[] = {
-    {'1', "Volume resuscitation", "volres"},
-    {'2', "Hypokalemia (low serum potassium)", "hypok"},
-    {'3', "Hyperkalemia (high serum potassium)", "hyperk"},
-    {'4', "Sodium disorders (low or high serum sodium)", "hypona"},
-};
-
 // Under the entries, whose number may grow: the review and the way back.
 constexpr ScreenPosition reviewAt{21, 5};
 constexpr ScreenPosition wayBackAt{22, 5};
 // Whether a record is kept, and where, from there to the end of column 79.
 constexpr ScreenPosition recordAt{23, 5};
 constexpr std::size_t recordRowWidth = 79 - recordAt.column + 1;
+
+// The entries stand in a column from row 8, <Q> under the last and the
+// question under it, two blank rows below, above a blank row over the review.
+// A blank row stands between the entries while that fits (up to four), none
+// when there are more.
+constexpr int firstEntryRow = 8;
+constexpr int entryColumn = 10;
+constexpr int questionBelowQuit = 3;
+constexpr int lastQuestionRow = reviewAt.row - 2;
+
+int entryRowStep(std::size_t entries) {
+  const int spaced = firstEntryRow + 2 * static_cast<int>(entries) + questionBelowQuit;
+  return spaced <= lastQuestionRow ? 2 : 1;
+}
+
+// The key of the entry at index: 1, 2, ...
+char entryKey(std::size_t index) { return static_cast<char>('1' + index); }
 
 // The sources, a page at a time between the title bar and the prompt.
 constexpr ScreenPosition firstSourcesAt{3, 1};
@@ -64,15 +63,16 @@ void Orla::showMenu() {
   console_.print("Inside a program, Esc at any prompt asks to go back to this menu.");
   console_.locate(recordAt);
   console_.print(recordRow(console_.record()));
+  const int step = entryRowStep(entries_.size());
   int row = firstEntryRow;
-  for (const MenuEntry& entry : entries) {
+  for (std::size_t index = 0; index < entries_.size(); ++index) {
     console_.locate(row, entryColumn);
-    console_.print(std::string("<") + entry.key + ">  " + entry.description);
-    row += 2;
+    console_.print(std::string("<") + entryKey(index) + ">  " + std::string(entries_[index].text));
+    row += step;
   }
   console_.locate(row, entryColumn);
   console_.print("<Q>  Quit");
-  console_.locate(row + 3, entryColumn);
+  console_.locate(row + questionBelowQuit, entryColumn);
   console_.print("Press the key of your choice: ");
 }
 
@@ -97,13 +97,13 @@ void Orla::showSources() {
 void Orla::run() {
   showMenu();
   PromptKeys choices;
-  for (const MenuEntry& entry : entries) choices.emplace_back(1, entry.key);
+  for (std::size_t index = 0; index < entries_.size(); ++index) choices.emplace_back(1, entryKey(index));
   choices.insert(choices.end(), {"S", "Q", keys::escape});
   for (;;) {
     console_.offerKeys(choices);
     const std::string key = console_.readKey();
-    for (const MenuEntry& entry : entries)
-      if (key.size() == 1 && key[0] == entry.key) console_.runProgram(entry.program);
+    for (std::size_t index = 0; index < entries_.size(); ++index)
+      if (key.size() == 1 && key[0] == entryKey(index)) console_.runProgram(entries_[index].program);
     if (isKey(key, 'Q') || key == keys::escape) {
       console_.clearScreen();
       return;

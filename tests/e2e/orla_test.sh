@@ -8,8 +8,12 @@ e2e_setup "$1"
 run_in_pane "$BIN/orla"
 wait_for "Press the key of your choice:"
 expect_row 8 "         <1>  Volume resuscitation"
-expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
-expect_row 14 "         <4>  Sodium disorders (low or high serum sodium)"
+# A key for each program of the list but the menu, and no more.
+offered=$(($(echo $PROGRAMS | wc -w) - 1))
+for key in $(seq "$offered"); do
+  capture | grep -q "^         <$key>  [^ ]" || fail "no entry <$key> for the $offered programs of the list"
+done
+! capture | grep -q "<$((offered + 1))>" || fail "an entry <$((offered + 1))> for the $offered programs of the list"
 [ "$(row 1 | grep -c 'Fluid and Electrolyte Disorders')" = 1 ] || fail "no title bar"
 expect_row 23 "    No record is kept (see --record)."
 

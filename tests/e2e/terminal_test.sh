@@ -83,7 +83,7 @@ pass "too-small notice, then the screen again"
 # Stale LINES and COLUMNS from the environment do not hide the real size.
 run_in_pane "LINES=10 COLUMNS=40 $PROGRAM"
 wait_for "Press the key of your choice:"
-expect_row 12 "         <3>  Hyperkalemia (high serum potassium)"
+expect_row 22 "    Inside a program, Esc at any prompt asks to go back to this menu."
 send q
 wait_for_exit
 pass "the size comes from the terminal, not the environment"

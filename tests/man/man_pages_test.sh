@@ -21,6 +21,19 @@ check_page() { # page, its sections
   done
   ! grep -n '@' "$page" || { echo "FAIL: $name has an unfilled placeholder"; failed=1; }
 }
+# SEE ALSO names the overview and every other program, in the list's order.
+check_see_also() { # page, what it should name
+  local page=$1 named
+  named=$(sed -n '/^\.SH "\?SEE ALSO"\?$/,/^\.SH/s/^\.BR \([^ ]*\) (\([17]\)),\?$/\1(\2)/p' "$page" | xargs)
+  [ "$named" = "$2" ] || { echo "FAIL: $(basename "$page"): SEE ALSO names «$named», not «$2»"; failed=1; }
+}
+others() { # the page's own program
+  for program in $programs; do [ "$program" = "$1" ] || printf ' %s(1)' "$program"; done
+}
+for program in $programs; do
+  check_see_also "$man/man1/$program.1" "lytes(7)$(others "$program")"
+done
+check_see_also "$man/man7/lytes.7" "$(others lytes | cut -c2-)"
 for program in $programs; do
   check_page "$man/man1/$program.1" NAME SYNOPSIS DESCRIPTION CAUTION OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS" \
     SOURCES "SEE ALSO"

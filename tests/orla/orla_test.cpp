@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layout.h"
 #include "orla_program.h"
 #include "record.h"
 #include "session.h"
@@ -32,6 +33,75 @@ TEST(Menu, NumberKeysStartThePrograms) {
   EXPECT_TRUE(runSession(menu, Script("4")).handedOverTo("hypona"));
 }
 
+// The programs of the package's list (LYTES_PROGRAMS), the menu first.
+std::vector<std::string> packageProgramNames() {
+  std::ifstream file(LYTES_PROGRAMS_FILE);
+  std::vector<std::string> names;
+  for (std::string name; std::getline(file, name);) names.push_back(name);
+  return names;
+}
+
+TEST(Menu, OffersEveryProgramOfTheListInItsOrderAndItsHelpNamesThem) {
+  std::vector<std::string> offered = packageProgramNames();
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.front(), Orla::programName);
+  offered.erase(offered.begin());
+  ASSERT_EQ(menuEntries.size(), offered.size());
+  const Screen screen = runSession(menu, {}).screen;
+  std::string::size_type named = 0;
+  for (std::size_t index = 0; index < offered.size(); ++index) {
+    const std::string key(1, static_cast<char>('1' + index));
+    EXPECT_EQ(menuEntries[index].program, offered[index]);
+    EXPECT_NE(screen.dump().find("<" + key + ">  " + std::string(menuEntries[index].text)), std::string::npos)
+        << offered[index];
+    EXPECT_TRUE(runSession(menu, Script(key)).handedOverTo(offered[index])) << key;
+    // The help names them in the menu's order, each with its subject.
+    named = menuHelp.find(" " + offered[index] + " (", named);
+    EXPECT_NE(named, std::string::npos) << offered[index] << " in: " << menuHelp;
+  }
+}
+
+// Up to four entries a blank row apart from row 8, more one row apart; the
+// question two blank rows under <Q>, and none of them reaches the blank row
+// above the review (21), the way back (22) or the row under it (23), which
+// stand as in the package's menu.
+TEST(Menu, HoldsUpToEightEntriesAboveItsReviewRow) {
+  static const std::array<std::string, Orla::maxEntries> names{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
+  // Texts of the most the menu takes, 65 characters, to column 79.
+  std::array<std::string, Orla::maxEntries> texts;
+  for (std::size_t index = 0; index < texts.size(); ++index)
+    texts[index] = ("Program " + names[index] + std::string(65, '.')).substr(0, 65);
+  const Screen packageMenu = runSession(menu, {}).screen;
+  for (std::size_t count = 1; count <= Orla::maxEntries; ++count) {
+    std::vector<MenuEntry> entries;
+    for (std::size_t index = 0; index < count; ++index) entries.push_back({names[index], texts[index]});
+    const auto body = [&](Console& console) { Orla(console, entries).run(); };
+    const auto result = runSession(body, {});
+    const Screen& screen = result.screen;
+    const int step = count <= 4 ? 2 : 1;
+    const int quitRow = 8 + step * static_cast<int>(count);
+    const int questionRow = quitRow + 3;
+    Layout layout("the menu of " + std::to_string(count));
+    layout.text(1, 1).text(4, 4).text(21, 23).upToCursor(questionRow);
+    for (std::size_t index = 0; index < count; ++index) {
+      const int row = 8 + step * static_cast<int>(index);
+      EXPECT_EQ(trimmedRow(screen, row), "         <" + std::to_string(index + 1) + ">  " + texts[index]) << count;
+      layout.text(row, row);
+    }
+    EXPECT_EQ(trimmedRow(screen, quitRow), "         <Q>  Quit") << count;
+    layout.text(quitRow, quitRow);
+    EXPECT_EQ(trimmedRow(screen, questionRow), "         Press the key of your choice:") << count;
+    EXPECT_LE(questionRow, 19) << count;
+    EXPECT_TRUE(layout.check(screen));
+    for (int row : {1, 4, 21, 22, 23}) EXPECT_EQ(screen.row(row), packageMenu.row(row)) << count << ", row " << row;
+    // Each key starts its own program; the next digit rings the bell.
+    EXPECT_TRUE(runSession(body, Script(std::to_string(count))).handedOverTo("p" + std::to_string(count))) << count;
+    const auto beyond = runSession(body, Script(std::to_string(count + 1)).type("1"));
+    EXPECT_EQ(beyond.screen.bells(), 1) << count;
+    EXPECT_TRUE(beyond.handedOverTo("p1")) << count;
+  }
+}
+
 // The month the first line of SOURCES carries, read here from the file itself.
 std::string reviewedMonth() {
   std::ifstream file(std::string(LYTES_SOURCE_DIR) + "/SOURCES");
@@ -56,7 +126,10 @@ TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
   EXPECT_EQ(trimmedRow(result.screen, 21),
             "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
   EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
-  EXPECT_EQ(trimmedRow(result.screen, 19), "         Press the key of your choice:");
+  // The question above them, a blank row between.
+  EXPECT_EQ(trimmedRow(result.screen, result.screen.cursorRow()), "         Press the key of your choice:");
+  EXPECT_LE(result.screen.cursorRow(), 19);
+  EXPECT_EQ(trimmedRow(result.screen, 20), "");
 }
 
 // A record that keeps nothing, named as a file or kept in a page.
@@ -146,7 +219,7 @@ TEST(Menu, QuitKeysEndTheMenu) {
 }
 
 TEST(Menu, OtherKeysRingTheBell) {
-  const auto result = runSession(menu, Script("x5\r").key(keys::leftArrow).type("2"));
+  const auto result = runSession(menu, Script("x9\r").key(keys::leftArrow).type("2"));
   EXPECT_EQ(result.screen.bells(), 4);
   EXPECT_TRUE(result.handedOverTo("hypok"));
 }

@@ -10,7 +10,10 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null || fail "install fail
 for program in $PROGRAMS; do
   [ -x "$PREFIX/bin/$program" ] || fail "$program not installed"
 done
-[ "$(ls "$PREFIX/share/lytes/screens" | wc -l)" -eq 36 ] || fail "screens not installed"
+# Every screen text file of screens/, and nothing else.
+screens=$(cd "$(dirname "$0")/../../screens" && ls)
+[ "$(ls "$PREFIX/share/lytes/screens")" = "$screens" ] ||
+  fail "installed screens: $(ls "$PREFIX/share/lytes/screens" | xargs); in screens/: $(echo $screens)"
 
 # From the root folder, with nothing of the package on PATH but a stand-in
 # volres before it: the menu starts the volres beside it, which shows its

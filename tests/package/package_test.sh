@@ -29,15 +29,24 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libc6 libncurses6 libstdc++6; do
   field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
+# The description names every program of the list.
+for program in $PROGRAMS; do
+  field Description | grep -qw -- "$program" || fail "the description does not name $program: $(field Description)"
+done
 pass "package fields"
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$E2E_DIR/contents"
-for file in ./usr/bin/orla ./usr/bin/volres ./usr/bin/hypok ./usr/bin/hyperk ./usr/bin/hypona \
-  ./usr/share/man/man1/orla.1.gz ./usr/share/man/man1/volres.1.gz ./usr/share/man/man1/hypok.1.gz \
-  ./usr/share/man/man1/hyperk.1.gz ./usr/share/man/man1/hypona.1.gz ./usr/share/man/man7/lytes.7.gz \
-  ./usr/share/doc/lytes/copyright; do
+# Every program of the list, with its manual page, and nothing else in bin/.
+for program in $PROGRAMS; do
+  for file in "./usr/bin/$program" "./usr/share/man/man1/$program.1.gz"; do
+    grep -qx -- "$file" "$E2E_DIR/contents" || fail "the package lacks $file"
+  done
+done
+for file in ./usr/share/man/man7/lytes.7.gz ./usr/share/doc/lytes/copyright ./usr/share/doc/lytes/SOURCES; do
   grep -qx -- "$file" "$E2E_DIR/contents" || fail "the package lacks $file"
 done
+[ "$(sed -n 's|^\./usr/bin/\(.\)|\1|p' "$E2E_DIR/contents" | sort)" = "$(printf '%s\n' $PROGRAMS | sort)" ] ||
+  fail "bin/ holds $(sed -n 's|^\./usr/bin/||p' "$E2E_DIR/contents" | xargs), the list $(echo $PROGRAMS)"
 for screen in "$BUILD_DIR"/share/lytes/screens/*; do
   grep -qx -- "./usr/share/lytes/screens/$(basename "$screen")" "$E2E_DIR/contents" ||
     fail "the package lacks the screen $(basename "$screen")"

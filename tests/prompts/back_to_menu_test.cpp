@@ -4,12 +4,14 @@
 // rest of a key whose bytes came apart from its Esc, answers nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "hypona_program.h"
+#include "package_programs.h"
 #include "session.h"
 #include "volres_session.h"
 
@@ -68,6 +70,17 @@ TEST(BackToMenu, EscThenEscOrYStartsTheMenuWithTheConcludedPassRecordedOnce) {
       EXPECT_EQ(record.programs.size(), prompt.concluded ? 1u : 0u) << what;
       EXPECT_TRUE(result.notices.empty()) << what;
     }
+  }
+}
+
+// Every program of the package's list but the menu has its prompts here.
+TEST(BackToMenu, EveryProgramOfThePackageHasItsPromptsHere) {
+  for (const Program* program : packagePrograms) {
+    if (program->info.name == menuProgram) continue;
+    const std::string_view name = program->info.name;
+    EXPECT_TRUE(std::any_of(std::begin(prompts), std::end(prompts), [&](const Prompt& prompt) {
+      return std::string_view(prompt.label).starts_with(name);
+    })) << name;
   }
 }
 

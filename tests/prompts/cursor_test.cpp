@@ -3,12 +3,14 @@
 // at the end of a line being typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "hypona_program.h"
 #include "orla_program.h"
+#include "package_programs.h"
 #include "session.h"
 #include "volres_session.h"
 
@@ -111,6 +113,17 @@ TEST(Cursor, StandsWhereTheNextTypedCharacterGoes) {
         EXPECT_EQ(trimmed(screen.row(screen.cursorRow()).substr(column - 1)), "") << wait.label;
         break;
     }
+  }
+}
+
+// A program of the package's list has its waits here (the menu's are
+// labelled "menu").
+TEST(Cursor, EveryProgramOfThePackageHasItsWaitsHere) {
+  for (const Program* program : packagePrograms) {
+    const std::string name(program->info.name == menuProgram ? "menu" : program->info.name);
+    EXPECT_TRUE(std::any_of(std::begin(waits), std::end(waits), [&](const Wait& wait) {
+      return std::string_view(wait.label).starts_with(name);
+    })) << name;
   }
 }
 

@@ -774,7 +774,7 @@ class PageTest(unittest.TestCase):
             self.assertGreaterEqual(min(right - left, bottom - top), 44, button.get_attribute("data-key"))
         digits = set("0123456789")
         marks = [
-            ([], "the menu", digits & set("1234") | {"s", "q", "Escape"}),
+            ([], "the menu", expected_marks(expected_scripts()[0]["first"]["offers"], self.bar_keys())),
             (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
             (["6", "Enter"], "the ECG question", {"y", "n", "e"}),
             (["n"], "a Y/N question", {"y", "n"}),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_programs.h"
 #include "program_chain.h"
 #include "session.h"
 
@@ -26,10 +27,16 @@ PromptKeys with(PromptKeys keys, const PromptKeys& more) {
 const PromptKeys digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const PromptKeys typedNumber = with(digits, {".", "-", "+", keys::backspace, keys::enter});
 
+// The menu's keys: a digit for each program it offers, then its own.
+PromptKeys menuKeys() {
+  const PromptKeys offered(digits.begin() + 1, digits.begin() + 1 + static_cast<std::ptrdiff_t>(menuEntries.size()));
+  return with(offered, {"S", "Q", keys::escape});
+}
+
 TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
   const Script volresPatient = Script("1 70\r150\r");
   const OfferedCase cases[] = {
-      {Script(), "Press the key of your choice:", {"1", "2", "3", "4", "S", "Q", keys::escape}},
+      {Script(), "Press the key of your choice:", menuKeys()},
       {Script("1"), "VOLUME RESUSCITATION", {}},  // the introduction's any key
       {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
       {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::backspace, keys::enter, keys::rightArrow})},
