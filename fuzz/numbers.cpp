@@ -1,6 +1,8 @@
 // Typed text to numbers, and numbers to their one text form: the value of
 // any text is finite, a text that passes as a number has the value the
 // standard reader gives it, and every number text has the one form.
+#include "numbers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <limits>
 #include <string>
 #include <string_view>
-
-#include "numbers.h"
 
 namespace {
 
@@ -32,9 +32,12 @@ bool plainDecimal(std::string_view text) {
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
   int digits = 0, points = 0;
   for (char ch : text) {
-    if (ch == '.') ++points;
-    else if (ch >= '0' && ch <= '9') ++digits;
-    else return false;
+    if (ch == '.')
+      ++points;
+    else if (ch >= '0' && ch <= '9')
+      ++digits;
+    else
+      return false;
   }
   return digits > 0 && points <= 1;
 }
@@ -95,13 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(value)) broken("value not finite", text);
   // The whole-number rule of typed values: what passes is read as the
   // standard reader reads it, and blanks around it change nothing.
-  if (const auto typed = lytes::typedNumber(text)) {
+  if (const auto typed = lytes::readTypedNumber(text).value) {
     const std::string number(trimmed(text));
     if (*typed != std::strtod(number.c_str(), nullptr)) broken("typed value differs from strtod", text);
     if (*typed != value) broken("typed value differs from the text's value", text);
-    if (lytes::typedNumber(" " + std::string(text) + "\t") != typed) broken("blanks around a number matter", text);
+    if (lytes::readTypedNumber(" " + std::string(text) + "\t").value != typed)
+      broken("blanks around a number matter", text);
   }
-  if (lytes::typedNumber(text).has_value() != plainDecimal(trimmed(text))) broken("whole-number rule", text);
+  if (lytes::readTypedNumber(text).value.has_value() != plainDecimal(trimmed(text))) broken("whole-number rule", text);
   // Stored as a number, as the programs do with the values typed.
   if (std::fabs(value) <= std::numeric_limits<float>::max()) {
     checkNumberText(static_cast<float>(value));

@@ -67,8 +67,8 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
   console_.offerKeys({"Y", "N"});
-  if (isKey(console_.askKey(hypertensionQuestionAt, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
-                            true),
+  if (isKey(console_.askKey(hypertensionQuestionAt,
+                            "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true),
             'Y')) {
     console_.showScreenFile("LowK-HTN.SCR");
     return reach(Diagnosis::renalLossWithHypertension);
@@ -120,7 +120,7 @@ bool Hypokalemia::enterResultIfAvailable(int item) {
     console_.clearRows(entryRow + 1, lastLowerRow);
   else
     clearLowerScreen();
-  const std::string question = "Is a " + labItems[item].name + " result available? (Y/N)";
+  const std::string question = "Is a " + std::string(labItems[item].value.name) + " result available? (Y/N)";
   if (console_.askChoice(availableQuestionAt, question, true, "YN") == 'N') return false;
   labItems.enterLabValue(item);
   labItems.showValueLine(item);

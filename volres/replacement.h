@@ -10,7 +10,7 @@
 namespace lytes {
 
 /// The class a typed line names ("03", " 3" and "3.0" give 3): the line
-/// must be one number (typedNumber) whose value is 1, 2, 3, 4 or 5.
+/// must be one number (readTypedNumber) whose value is 1, 2, 3, 4 or 5.
 /// Anything else, "3.5" included, gives nothing.
 std::optional<int> acceptedLossClass(std::string_view typed);
 
@@ -66,9 +66,9 @@ std::string unitsText(float units);
 /// How the replacement is given: the deficit guides boluses and is never a
 /// dose; a bleeding is stopped first, and from class 3 blood comes early.
 enum class FluidPlan {
-  boluses,            // no hemorrhage, any class
-  bleedingBoluses,    // hemorrhage of class 1 or 2: boluses, blood if it goes on
-  majorHemorrhage,    // hemorrhage of class 3 to 5: blood by the protocol
+  boluses,          // no hemorrhage, any class
+  bleedingBoluses,  // hemorrhage of class 1 or 2: boluses, blood if it goes on
+  majorHemorrhage,  // hemorrhage of class 3 to 5: blood by the protocol
 };
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 

@@ -57,9 +57,26 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
     const std::string label = std::string(c.form == &hypokalemiaForm ? "hypok" : "hyperk") + " item " +
                               std::to_string(c.item) + " «" + c.typed + "»";
     EXPECT_EQ(stored, c.stored) << label;
-    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut)
-        << label;
+    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut) << label;
     EXPECT_EQ(result.screen.bells(), accepted ? 0 : 1) << label;
+  }
+}
+
+// The pH bounds are compared in single precision, as the rules write them: a
+// typed 7.4400001 is the single-precision 7.44 and refused by hypok, though
+// above 7.44 in double precision; the next value that rounds past it is
+// taken. The same holds for hyperk's bound 7.38 from below.
+TEST(EnterLabValue, PhBoundsAreComparedInSinglePrecision) {
+  const EntryCase cases[] = {
+      {&hypokalemiaForm, 7, "7.4400001", "-9"},
+      {&hypokalemiaForm, 7, "7.4400003", " 7.440001"},
+      {&hyperkalemiaForm, 7, "7.3799999", "-9"},
+      {&hyperkalemiaForm, 7, "7.3799997", " 7.38"},
+  };
+  for (const auto& c : cases) {
+    std::string stored;
+    enter(*c.form, c.item, c.typed, stored);
+    EXPECT_EQ(stored, c.stored) << (c.form == &hypokalemiaForm ? "hypok «" : "hyperk «") << c.typed << "»";
   }
 }
 
