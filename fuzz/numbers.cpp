@@ -1,8 +1,6 @@
 // Typed text to numbers, and numbers to their one text form: the value of
 // any text is finite, a text that passes as a number has the value the
 // standard reader gives it, and every number text has the one form.
-#include "numbers.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "numbers.h"
 
 namespace {
 
@@ -32,12 +32,9 @@ bool plainDecimal(std::string_view text) {
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
   int digits = 0, points = 0;
   for (char ch : text) {
-    if (ch == '.')
-      ++points;
-    else if (ch >= '0' && ch <= '9')
-      ++digits;
-    else
-      return false;
+    if (ch == '.') ++points;
+    else if (ch >= '0' && ch <= '9') ++digits;
+    else return false;
   }
   return digits > 0 && points <= 1;
 }

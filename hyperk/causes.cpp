@@ -1,8 +1,9 @@
+#include "hyperk.h"
+
 #include <string>
 
 #include "cause_table.h"
 #include "corrected_potassium.h"
-#include "hyperk.h"
 #include "numbers.h"
 
 namespace lytes {
@@ -54,9 +55,8 @@ bool Hyperkalemia::assessAcidemia() {
   if (serumPh < lowestCorrectablePh) {
     // No number at all, so none can be taken for the patient's potassium;
     // the rise is then treated as not explained by the shift.
-    findingText +=
-        "\rThe correction for acidemia is not valid below pH 7.0."
-        "\rRedistribution cannot be taken to explain the hyperkalemia.";
+    findingText += "\rThe correction for acidemia is not valid below pH 7.0."
+                   "\rRedistribution cannot be taken to explain the hyperkalemia.";
     labItems.showEnteredValues(findingText, "");
     console_.locate(labItems[correctedPotassiumItem].value.row, 1);
     console_.print("corrected serum potassium:  not estimated below pH 7.0");
@@ -66,9 +66,8 @@ bool Hyperkalemia::assessAcidemia() {
   const bool withinNormalRange = correctedPotassium <= upperNormalPotassium;
   if (!withinNormalRange) {
     // Each carriage return starts the next sentence on the row below.
-    findingText +=
-        "\rThe corrected potassium is not within the normal range."
-        "\rThe hyperkalemia cannot totally be accounted for by redistribution. ";
+    findingText += "\rThe corrected potassium is not within the normal range."
+                   "\rThe hyperkalemia cannot totally be accounted for by redistribution. ";
   }
   labItems[correctedPotassiumItem].valueText = numberText(correctedPotassium);
   labItems.showEnteredValues(findingText, "");

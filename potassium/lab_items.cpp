@@ -61,7 +61,8 @@ const LabForm hypokalemiaForm{
 };
 
 const LabForm hyperkalemiaForm{
-    .urineNames = {"urine potassium concentration", "urine sodium concentration", "urine chloride concentration"},
+    .urineNames = {"urine potassium concentration", "urine sodium concentration",
+                   "urine chloride concentration"},
     .phUnits = "     ",
     .entryBelowPrompt = false,
     .measuredPotassiumCeiling = std::nullopt,
@@ -72,7 +73,9 @@ const LabForm hyperkalemiaForm{
     .endFindingLines = false,
 };
 
-LabItems::LabItems(Console& console, const LabForm& form) : console_(console), form_(form) { initLabItems(); }
+LabItems::LabItems(Console& console, const LabForm& form) : console_(console), form_(form) {
+  initLabItems();
+}
 
 void LabItems::initLabItems() {
   // The pH is further bounded by the form's: above it (hypok) or below it (hyperk).
@@ -155,7 +158,8 @@ void LabItems::enterLabValue(int item) {
       continue;
     }
     const float value = static_cast<float>(*typed);
-    if (item == measuredPotassiumItem && form_.measuredPotassiumCeiling && value > *form_.measuredPotassiumCeiling) {
+    if (item == measuredPotassiumItem && form_.measuredPotassiumCeiling &&
+        value > *form_.measuredPotassiumCeiling) {
       console_.bell();
       showDefinitionMessage();
       continue;
@@ -219,10 +223,9 @@ void LabItems::showEnteredValues(const std::string& findingText, const std::stri
 
 void LabItems::showDefinitionMessage() {
   console_.locate(definitionMessageRow, 1);
-  console_.print(
-      "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
-      "The value you have entered is out of range.              ",
-      true);
+  console_.print("Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
+                 "The value you have entered is out of range.              ",
+                 true);
   console_.pause(definitionMessagePause);
   console_.locate(definitionMessageRow, 1);
   console_.print(std::string(78, ' '), true);

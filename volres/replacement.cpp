@@ -99,8 +99,8 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
               "never in brain injury (SAFE-TBI 2007)."};
     case FluidPlan::bleedingBoluses:
       return {"Bleeding: find and stop it. Crystalloid 500 ml boluses, reassess after each;",
-              "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit, tranexamicAcid,
-              "(CRASH-2)."};
+              "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit,
+              tranexamicAcid, "(CRASH-2)."};
     case FluidPlan::majorHemorrhage:
       // The units size the deficit's blood share; the protocol, not this
       // figure, decides what is given.

@@ -66,9 +66,9 @@ std::string unitsText(float units);
 /// How the replacement is given: the deficit guides boluses and is never a
 /// dose; a bleeding is stopped first, and from class 3 blood comes early.
 enum class FluidPlan {
-  boluses,          // no hemorrhage, any class
-  bleedingBoluses,  // hemorrhage of class 1 or 2: boluses, blood if it goes on
-  majorHemorrhage,  // hemorrhage of class 3 to 5: blood by the protocol
+  boluses,            // no hemorrhage, any class
+  bleedingBoluses,    // hemorrhage of class 1 or 2: boluses, blood if it goes on
+  majorHemorrhage,    // hemorrhage of class 3 to 5: blood by the protocol
 };
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 

@@ -57,7 +57,8 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
     const std::string label = std::string(c.form == &hypokalemiaForm ? "hypok" : "hyperk") + " item " +
                               std::to_string(c.item) + " «" + c.typed + "»";
     EXPECT_EQ(stored, c.stored) << label;
-    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut) << label;
+    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut)
+        << label;
     EXPECT_EQ(result.screen.bells(), accepted ? 0 : 1) << label;
   }
 }
