@@ -95,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(value)) broken("value not finite", text);
   // The whole-number rule of typed values: what passes is read as the
   // standard reader reads it, and blanks around it change nothing.
-  if (const auto typed = lytes::typedNumber(text)) {
+  if (const auto typed = lytes::readTypedNumber(text).value) {
     const std::string number(trimmed(text));
     if (*typed != std::strtod(number.c_str(), nullptr)) broken("typed value differs from strtod", text);
     if (*typed != value) broken("typed value differs from the text's value", text);
-    if (lytes::typedNumber(" " + std::string(text) + "\t") != typed) broken("blanks around a number matter", text);
+    if (lytes::readTypedNumber(" " + std::string(text) + "\t").value != typed)
+      broken("blanks around a number matter", text);
   }
-  if (lytes::typedNumber(text).has_value() != plainDecimal(trimmed(text))) broken("whole-number rule", text);
+  if (lytes::readTypedNumber(text).value.has_value() != plainDecimal(trimmed(text))) broken("whole-number rule", text);
   // Stored as a number, as the programs do with the values typed.
   if (std::fabs(value) <= std::numeric_limits<float>::max()) {
     checkNumberText(static_cast<float>(value));

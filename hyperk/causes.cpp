@@ -58,7 +58,7 @@ bool Hyperkalemia::assessAcidemia() {
     findingText += "\rThe correction for acidemia is not valid below pH 7.0."
                    "\rRedistribution cannot be taken to explain the hyperkalemia.";
     labItems.showEnteredValues(findingText, "");
-    console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console_.locate(labItems[correctedPotassiumItem].value.row, 1);
     console_.print("corrected serum potassium:  not estimated below pH 7.0");
     return false;
   }

@@ -120,7 +120,7 @@ bool Hypokalemia::enterResultIfAvailable(int item) {
     console_.clearRows(entryRow + 1, lastLowerRow);
   else
     clearLowerScreen();
-  const std::string question = "Is a " + labItems[item].name + " result available? (Y/N)";
+  const std::string question = "Is a " + std::string(labItems[item].value.name) + " result available? (Y/N)";
   if (console_.askChoice(availableQuestionAt, question, true, "YN") == 'N') return false;
   labItems.enterLabValue(item);
   labItems.showValueLine(item);

@@ -71,7 +71,7 @@ Redistribution Hypokalemia::assessAlkalosis() {
     // No number at all, so none can be taken for the patient's potassium.
     findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
     labItems.showEnteredValues(findingText, conclusionText);
-    console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+    console_.locate(labItems[correctedPotassiumItem].value.row, 1);
     console_.print("corrected serum potassium:  not estimated above pH 7.55");
     return Redistribution::goOn;
   }
@@ -80,7 +80,7 @@ Redistribution Hypokalemia::assessAlkalosis() {
   computeCorrectedPotassium();
   findingText += "\rAlkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
   labItems.showEnteredValues(findingText, conclusionText);
-  console_.locate(labItems[correctedPotassiumItem].displayRow, 1);
+  console_.locate(labItems[correctedPotassiumItem].value.row, 1);
   console_.print(labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
   return Redistribution::goOn;
 }

@@ -5,12 +5,11 @@
 
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 #include "value_line.h"
 
 namespace lytes {
-
-using sodium::numberText;
 
 namespace {
 constexpr const char* checkTitle = "Sodium - Correction Check";
@@ -62,13 +61,14 @@ void Hyponatremia::showCheckResult() {
   showValueScreen();
   console_.clearRows(rows::firstFinding, rows::lastEntry);
   const sodium::CheckResult& result = *check_;
-  const std::string limit = numberText(result.limit);
-  const std::string ceiling = numberText(result.ceiling);
-  const std::string riseInHours = "rise " + numberText(result.rise) + " mmol/l in " + numberText(*hours_) + " h";
+  const std::string limit = numberText(result.limit, sentenceForm);
+  const std::string ceiling = numberText(result.ceiling, sentenceForm);
+  const std::string riseInHours =
+      "rise " + numberText(result.rise, sentenceForm) + " mmol/l in " + numberText(*hours_, sentenceForm) + " h";
   switch (result.verdict) {
     case sodium::Verdict::fallen:
-      printAt(verdictRow,
-              "The sodium has fallen by " + numberText(-result.rise) + " mmol/l. Review fluids and the cause.");
+      printAt(verdictRow, "The sodium has fallen by " + numberText(-result.rise, sentenceForm) +
+                              " mmol/l. Review fluids and the cause.");
       break;
     case sodium::Verdict::overTheLimit:
       printMarkedAt(verdictRow, "OVER THE LIMIT: " + riseInHours + "; limit " + limit + ".");
@@ -80,8 +80,8 @@ void Hyponatremia::showCheckResult() {
       break;
     case sodium::Verdict::withinTheLimit:
       if (result.tooEarly) printAt(verdictRow, "Too early to judge the pace; re-check within 2 h.");
-      printAt(verdictRow + 1,
-              "Within the limit: " + numberText(result.limit - result.rise) + " mmol/l left until hour 24.");
+      printAt(verdictRow + 1, "Within the limit: " + numberText(result.limit - result.rise, sentenceForm) +
+                                  " mmol/l left until hour 24.");
       break;
   }
   printMarkedAt(ceilingRow,
@@ -102,8 +102,8 @@ void Hyponatremia::showWarningAdvice() {
   }
   if (severeSymptomsStill_ == true) {
     const double stop = sodium::emergencyStop(*startSodium_, check_->limit);
-    printMarkedAt(adviceRow,
-                  "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop) + " at the latest,");
+    printMarkedAt(adviceRow, "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop, sentenceForm) +
+                                 " at the latest,");
     printMarkedAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");
     return;
   }

@@ -5,12 +5,11 @@
 
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 #include "water_deficit.h"
 
 namespace lytes {
-
-using sodium::numberText;
 
 namespace {
 // Urine osmolality (mOsm/kg): above this the kidneys conserve water, below
@@ -79,18 +78,20 @@ void Hyponatremia::showWaterDeficit() {
   const double used = sodiumUsed();
   const double water = totalBodyWater();
   printAt(bodyWaterRow, bodyWaterLine());
-  printAt(deficitRow, "Free water deficit: " + numberText(sodium::freeWaterDeficit(water, used)) +
+  printAt(deficitRow, "Free water deficit: " + numberText(sodium::freeWaterDeficit(water, used), sentenceForm) +
                           " l (to reach 140), plus ongoing losses.");
-  printAt(perLitreRow, "1 l of 5% glucose: " + numberText(sodium::changePerLitre(sodium::glucose5Sodium, used, water)) +
-                           " mmol/l.  1 l of 0.45% saline: " +
-                           numberText(sodium::changePerLitre(sodium::halfSalineSodium, used, water)) + " mmol/l.");
+  printAt(
+      perLitreRow,
+      "1 l of 5% glucose: " + numberText(sodium::changePerLitre(sodium::glucose5Sodium, used, water), sentenceForm) +
+          " mmol/l.  1 l of 0.45% saline: " +
+          numberText(sodium::changePerLitre(sodium::halfSalineSodium, used, water), sentenceForm) + " mmol/l.");
   printAt(obesityRow, "In obesity the formula overstates body water and the deficit: falls are larger.");
   if (*acuteDuration_) {
     printMarkedAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
   } else {
-    printMarkedAt(floorRow,
-                  "By 24 h: no lower than " + numberText(sodium::floorAt24h(used)) + " mmol/l (at most 10 in 24 h).");
-    printAt(floorVolumeRow, "By the formula " + numberText(sodium::glucoseVolumeToFloor(used, water)) +
+    printMarkedAt(floorRow, "By 24 h: no lower than " + numberText(sodium::floorAt24h(used), sentenceForm) +
+                                " mmol/l (at most 10 in 24 h).");
+    printAt(floorVolumeRow, "By the formula " + numberText(sodium::glucoseVolumeToFloor(used, water), sentenceForm) +
                                 " ml of 5% glucose gives that fall, plus losses.");
   }
   printAt(recheckRow, "Re-check sodium every 4-6 h; more often in the first hours.");

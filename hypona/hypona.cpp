@@ -3,10 +3,13 @@
 #include <string>
 
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 #include "value_line.h"
 
 namespace lytes {
+
+using sodium::Item;
 
 namespace {
 constexpr const char* introScreen = "NaINTRO.SCR";
@@ -102,29 +105,33 @@ void Hyponatremia::printHeading(int row, std::string_view heading) {
   console_.printInverse(heading);
 }
 
+void Hyponatremia::showValueLine(Item item, double value) {
+  printAt(sodium::valueItem(item).row, sodium::valueLine(item, value));
+}
+
 void Hyponatremia::showValueScreen() {
   console_.clearScreen();
   console_.showTitleBar();
-  using sodium::valueLine;
   if (correctionCheck_) {
-    if (startSodium_) printAt(rows::startSodium, valueLine("sodium at the start", *startSodium_, "mmol/l"));
-    if (sodiumNow_) printAt(rows::sodiumNow, valueLine("sodium now", *sodiumNow_, "mmol/l"));
-    if (hours_) printAt(rows::hours, valueLine("hours since the start value", *hours_, "h"));
+    if (startSodium_) showValueLine(Item::startSodium, *startSodium_);
+    if (sodiumNow_) showValueLine(Item::sodiumNow, *sodiumNow_);
+    if (hours_) showValueLine(Item::hours, *hours_);
     printAt(rows::firstFinding, checkGlucoseNote);
     return;
   }
-  if (sodium_) printAt(rows::sodium, valueLine("serum sodium", *sodium_, "mmol/l"));
+  if (sodium_) showValueLine(Item::serumSodium, *sodium_);
   if (glucose_) {
     const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
-    const std::string other = sodium::numberText(sodium::glucoseInOtherUnit(*glucose_, glucoseUnit_));
-    printAt(rows::glucose, valueLine("glucose", *glucose_,
-                                     mgPerDl ? "mg/dl (= " + other + " mmol/l)" : "mmol/l (= " + other + " mg/dl)"));
+    const std::string other = numberText(sodium::glucoseInOtherUnit(*glucose_, glucoseUnit_), sentenceForm);
+    printAt(rows::glucose,
+            sodium::valueLine("glucose", *glucose_,
+                              mgPerDl ? "mg/dl (= " + other + " mmol/l)" : "mmol/l (= " + other + " mg/dl)"));
   }
   if (correctedSodium_)
-    printAt(rows::correctedSodium, valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
-  if (serumOsmolality_) printAt(rows::serumOsmolality, valueLine("serum osmolality", *serumOsmolality_, "mOsm/kg"));
-  if (urineOsmolality_) printAt(rows::urineOsmolality, valueLine("urine osmolality", *urineOsmolality_, "mOsm/kg"));
-  if (urineSodium_) printAt(rows::urineSodium, valueLine("urine sodium", *urineSodium_, "mmol/l"));
+    printAt(rows::correctedSodium, sodium::valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
+  if (serumOsmolality_) showValueLine(Item::serumOsmolality, *serumOsmolality_);
+  if (urineOsmolality_) showValueLine(Item::urineOsmolality, *urineOsmolality_);
+  if (urineSodium_) showValueLine(Item::urineSodium, *urineSodium_);
   int row = rows::firstFinding;
   // Never more than three in a pass; the newest are kept if ever there are more.
   const std::size_t shown = static_cast<std::size_t>(rows::lastFinding - rows::firstFinding + 1);

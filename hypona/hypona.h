@@ -94,8 +94,10 @@ class Hyponatremia {
   double enterValue(sodium::Item item);
   /// As enterValue, but 0 gives nothing: the glucose unit is chosen again.
   std::optional<double> enterGlucoseValue(sodium::Item item);
-  sodium::TypedValue readEntry(sodium::Item item);
-  void refuse(const sodium::ReasonLines& reasons);
+  TypedNumber readEntry(sodium::Item item);
+  void refuse(const RefusalLines& reasons);
+  /// The value line of a typed value at its row.
+  void showValueLine(sodium::Item item, double value);
   /// The serum sodium and the glucose with its unit checks; the
   /// glucose-corrected sodium follows.
   void enterSodiumAndGlucose();

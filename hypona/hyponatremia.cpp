@@ -5,6 +5,7 @@
 
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 
 namespace lytes {
@@ -121,12 +122,11 @@ void Hyponatremia::showGlucoseLine(int row) {
 void Hyponatremia::showEmergencyTreatment() {
   showScreen("LowNa-EMR.SCR");
   const double used = sodiumUsed();
-  using sodium::numberText;
   printMarkedAt(firstTreatmentRow, "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (" +
-                                       numberText(sodium::aimedSodium(used)) + ").");
+                                       numberText(sodium::aimedSodium(used), sentenceForm) + ").");
   printAt(firstTreatmentRow + 1, "Symptoms better at +5: STOP 3%. Keep the line open; treat the cause.");
   printMarkedAt(firstTreatmentRow + 2, "Not better: 3% on, about +1 mmol/l per hour; stop at " +
-                                           numberText(sodium::emergencyStop(used, firstDayLimit())) +
+                                           numberText(sodium::emergencyStop(used, firstDayLimit()), sentenceForm) +
                                            " at the latest.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();
@@ -135,11 +135,10 @@ void Hyponatremia::showEmergencyTreatment() {
 void Hyponatremia::showModeratelySevereTreatment() {
   showScreen("LowNa-MOD.SCR");
   const double used = sodiumUsed();
-  using sodium::numberText;
   printAt(firstTreatmentRow,
-          "24-h aim: a rise of about 5 mmol/l, to " + numberText(sodium::aimedSodium(used)) + " mmol/l.");
+          "24-h aim: a rise of about 5 mmol/l, to " + numberText(sodium::aimedSodium(used), sentenceForm) + " mmol/l.");
   printMarkedAt(firstTreatmentRow + 1, "Limit: no higher than " +
-                                           numberText(sodium::ceilingAt24h(used, firstDayLimit())) +
+                                           numberText(sodium::ceilingAt24h(used, firstDayLimit()), sentenceForm) +
                                            " mmol/l by 24 h; sodium at 1, 6 and 12 h.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();

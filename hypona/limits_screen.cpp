@@ -6,13 +6,13 @@
 #include "correction_limits.h"
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 #include "value_line.h"
 
 namespace lytes {
 
 using sodium::Item;
-using sodium::numberText;
 
 namespace {
 // The rows of the numbers screen.
@@ -40,12 +40,12 @@ void Hyponatremia::enterPatient(std::string_view title) {
   console_.clearScreen();
   console_.showTitleBar();
   weight_ = enterValue(Item::weight);
-  printAt(rows::weight, sodium::valueLine("weight", *weight_, "kg"));
+  showValueLine(Item::weight, *weight_);
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   sex_ = askChoiceOf(rows::prompt, "Press <M> for a man or <F> for a woman :", "MF") == 'M' ? sodium::Sex::man
                                                                                             : sodium::Sex::woman;
   age_ = enterValue(Item::age);
-  printAt(rows::age, sodium::valueLine("age", *age_, "years"));
+  showValueLine(Item::age, *age_);
   updateRecord();
 }
 
@@ -63,9 +63,10 @@ bool Hyponatremia::waitBetweenBoluses() const {
 }
 
 std::string Hyponatremia::bodyWaterLine() const {
-  return numberText(*weight_) + " kg, " + (sex_ == sodium::Sex::man ? "man" : "woman") + ", " + numberText(*age_) +
-         " years: total body water " + numberText(sodium::round1(totalBodyWater())) + " l (" +
-         numberText(sodium::bodyWaterFraction(*sex_, *age_)) + " x weight).";
+  return numberText(*weight_, sentenceForm) + " kg, " + (sex_ == sodium::Sex::man ? "man" : "woman") + ", " +
+         numberText(*age_, sentenceForm) + " years: total body water " +
+         numberText(sodium::round1(totalBodyWater()), sentenceForm) + " l (" +
+         numberText(sodium::bodyWaterFraction(*sex_, *age_), sentenceForm) + " x weight).";
 }
 
 void Hyponatremia::showCorrectionLimits() {
@@ -73,16 +74,17 @@ void Hyponatremia::showCorrectionLimits() {
   console_.showTitleBar();
   const double used = sodiumUsed();
   const double limit = firstDayLimit();
-  const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit));
+  const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit), sentenceForm);
   printAt(bodyWaterRow, bodyWaterLine());
   printMarkedAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
-                             ". Limit in the first 24 h: " + numberText(limit) + " mmol/l.");
+                             ". Limit in the first 24 h: " + numberText(limit, sentenceForm) + " mmol/l.");
   if (riskOfTheCause_ == true)
-    printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " + numberText(limit) +
-                                   ", not " + numberText(answeredFirstDayLimit()) + ".");
+    printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " +
+                                   numberText(limit, sentenceForm) + ", not " +
+                                   numberText(answeredFirstDayLimit(), sentenceForm) + ".");
   printHeading(limitsHeadingRow, "LIMITS ");
   printMarkedAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
-                                 numberText(sodium::ceilingAt48h(used, limit)) + " mmol/l.");
+                                 numberText(sodium::ceilingAt48h(used, limit), sentenceForm) + " mmol/l.");
   printAt(notTargetsRow, "Limits, not targets; 24 h from this sample.");
   showGlucoseLine(glucoseRow);
   if (symptomClass_ == 1 && !sodium::below(used, mildFromSodium) && !threePercentIndicated())
@@ -92,9 +94,10 @@ void Hyponatremia::showCorrectionLimits() {
   // where a bolus is indicated.
   const double water = totalBodyWater();
   if (threePercentIndicated() && weightBasedBolus())
-    printMarkedAt(bolusRow,
-                  "Each bolus still to come: 2 ml/kg = " + numberText(sodium::weightBasedBolusMillilitres(*weight_)) +
-                      " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) + " mmol/l by formula.");
+    printMarkedAt(bolusRow, "Each bolus still to come: 2 ml/kg = " +
+                                numberText(sodium::weightBasedBolusMillilitres(*weight_), sentenceForm) +
+                                " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) +
+                                " mmol/l by formula.");
   else if (threePercentIndicated())
     printMarkedAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
                                 " mmol/l by formula; real rises often larger.");
@@ -108,7 +111,7 @@ void Hyponatremia::showCorrectionLimits() {
 }
 
 void Hyponatremia::showSafety(double ceiling) {
-  const std::string text = numberText(ceiling);
+  const std::string text = numberText(ceiling, sentenceForm);
   printHeading(safetyHeadingRow, "SAFETY ");
   printAt(safetyHeadingRow + 1, "Re-check sodium every 2-4 h (20 min after a bolus); watch the urine output.");
   printMarkedAt(safetyHeadingRow + 2, "Stop all sodium-raising treatment if sodium reaches " + text + " before 24 h.");
@@ -119,11 +122,12 @@ void Hyponatremia::showSafety(double ceiling) {
 void Hyponatremia::showRelowering(double from, double ceiling) {
   showScreen("LowNa-OVR.SCR");
   const sodium::Relowering plan = sodium::relowering(*weight_, from, totalBodyWater());
-  printMarkedAt(firstReloweringRow, "5% glucose 10 ml/kg = " + numberText(plan.millilitres) + " ml over 1 h: about " +
-                                        sodium::signedText(-plan.fall) + " mmol/l by the formula.");
+  printMarkedAt(firstReloweringRow, "5% glucose 10 ml/kg = " + numberText(plan.millilitres, sentenceForm) +
+                                        " ml over 1 h: about " + sodium::signedText(-plan.fall) +
+                                        " mmol/l by the formula.");
   printMarkedAt(firstReloweringRow + 1, "Desmopressin 2 micrograms IV; not again within 8 h. Ask an expert.");
-  printAt(firstReloweringRow + 2,
-          "Aim: back to " + numberText(ceiling) + " mmol/l or below. Sodium every 1-2 h while re-lowering.");
+  printAt(firstReloweringRow + 2, "Aim: back to " + numberText(ceiling, sentenceForm) +
+                                      " mmol/l or below. Sodium every 1-2 h while re-lowering.");
   printAt(firstReloweringRow + 3, "Keep a fluid balance; restart nothing that raises sodium until it is stable.");
   reloweringShown_ = true;
   updateRecord();

@@ -1,8 +1,8 @@
 #include "number_form.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
+
+#include "numbers.h"
 
 namespace lytes::sodium {
 
@@ -29,21 +29,8 @@ double round1(double x) {
 
 double cutDown(double x, double step) { return std::floor(snapped(x / step)) * step; }
 
-std::string numberText(double x) {
-  if (x == 0) return "0";  // also for -0
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.7g", x);
-  const std::string text = digits;
-  // printf writes the decimal point of the program's locale.
-  const char* localePoint = std::localeconv()->decimal_point;
-  const std::string point = localePoint && *localePoint ? localePoint : ".";
-  const auto at = text.find(point);
-  if (point == "." || at == std::string::npos) return text;
-  return text.substr(0, at) + "." + text.substr(at + point.size());
-}
-
 std::string signedText(double x) {
-  const std::string text = numberText(x);
+  const std::string text = numberText(x, sentenceForm);
   return x > 0 ? "+" + text : text;
 }
 

@@ -24,12 +24,8 @@ double round1(double x);
 /// value within the tolerance of a multiple is that multiple.
 double cutDown(double x, double step);
 
-/// At most 7 significant digits, no trailing zeros, no point for a whole
-/// value, and a zero before the point below 1: 0.8, -0.4, 128, 152.4. No
-/// leading blank: the text stands inside a sentence.
-std::string numberText(double x);
-
-/// The number text with its sign written: +1.4, -2.1; 0 gets none.
+/// The number in hypona's form (sentenceForm: "0.8", "-0.4", "128") with its sign
+/// written: +1.4, -2.1; 0 gets none.
 std::string signedText(double x);
 
 }  // namespace lytes::sodium

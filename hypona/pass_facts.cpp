@@ -8,17 +8,18 @@
 #include "correction_limits.h"
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "record.h"
 #include "water_deficit.h"
 
 namespace lytes {
 
-using sodium::numberText;
-
 namespace {
 std::string yesNo(bool answer) { return answer ? "yes" : "no"; }
 
-std::string withUnits(double value, std::string_view units) { return numberText(value) + " " + std::string(units); }
+std::string withUnits(double value, std::string_view units) {
+  return numberText(value, sentenceForm) + " " + std::string(units);
+}
 
 std::string diagnosisText(Hyponatremia::Diagnosis diagnosis) {
   switch (diagnosis) {
@@ -94,11 +95,12 @@ std::string Hyponatremia::conclusionText() const {
 PassSummary Hyponatremia::passSummary() const {
   std::string values;
   if (correctionCheck_ && startSodium_ && sodiumNow_) {
-    values = "Na " + numberText(*startSodium_) + " to " + numberText(*sodiumNow_) + " mmol/l";
+    values =
+        "Na " + numberText(*startSodium_, sentenceForm) + " to " + numberText(*sodiumNow_, sentenceForm) + " mmol/l";
     if (hours_) values += " in " + withUnits(*hours_, "h");
   } else if (sodium_) {
     values = "Na " + withUnits(*sodium_, "mmol/l");
-    if (correctedSodium_) values += ", corrected " + numberText(*correctedSodium_);
+    if (correctedSodium_) values += ", corrected " + numberText(*correctedSodium_, sentenceForm);
   }
   // The sodium says it is low or high: the finding is what was found of it.
   std::string finding = conclusionText();

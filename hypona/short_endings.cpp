@@ -5,6 +5,7 @@
 
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 
 namespace lytes {
@@ -27,8 +28,8 @@ void Hyponatremia::showNormalRange() {
 }
 
 std::string Hyponatremia::measuredAndCorrectedLine() const {
-  return "Measured sodium " + sodium::numberText(sodium()) + " mmol/l; glucose-corrected " +
-         sodium::numberText(sodiumUsed()) + " mmol/l.";
+  return "Measured sodium " + numberText(sodium(), sentenceForm) + " mmol/l; glucose-corrected " +
+         numberText(sodiumUsed(), sentenceForm) + " mmol/l.";
 }
 
 void Hyponatremia::showHyperglycemicCrisis() {

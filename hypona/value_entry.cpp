@@ -5,6 +5,7 @@
 
 #include "hypona.h"
 #include "number_form.h"
+#include "numbers.h"
 #include "screen_rows.h"
 
 namespace lytes {
@@ -20,17 +21,18 @@ constexpr double lowestLikelyMgPerDl = 40;
 constexpr double highestLikelyMmolPerL = 60;
 }  // namespace
 
-sodium::TypedValue Hyponatremia::readEntry(Item item) {
-  const std::string prompt = sodium::promptFor(item);
+TypedNumber Hyponatremia::readEntry(Item item) {
+  const TypedValue& entry = sodium::valueItem(item);
+  const std::string prompt = promptFor(entry);
   console_.locate(rows::prompt, 1);
   // The blanks erase an earlier entry.
   console_.print(prompt + std::string(16, ' '));
   console_.locate(rows::prompt, rows::entryColumn);
   console_.blankRestOfRow();
-  return sodium::readTypedValue(console_.readLine());
+  return readTypedValue(console_.readLine(), entry);
 }
 
-void Hyponatremia::refuse(const sodium::ReasonLines& reasons) {
+void Hyponatremia::refuse(const RefusalLines& reasons) {
   console_.bell();
   console_.clearRows(rows::firstReason, rows::secondReason);
   printAt(rows::firstReason, reasons[0]);
@@ -40,7 +42,7 @@ void Hyponatremia::refuse(const sodium::ReasonLines& reasons) {
 double Hyponatremia::enterValue(Item item) {
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   for (;;) {
-    const sodium::TypedValue typed = readEntry(item);
+    const TypedNumber typed = readEntry(item);
     if (const auto reasons = sodium::refusalOf(item, typed)) {
       refuse(*reasons);
       continue;
@@ -53,7 +55,7 @@ double Hyponatremia::enterValue(Item item) {
 std::optional<double> Hyponatremia::enterGlucoseValue(Item item) {
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   for (;;) {
-    const sodium::TypedValue typed = readEntry(item);
+    const TypedNumber typed = readEntry(item);
     if (typed.value && *typed.value == 0) return std::nullopt;
     if (const auto reasons = sodium::refusalOf(item, typed)) {
       refuse(*reasons);
@@ -95,8 +97,9 @@ bool Hyponatremia::enterGlucose() {
   correctedSodium_ = sodium::glucoseCorrectedSodium(sodium(), sodium::glucoseMgPerDl(*typed, unit));
   showValueScreen();
   if (!sodium::glucoseUnitToConfirm(sodium(), correctedSodium_)) return true;
-  const std::string question = "Glucose " + sodium::numberText(*typed) + (mgPerDl ? " mg/dl (= " : " mmol/l (= ") +
-                               sodium::numberText(sodium::glucoseInOtherUnit(*typed, unit)) +
+  const std::string question = "Glucose " + numberText(*typed, sentenceForm) +
+                               (mgPerDl ? " mg/dl (= " : " mmol/l (= ") +
+                               numberText(sodium::glucoseInOtherUnit(*typed, unit), sentenceForm) +
                                (mgPerDl ? " mmol/l" : " mg/dl") + "): is that right? (Y/N)";
   if (!askYesNo(rows::prompt, question)) return false;
   glucoseUnitConfirmed_ = true;
@@ -109,8 +112,8 @@ double Hyponatremia::enterSerumOsmolality() {
     const double lowest = lowestPlausibleOsmolality(sodium());
     if (!sodium::below(osmolality, lowest)) return osmolality;
     console_.clearRows(rows::firstEntry, rows::lastEntry);
-    if (askYesNo(rows::prompt,
-                 "Far below twice the sodium (under " + sodium::numberText(lowest) + "). Is the value right? (Y/N)"))
+    if (askYesNo(rows::prompt, "Far below twice the sodium (under " + numberText(lowest, sentenceForm) +
+                                   "). Is the value right? (Y/N)"))
       return osmolality;
   }
 }

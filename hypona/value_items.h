@@ -1,13 +1,12 @@
 #pragma once
-// The values hypona asks to be typed: the name and units of each value
-// line, the accepted range, and the two lines that say why a value is
-// refused. A value outside its range is never clamped: a sodium of 89 is far
-// more often a typing or unit error than real, and a real one needs an
+// The values hypona asks to be typed, each a TypedValue: the name and unit
+// of its value line, the accepted range (inclusive, compared in double
+// precision), the two lines that say why a value is refused, and the row of
+// its value line. A value outside its range is never clamped: a sodium of 89
+// is far more often a typing or unit error than real, and a real one needs an
 // expert, not a retype.
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "typed_value.h"
 
@@ -27,26 +26,20 @@ enum class Item {
   hours,
 };
 
-using ReasonLines = std::array<std::string_view, 2>;
+/// Laboratories report sodium, glucose and osmolality to one decimal at
+/// most, and one decimal bounds every line the program prints: a line is
+/// digits with at most one point and at most one digit after it. A sign, a
+/// decimal comma, an exponent, a second point or a second decimal is
+/// refused, never read as a shorter number.
+inline constexpr TypingRules typingRules{.signAllowed = false, .mostDecimals = 1};
 
-struct ValueItem {
-  std::string_view label;  // the value line's name, and the prompt's
-  std::string_view units;  // after the value; in the prompt unless promptUnits is false
-  double lowest;           // inclusive
-  double highest;          // inclusive
-  ReasonLines refusal;
-  /// Below the range when it has its own reasons (a child's age).
-  std::optional<ReasonLines> refusalBelow = std::nullopt;
-  bool promptUnits = true;
-};
-
-const ValueItem& valueItem(Item item);
-
-/// "Enter the serum sodium in mmol/l and press RETURN".
-std::string promptFor(Item item);
+const TypedValue& valueItem(Item item);
 
 /// Why a typed line is refused (rows 21 and 22), or nothing when its value
 /// lies within the item's range.
-std::optional<ReasonLines> refusalOf(Item item, const TypedValue& typed);
+std::optional<RefusalLines> refusalOf(Item item, const TypedNumber& typed);
+
+/// The value line of an item: its name, the value, its unit.
+std::string valueLine(Item item, double value);
 
 }  // namespace lytes::sodium

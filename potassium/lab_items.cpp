@@ -10,7 +10,6 @@ namespace lytes {
 
 namespace {
 constexpr const char* notEntered = "-9";
-constexpr std::size_t labelWidth = 29;
 constexpr std::chrono::milliseconds definitionMessagePause{1500};
 // Where a value is typed. Below its prompt (hypok): rows 15 to 23 blanked
 // first, the prompt on row 17 and the value typed further along that row.
@@ -31,13 +30,15 @@ constexpr std::array<const char*, 7> quantityNames = {
     "potassium", "potassium", "urine potassium", "urine sodium", "urine chloride", "bicarbonate", "pH",
 };
 
-// A number as a clinician writes it: 0.1, not " .1".
-std::string plainNumber(float x) {
-  std::string text = numberText(x);
-  text.erase(0, text.find_first_not_of(' '));
-  if (text.front() == '.') text.insert(0, "0");
-  if (text.rfind("-.", 0) == 0) text.insert(1, "0");
-  return text;
+// A limit as a clinician writes it: 0.1, not " .1".
+std::string plainNumber(double x) { return numberText(x, sentenceForm); }
+
+// A laboratory value: any sign and decimals may be typed (a value outside
+// the limits is refused with them); the limits are inclusive and, as the
+// rules write them, in single precision.
+TypedValue labValue(std::string_view name, std::string_view unit, ValueLimits limits, int row) {
+  limits.precision = Precision::singlePrecision;
+  return {.name = name, .unit = unit, .limits = limits, .row = row};
 }
 
 std::string trimmedLine(std::string_view line) {
@@ -77,59 +78,52 @@ LabItems::LabItems(Console& console, const LabForm& form) : console_(console), f
 }
 
 void LabItems::initLabItems() {
+  // The pH is further bounded by the form's: above it (hypok) or below it (hyperk).
+  const ValueLimits phLimits = form_.phMustBeAbove
+                                   ? ValueLimits{.lowest = form_.phBound, .highest = 8.5f, .lowestIncluded = false}
+                                   : ValueLimits{.lowest = 5.5f, .highest = form_.phBound, .highestIncluded = false};
+  TypedValue ph = labValue("serum pH", form_.phUnits, phLimits, 6);
+  ph.unitInPrompt = false;
   items_ = {{
-      {"measured serum potassium", "meq/l", 0.1f, 10, 3, notEntered},
-      {"corrected serum potassium", "meq/l", 0.1f, 10, 4, notEntered},
-      {form_.urineNames[0], "meq/l", 0.1f, 200, 10, notEntered},
-      {form_.urineNames[1], "meq/l", 0.1f, 200, 9, notEntered},
-      {form_.urineNames[2], "meq/l", 0.1f, 200, 11, notEntered},
-      {"serum bicarbonate", "meq/l", 0.1f, 100, 7, notEntered},
-      {"serum pH", form_.phUnits, 5.5f, 8.5f, 6, notEntered},
+      {labValue("measured serum potassium", "meq/l", {0.1f, 10}, 3), notEntered},
+      {labValue("corrected serum potassium", "meq/l", {0.1f, 10}, 4), notEntered},
+      {labValue(form_.urineNames[0], "meq/l", {0.1f, 200}, 10), notEntered},
+      {labValue(form_.urineNames[1], "meq/l", {0.1f, 200}, 9), notEntered},
+      {labValue(form_.urineNames[2], "meq/l", {0.1f, 200}, 11), notEntered},
+      {labValue("serum bicarbonate", "meq/l", {0.1f, 100}, 7), notEntered},
+      {ph, notEntered},
   }};
 }
 
-std::string LabItems::promptFor(int item) const {
-  const LabItem& entry = (*this)[item];
-  std::string prompt = "Enter the " + entry.name;
-  if (item != phItem) prompt += " in " + entry.units;
-  return prompt + " and press RETURN";
-}
-
-bool LabItems::acceptable(int item, float value) const {
-  const LabItem& entry = (*this)[item];
-  // The limits are inclusive and compared at double precision.
-  if (static_cast<double>(value) < static_cast<double>(entry.lowLimit) ||
-      static_cast<double>(value) > static_cast<double>(entry.highLimit))
-    return false;
-  if (item == phItem) return form_.phMustBeAbove ? value > form_.phBound : value < form_.phBound;
-  return true;
-}
+bool LabItems::acceptable(int item, double value) const { return withinLimits(value, (*this)[item].value.limits); }
 
 std::string LabItems::accepted(int item) const {
-  const LabItem& entry = (*this)[item];
+  const TypedValue& entry = (*this)[item].value;
+  const ValueLimits& limits = entry.limits;
   if (item == phItem)
-    return form_.phMustBeAbove ? "a pH of alkalemia (above " + plainNumber(form_.phBound) + ", up to " +
-                                     plainNumber(entry.highLimit) + ")"
-                               : "a pH of acidemia (" + plainNumber(entry.lowLimit) + " up to below " +
-                                     plainNumber(form_.phBound) + ")";
-  const float highest = item == measuredPotassiumItem && form_.measuredPotassiumCeiling
-                            ? *form_.measuredPotassiumCeiling
-                            : entry.highLimit;
-  return std::string("a ") + quantityNames.at(item - 1) + " in " + entry.units + " (" + plainNumber(entry.lowLimit) +
-         " to " + plainNumber(highest) + ")";
+    return form_.phMustBeAbove ? "a pH of alkalemia (above " + plainNumber(limits.lowest) + ", up to " +
+                                     plainNumber(limits.highest) + ")"
+                               : "a pH of acidemia (" + plainNumber(limits.lowest) + " up to below " +
+                                     plainNumber(limits.highest) + ")";
+  const double highest = item == measuredPotassiumItem && form_.measuredPotassiumCeiling
+                             ? *form_.measuredPotassiumCeiling
+                             : limits.highest;
+  return std::string("a ") + quantityNames.at(item - 1) + " in " + std::string(entry.unit) + " (" +
+         plainNumber(limits.lowest) + " to " + plainNumber(highest) + ")";
 }
 
 std::string LabItems::refusalReason(int item, std::string_view typedLine) const {
   const std::string typed = trimmedLine(typedLine);
   if (typed.empty()) return "Type " + accepted(item) + ", then press RETURN.";
-  const std::optional<double> number = typedNumber(typed);
+  const TypedValue& entry = (*this)[item].value;
+  const std::optional<double> number = readTypedValue(typed, entry).value;
   std::string withPoint = typed;
   std::replace(withPoint.begin(), withPoint.end(), ',', '.');
-  const bool commaForPoint = !number && typedNumber(withPoint);
-  // A slipped decimal point: a tenth of the value would be taken.
+  const bool commaForPoint = !number && readTypedValue(withPoint, entry).value;
+  // A slipped decimal point: a tenth of the value would be taken, and is
+  // offered as the value would be stored, in single precision.
   std::string hint;
-  if (number && acceptable(item, static_cast<float>(*number / 10)))
-    hint = "; " + plainNumber(static_cast<float>(*number / 10)) + "?";
+  if (number && acceptable(item, *number / 10)) hint = "; " + plainNumber(static_cast<float>(*number / 10)) + "?";
   // The typed line is quoted where it fits, else named.
   const auto reason = [&](bool quoted) {
     const std::string subject = quoted ? typed : "That entry";
@@ -143,7 +137,8 @@ std::string LabItems::refusalReason(int item, std::string_view typedLine) const 
 }
 
 void LabItems::enterLabValue(int item) {
-  const std::string prompt = promptFor(item);
+  const TypedValue& entry = (*this)[item].value;
+  const std::string prompt = promptFor(entry);
   if (form_.entryBelowPrompt) console_.clearRows(firstEntryRow, lastEntryRow);
   for (;;) {
     if (form_.entryBelowPrompt) {
@@ -157,7 +152,7 @@ void LabItems::enterLabValue(int item) {
     // A refused longer entry must not stand beside the next one.
     console_.blankRestOfRow();
     const std::string line = console_.readLine();
-    const std::optional<double> typed = typedNumber(line);
+    const std::optional<double> typed = readTypedValue(line, entry).value;
     if (!typed) {
       refuse(item, line);
       continue;
@@ -188,7 +183,7 @@ void LabItems::refuse(int item, std::string_view typedLine) {
 void LabItems::addToFacts(RecordFacts& facts, int item) const {
   if (!entered(item)) return;
   const std::string line = valueLineOf(item);
-  facts.push_back({(*this)[item].name, line.substr(line.find(':') + 1)});
+  facts.push_back({std::string((*this)[item].value.name), line.substr(line.find(':') + 1)});
 }
 
 std::string LabItems::alignedNumber(int item) const {
@@ -207,15 +202,13 @@ std::string LabItems::shownNumber(int item) const {
 }
 
 std::string LabItems::valueLineOf(int item) const {
-  const LabItem& entry = (*this)[item];
-  std::string label = entry.name + ": ";
-  if (label.size() < labelWidth) label.append(labelWidth - label.size(), ' ');
-  return label + alignedNumber(item) + " " + entry.units;
+  const TypedValue& entry = (*this)[item].value;
+  return valueLine(entry.name, alignedNumber(item), entry.unit);
 }
 
 void LabItems::showValueLine(int item) {
   const std::string line = valueLineOf(item);
-  console_.locate((*this)[item].displayRow, 1);
+  console_.locate((*this)[item].value.row, 1);
   console_.print(line);
 }
 

@@ -9,15 +9,14 @@
 
 #include "console.h"
 #include "record.h"
+#include "typed_value.h"
 
 namespace lytes {
 
+/// A laboratory item: the typed value (its limits compared in single
+/// precision, as the rules write them) and what was entered.
 struct LabItem {
-  std::string name;
-  std::string units;
-  float lowLimit = 0;
-  float highLimit = 0;
-  int displayRow = 0;
+  TypedValue value;
   std::string valueText;  // number text of the accepted value; "-9" when not entered
 };
 
@@ -44,11 +43,12 @@ struct LabForm {
   /// the entry further along its row. hyperk: the entry right after its
   /// prompt.
   /// Either way the entry area is blank to the end of its row before every
-  /// read, and only a line that is one number is taken (typedNumber).
+  /// read, and only a line that is one number is taken (readTypedValue).
   bool entryBelowPrompt;
   /// hypok only: a measured potassium above this is outside the definition.
   std::optional<float> measuredPotassiumCeiling;
-  /// The pH must be above this (hypok) or below this (hyperk).
+  /// The pH must be above this (hypok) or below this (hyperk), compared in
+  /// single precision: hypok's typed 7.4400001 is 7.44 and refused.
   float phBound;
   bool phMustBeAbove;
   int findingRow;
@@ -98,10 +98,9 @@ class LabItems {
   bool entered(int item) const;
 
  private:
-  std::string promptFor(int item) const;
   /// The number of the value line, aligned to its five columns.
   std::string alignedNumber(int item) const;
-  bool acceptable(int item, float value) const;
+  bool acceptable(int item, double value) const;
   /// The bell, and the reason under the prompt.
   void refuse(int item, std::string_view typedLine);
   /// What the item takes, for a refusal: «a potassium in meq/l (0.1 to 10)».

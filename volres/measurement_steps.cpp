@@ -51,10 +51,6 @@ struct Volres::FieldForm {
   std::string stayKey;
 };
 
-namespace {
-bool isDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
-}  // namespace
-
 bool Volres::typeField(std::string& field, const FieldForm& form) {
   std::string message;  // why the last key was refused, shown until the next key
   for (;;) {
@@ -89,7 +85,7 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
       continue;
     }
     // Any other key leaves the field as it was: Enter out of range says why.
-    if (!isDigit(key)) {
+    if (key.size() != 1 || !isDigit(key.front())) {
       console_.bell();
       if (key == keys::enter && !blank) message = rangeMessage(value, form.range);
       continue;

@@ -23,14 +23,13 @@ float poundsToKilograms(float pounds) {
   return static_cast<float>(product);
 }
 
-bool isAccepted(double value, const MeasurementRange& range) {
-  return value > range.acceptedAbove && value < range.acceptedBelow;
-}
+bool isAccepted(double value, const MeasurementRange& range) { return withinLimits(value, range.value.limits); }
 
 std::string rangeMessage(double value, const MeasurementRange& range) {
   const auto whole = [](double x) { return std::to_string(static_cast<long>(x)); };
-  return whole(value) + " is not a " + range.quantity + " in " + range.unitName + " (" +
-         whole(range.acceptedAbove + 1) + " to " + whole(range.acceptedBelow - 1) + "); " + range.switchWords + ".";
+  const TypedValue& typed = range.value;
+  return whole(value) + " is not a " + std::string(typed.name) + " in " + std::string(typed.unit) + " (" +
+         whole(typed.limits.lowest + 1) + " to " + whole(typed.limits.highest - 1) + "); " + range.switchWords + ".";
 }
 
 float wholeKilograms(float kilograms) { return std::floor(kilograms); }

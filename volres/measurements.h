@@ -2,6 +2,9 @@
 // The arithmetic, the accepted ranges and the summary lines of the patient
 // measurements.
 #include <string>
+#include <string_view>
+
+#include "typed_value.h"
 
 namespace lytes {
 
@@ -13,21 +16,38 @@ float inchesToCentimetres(float inches);
 /// precision), the product rounded to single.
 float poundsToKilograms(float pounds);
 
-/// What a typed height or weight accepts in one unit, and the words that
-/// say why a value is refused.
+/// A typed height or weight in one unit: the typed value (its name, unit and
+/// limits, both excluded: Enter takes a value strictly between them), the
+/// digit that takes the field above typingLimit is refused, and the words
+/// that say how to switch units.
 struct MeasurementRange {
-  double typingLimit;       // a digit that takes the value above this is refused
-  double acceptedAbove;     // Enter takes a value above this
-  double acceptedBelow;     // and below this
-  const char* quantity;     // "height"
-  const char* unitName;     // "inches"
+  TypedValue value;
+  double typingLimit;
   const char* switchWords;  // "press <- for centimeters"
 };
 
-inline constexpr MeasurementRange heightInInches{96, 36, 96, "height", "inches", "press <- for centimeters"};
-inline constexpr MeasurementRange heightInCentimetres{243, 91, 243, "height", "centimeters", "press -> for inches"};
-inline constexpr MeasurementRange weightInPounds{799, 10, 800, "weight", "pounds", "press <- for kilograms"};
-inline constexpr MeasurementRange weightInKilograms{399, 10, 400, "weight", "kilograms", "press -> for pounds"};
+/// A measurement field takes digits only, so whole numbers without a sign.
+inline constexpr TypingRules measurementTyping{.signAllowed = false, .mostDecimals = 0};
+
+constexpr MeasurementRange measurementRange(std::string_view quantity, std::string_view unit, double acceptedAbove,
+                                            double acceptedBelow, double typingLimit, const char* switchWords) {
+  return {
+      {.name = quantity,
+       .unit = unit,
+       .limits = {.lowest = acceptedAbove, .highest = acceptedBelow, .lowestIncluded = false, .highestIncluded = false},
+       .typing = measurementTyping},
+      typingLimit,
+      switchWords};
+}
+
+inline constexpr MeasurementRange heightInInches =
+    measurementRange("height", "inches", 36, 96, 96, "press <- for centimeters");
+inline constexpr MeasurementRange heightInCentimetres =
+    measurementRange("height", "centimeters", 91, 243, 243, "press -> for inches");
+inline constexpr MeasurementRange weightInPounds =
+    measurementRange("weight", "pounds", 10, 800, 799, "press <- for kilograms");
+inline constexpr MeasurementRange weightInKilograms =
+    measurementRange("weight", "kilograms", 10, 400, 399, "press -> for pounds");
 
 /// True when Enter takes the value.
 bool isAccepted(double value, const MeasurementRange& range);

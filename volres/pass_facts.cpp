@@ -8,13 +8,6 @@
 namespace lytes {
 
 namespace {
-// A number as the screen shows it, without the blank kept for a sign.
-std::string shown(float x) {
-  std::string text = numberText(x);
-  if (text.starts_with(' ')) text.erase(0, 1);
-  return text;
-}
-
 std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
 
 // The rows of the advice as one line: each trimmed, joined by one blank.
@@ -30,26 +23,29 @@ std::string joinedRows(const ReplacementRows& rows) {
 }
 
 // The estimated loss: the ">" of class 5 on the screen says it is at least this.
-std::string lossText(int lossClass, float loss) { return (lossClass == 5 ? "> " : "") + shown(loss) + " ml"; }
+std::string lossText(int lossClass, float loss) {
+  return (lossClass == 5 ? "> " : "") + numberText(loss, bareFigureForm) + " ml";
+}
 }  // namespace
 
 PassSummary Volres::passSummary(bool protocolShown) const {
-  return {"blood volume " + shown(estimatedNormalBloodVolume) + " ml, " + lossClassText(lossClass) + ", loss " +
-              lossText(lossClass, estimatedVolumeLoss),
+  return {"blood volume " + numberText(estimatedNormalBloodVolume, bareFigureForm) + " ml, " +
+              lossClassText(lossClass) + ", loss " + lossText(lossClass, estimatedVolumeLoss),
           "", protocolShown ? ", hemorrhage " + yesOrNo(hemorrhage) : ""};
 }
 
 RecordFacts Volres::measurementFacts() const {
   return {
-      {"height", shown(heightCm) + " cm"},
-      {"weight", shown(weightKg) + " kg"},
+      {"height", numberText(heightCm, bareFigureForm) + " cm"},
+      {"weight", numberText(weightKg, bareFigureForm) + " kg"},
       {"sex", female ? "Female" : "Male"},
       {"obese", yesOrNo(obese)},
   };
 }
 
 PassSummary Volres::childWeightSummary() const {
-  return {"weight " + shown(weightKg) + " kg: volres is for adults (30 kg or more), no volumes estimated"};
+  return {"weight " + numberText(weightKg, bareFigureForm) +
+          " kg: volres is for adults (30 kg or more), no volumes estimated"};
 }
 
 RecordFacts Volres::childWeightFacts() const {
@@ -60,18 +56,20 @@ RecordFacts Volres::childWeightFacts() const {
 
 RecordFacts Volres::passFacts(bool protocolShown) const {
   RecordFacts facts = measurementFacts();
-  facts.insert(facts.end(), {
-                                {"estimated normal blood volume", shown(estimatedNormalBloodVolume) + " ml"},
-                                {"volume loss class", classWithAtls(lossClass)},
-                                {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
-                                {"estimated volume replacement", shown(estimatedVolumeReplacement) + " ml"},
-                            });
+  facts.insert(facts.end(),
+               {
+                   {"estimated normal blood volume", numberText(estimatedNormalBloodVolume, bareFigureForm) + " ml"},
+                   {"volume loss class", classWithAtls(lossClass)},
+                   {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
+                   {"estimated volume replacement", numberText(estimatedVolumeReplacement, bareFigureForm) + " ml"},
+               });
   if (protocolShown) {
     facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
     // Blood has a share exactly when a hemorrhage is of class 3 or more, as
     // the advice says.
     if (bloodShare.percent > 0)
-      facts.push_back({"blood share", shown(bloodShare.volume) + " ml (about " + unitsText(bloodShare.units) + ")"});
+      facts.push_back({"blood share", numberText(bloodShare.volume, bareFigureForm) + " ml (about " +
+                                          unitsText(bloodShare.units) + ")"});
     facts.push_back({"suggested replacement", joinedRows(suggestedReplacement)});
   }
   return facts;

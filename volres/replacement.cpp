@@ -9,17 +9,10 @@ namespace lytes {
 
 namespace {
 constexpr float wholeBloodUnitMl = 338.0f;
-
-// A number as the advice shows it: no blank for a sign, no padding.
-std::string plainNumber(float x) {
-  std::string text = numberText(x);
-  if (text.starts_with(' ')) text.erase(0, 1);
-  return text;
-}
 }  // namespace
 
 std::optional<int> acceptedLossClass(std::string_view typed) {
-  const std::optional<double> value = typedNumber(typed);
+  const std::optional<double> value = readTypedNumber(typed).value;
   if (!value) return std::nullopt;
   for (int lossClass = 1; lossClass <= 5; ++lossClass)
     if (*value == lossClass) return lossClass;
@@ -80,7 +73,7 @@ BloodShare bloodShareFor(bool hemorrhage, int lossClass, float estimatedVolumeRe
   return share;
 }
 
-std::string unitsText(float units) { return plainNumber(units) + (units == 1 ? " unit" : " units"); }
+std::string unitsText(float units) { return numberText(units, bareFigureForm) + (units == 1 ? " unit" : " units"); }
 
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass) {
   if (!hemorrhage) return FluidPlan::boluses;
@@ -93,7 +86,7 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
   // The deficit is a guide for the total, not a volume to give: NICE CG174
   // boluses, ATLS 10th ed. (no 3-for-1 crystalloid, early blood), SAFE's
   // saline-to-albumin ratio of about 1.4 rather than 3.
-  const std::string deficit = "Deficit to guide the total: " + plainNumber(estimatedVolumeReplacement) +
+  const std::string deficit = "Deficit to guide the total: " + numberText(estimatedVolumeReplacement, bareFigureForm) +
                               " ml (NICE CG174). No Ringer's lactate in TBI.";
   // CRASH-2 was a trauma trial; in gastrointestinal bleeding (HALT-IT) the
   // drug did no good and more venous thrombosis followed.
@@ -112,8 +105,8 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
       // The units size the deficit's blood share; the protocol, not this
       // figure, decides what is given.
       return {"Bleeding: stop it; call the major hemorrhage protocol: red cells and plasma",
-              "early. The deficit's blood share (" + plainNumber(blood.percent) + "%): " + plainNumber(blood.volume) +
-                  " ml, about " + unitsText(blood.units) + "; not an order.",
+              "early. The deficit's blood share (" + numberText(blood.percent, bareFigureForm) + "%): " +
+                  numberText(blood.volume, bareFigureForm) + " ml, about " + unitsText(blood.units) + "; not an order.",
               "Crystalloid at most 1000 ml until the bleeding is controlled (ATLS 10th ed).",
               tranexamicAcid,
               "(CRASH-2). No Ringer's lactate in brain injury.",

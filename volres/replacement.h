@@ -10,7 +10,7 @@
 namespace lytes {
 
 /// The class a typed line names ("03", " 3" and "3.0" give 3): the line
-/// must be one number (typedNumber) whose value is 1, 2, 3, 4 or 5.
+/// must be one number (readTypedNumber) whose value is 1, 2, 3, 4 or 5.
 /// Anything else, "3.5" included, gives nothing.
 std::optional<int> acceptedLossClass(std::string_view typed);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "number_form.h"
+#include "numbers.h"
 
 namespace lytes::sodium {
 namespace {
@@ -58,9 +59,9 @@ TEST(Limits, CeilingsStopAndBolusFromTheSodiumUsed) {
     const double limit = firstDayLimit(c.highRisk);
     const std::string where = std::to_string(c.sodium) + (c.highRisk ? ", high risk" : ", usual risk");
     EXPECT_EQ(aimedSodium(c.sodium), c.aim) << where;
-    EXPECT_EQ(numberText(emergencyStop(c.sodium, limit)), numberText(c.stop)) << where;
-    EXPECT_EQ(numberText(ceilingAt24h(c.sodium, limit)), numberText(c.at24h)) << where;
-    EXPECT_EQ(numberText(ceilingAt48h(c.sodium, limit)), numberText(c.at48h)) << where;
+    EXPECT_EQ(numberText(emergencyStop(c.sodium, limit), sentenceForm), numberText(c.stop, sentenceForm)) << where;
+    EXPECT_EQ(numberText(ceilingAt24h(c.sodium, limit), sentenceForm), numberText(c.at24h, sentenceForm)) << where;
+    EXPECT_EQ(numberText(ceilingAt48h(c.sodium, limit), sentenceForm), numberText(c.at48h, sentenceForm)) << where;
     EXPECT_EQ(bolusRise(c.sodium, c.tbw), c.bolus) << where;
   }
   EXPECT_EQ(firstDayLimit(false), 10);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "numbers.h"
+
 namespace lytes::sodium {
 namespace {
 
@@ -41,18 +43,18 @@ TEST(CutDown, NeverRoundsAVolumeUp) {
   EXPECT_EQ(cutDown(309.99, 1), 309);
 }
 
-TEST(NumberText, HasAZeroBeforeThePointAndNoTrailingZero) {
-  EXPECT_EQ(numberText(0.8), "0.8");
-  EXPECT_EQ(numberText(-0.4), "-0.4");
-  EXPECT_EQ(numberText(0.5), "0.5");
-  EXPECT_EQ(numberText(5), "5");
-  EXPECT_EQ(numberText(128), "128");
-  EXPECT_EQ(numberText(152.4), "152.4");
-  EXPECT_EQ(numberText(134.9 + 10), "144.9");
-  EXPECT_EQ(numberText(2680), "2680");
-  EXPECT_EQ(numberText(0), "0");
-  EXPECT_EQ(numberText(-0.0), "0");
-  EXPECT_EQ(numberText(-3.7), "-3.7");
+TEST(NumberText, HyponasFormHasAZeroBeforeThePointAndNoTrailingZero) {
+  EXPECT_EQ(numberText(0.8, sentenceForm), "0.8");
+  EXPECT_EQ(numberText(-0.4, sentenceForm), "-0.4");
+  EXPECT_EQ(numberText(0.5, sentenceForm), "0.5");
+  EXPECT_EQ(numberText(5, sentenceForm), "5");
+  EXPECT_EQ(numberText(128, sentenceForm), "128");
+  EXPECT_EQ(numberText(152.4, sentenceForm), "152.4");
+  EXPECT_EQ(numberText(134.9 + 10, sentenceForm), "144.9");
+  EXPECT_EQ(numberText(2680, sentenceForm), "2680");
+  EXPECT_EQ(numberText(0, sentenceForm), "0");
+  EXPECT_EQ(numberText(-0.0, sentenceForm), "0");
+  EXPECT_EQ(numberText(-3.7, sentenceForm), "-3.7");
 }
 
 TEST(SignedText, WritesTheSignExceptForZero) {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "hypona_session.h"
-#include "typed_value.h"
+#include "value_items.h"
 
 namespace lytes::test {
 namespace {
@@ -46,7 +46,7 @@ std::optional<double> numberAfter(const Screen& screen, int row, const std::stri
   for (std::size_t k = at + label.size();
        k < text.size() && (std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == '.' || text[k] == ' '); ++k)
     if (text[k] != ' ') number += text[k];
-  return sodium::readTypedValue(number).value;
+  return readTypedNumber(number, sodium::typingRules).value;
 }
 
 /// What one run has shown so far, and the rules its waits must keep.

@@ -6,6 +6,7 @@
 
 #include "correction_limits.h"
 #include "number_form.h"
+#include "numbers.h"
 
 namespace lytes::sodium {
 namespace {
@@ -34,11 +35,12 @@ TEST(WaterDeficit, TheFiguresOfTheNumbersScreen) {
   };
   for (const Case& c : cases) {
     const double tbw = totalBodyWater(c.weight, c.sex, c.age);
-    const std::string where = "sodium " + numberText(c.sodium) + ", " + numberText(c.weight) + " kg";
+    const std::string where =
+        "sodium " + numberText(c.sodium, sentenceForm) + ", " + numberText(c.weight, sentenceForm) + " kg";
     EXPECT_EQ(freeWaterDeficit(tbw, c.sodium), c.deficit) << where;
     EXPECT_EQ(changePerLitre(glucose5Sodium, c.sodium, tbw), c.glucose5) << where;
     EXPECT_EQ(changePerLitre(halfSalineSodium, c.sodium, tbw), c.halfSaline) << where;
-    EXPECT_EQ(numberText(floorAt24h(c.sodium)), numberText(c.floor)) << where;
+    EXPECT_EQ(numberText(floorAt24h(c.sodium), sentenceForm), numberText(c.floor, sentenceForm)) << where;
     EXPECT_EQ(glucoseVolumeToFloor(c.sodium, tbw), c.volume) << where;
   }
 }

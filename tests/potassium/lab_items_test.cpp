@@ -63,6 +63,24 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
   }
 }
 
+// The pH bounds are compared in single precision, as the rules write them: a
+// typed 7.4400001 is the single-precision 7.44 and refused by hypok, though
+// above 7.44 in double precision; the next value that rounds past it is
+// taken. The same holds for hyperk's bound 7.38 from below.
+TEST(EnterLabValue, PhBoundsAreComparedInSinglePrecision) {
+  const EntryCase cases[] = {
+      {&hypokalemiaForm, 7, "7.4400001", "-9"},
+      {&hypokalemiaForm, 7, "7.4400003", " 7.440001"},
+      {&hyperkalemiaForm, 7, "7.3799999", "-9"},
+      {&hyperkalemiaForm, 7, "7.3799997", " 7.38"},
+  };
+  for (const auto& c : cases) {
+    std::string stored;
+    enter(*c.form, c.item, c.typed, stored);
+    EXPECT_EQ(stored, c.stored) << (c.form == &hypokalemiaForm ? "hypok «" : "hyperk «") << c.typed << "»";
+  }
+}
+
 // A refused value says why on the row under its prompt (hypok 18, hyperk 21)
 // while it is typed again, and the reason goes at the next key.
 TEST(EnterLabValue, ARefusedValueSaysWhyUnderItsPromptUntilTheNextKey) {

@@ -17,9 +17,6 @@ std::string localePoint() {
   return point && *point ? point : ".";
 }
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
 // The extent of the number at the start of `text` (after blanks): sign,
 // digits, decimal point, digits. Empty when no digit was found.
 struct NumberSpan {
@@ -46,28 +43,32 @@ NumberSpan scanNumber(std::string_view text) {
 }
 }  // namespace
 
-std::string numberText(float x) {
-  if (x == 0.0f) return " 0";  // also for -0
+std::string numberText(double x, const NumberForm& form) {
+  if (x == 0) return form.blankForSign ? " 0" : "0";  // also for -0
   // Seven significant digits in the shortest of the fixed and exponent
   // forms. (printf rather than std::to_chars, which not every standard
   // library has for floating point: emscripten's has not.)
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(x));
+  std::snprintf(digits, sizeof digits, "%.7g", x);
   std::string text = digits;
   const std::string point = localePoint();
   if (const auto at = text.find(point); point != "." && at != std::string::npos) text.replace(at, point.size(), ".");
   const bool negative = text.front() == '-';
   if (negative) text.erase(0, 1);
-  if (text.starts_with("0.")) text.erase(0, 1);
-  if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
-  return (negative ? "-" : " ") + text;
+  if (!form.zeroBeforePoint && text.starts_with("0.")) text.erase(0, 1);
+  if (const auto e = text.find('e'); form.capitalExponent && e != std::string::npos) text[e] = 'E';
+  return (negative ? "-" : form.blankForSign ? " " : "") + text;
 }
 
-std::string paddedNumberText(float x) {
+std::string paddedNumberText(double x) {
   std::string text = numberText(x);
   if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
   return text;
 }
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 double numericValue(std::string_view text) {
   const NumberSpan span = scanNumber(text);
@@ -84,12 +85,19 @@ double numericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<double> typedNumber(std::string_view text) {
-  const NumberSpan span = scanNumber(text);
-  if (!span.found) return std::nullopt;
-  for (std::size_t i = span.end; i < text.size(); ++i)
-    if (!isBlank(text[i])) return std::nullopt;
-  return numericValue(text);
+TypedNumber readTypedNumber(std::string_view line, const TypingRules& rules) {
+  const NumberSpan span = scanNumber(line);
+  if (!span.found) return {std::nullopt, TypedProblem::notANumber};
+  for (std::size_t i = span.end; i < line.size(); ++i)
+    if (!isBlank(line[i])) return {std::nullopt, TypedProblem::notANumber};
+  const std::string_view number = line.substr(span.begin, span.end - span.begin);
+  if (!rules.signAllowed && (number.front() == '+' || number.front() == '-'))
+    return {std::nullopt, TypedProblem::notANumber};
+  const std::size_t point = number.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : number.size() - point - 1;
+  if (rules.mostDecimals && decimals > static_cast<std::size_t>(*rules.mostDecimals))
+    return {std::nullopt, TypedProblem::tooManyDecimals};
+  return {numericValue(number), TypedProblem::none};
 }
 
 float roundAt495(float x) {

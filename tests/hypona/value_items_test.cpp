@@ -1,10 +1,8 @@
-// The strict reader of a typed value and the reasons each item gives for a
-// refusal.
-#include "typed_value.h"
+// hypona's typing rules for a typed value and the reasons each item gives
+// for a refusal.
+#include "value_items.h"
 
 #include <gtest/gtest.h>
-
-#include "value_items.h"
 
 namespace lytes::sodium {
 namespace {
@@ -19,24 +17,24 @@ TEST(TypedValue, TakesDigitsWithAtMostOneDecimal) {
       {"0.5", 0.5}, {".5", 0.5},      {"118.", 118},      {"0", 0},       {"1500", 1500},
   };
   for (const Case& c : cases) {
-    const TypedValue typed = readTypedValue(c.line);
+    const TypedNumber typed = readTypedNumber(c.line, typingRules);
     ASSERT_TRUE(typed.value) << "«" << c.line << "»";
     EXPECT_EQ(*typed.value, c.value) << "«" << c.line << "»";
     EXPECT_EQ(typed.problem, TypedProblem::none);
   }
   // The stored value is the nearest double to the typed decimal.
-  EXPECT_EQ(*readTypedValue("134.9").value, 134.9);
-  EXPECT_EQ(*readTypedValue("13.9").value, 13.9);
+  EXPECT_EQ(*readTypedNumber("134.9", typingRules).value, 134.9);
+  EXPECT_EQ(*readTypedNumber("13.9", typingRules).value, 13.9);
 }
 
 TEST(TypedValue, RefusesEverythingElseWithoutReadingAShorterNumber) {
   for (const char* line :
        {"", "   ", "abc", "118,5", "-118", "+118", "1e2", "118.5.", "1.1.1", ".", "11 8", "118a", "0x10"})
-    EXPECT_EQ(readTypedValue(line).problem, TypedProblem::notANumber) << "«" << line << "»";
+    EXPECT_EQ(readTypedNumber(line, typingRules).problem, TypedProblem::notANumber) << "«" << line << "»";
   for (const char* line : {"118.55", "7.55", "0.05", "1.000"}) {
-    const TypedValue typed = readTypedValue(line);
+    const TypedNumber typed = readTypedNumber(line, typingRules);
     EXPECT_FALSE(typed.value) << "«" << line << "»";
-    EXPECT_EQ(typed.problem, TypedProblem::twoDecimals) << "«" << line << "»";
+    EXPECT_EQ(typed.problem, TypedProblem::tooManyDecimals) << "«" << line << "»";
   }
 }
 
@@ -88,8 +86,8 @@ TEST(ValueItems, RefuseOutsideTheirInclusiveRangesWithTheirOwnReasons) {
       {Item::hours, "24.1", "Hours since the start value: 0.5 to 24."},
   };
   for (const Case& c : cases) {
-    const auto refusal = refusalOf(c.item, readTypedValue(c.line));
-    const std::string where = std::string(valueItem(c.item).label) + " «" + c.line + "»";
+    const auto refusal = refusalOf(c.item, readTypedNumber(c.line, typingRules));
+    const std::string where = std::string(valueItem(c.item).name) + " «" + c.line + "»";
     if (*c.firstReason == '\0') {
       EXPECT_FALSE(refusal) << where;
       continue;
@@ -103,18 +101,18 @@ TEST(ValueItems, RefuseOutsideTheirInclusiveRangesWithTheirOwnReasons) {
 }
 
 TEST(ValueItems, EachHasItsOwnEntryAndPrompt) {
-  EXPECT_EQ(promptFor(Item::serumSodium), "Enter the serum sodium in mmol/l and press RETURN");
-  EXPECT_EQ(promptFor(Item::glucoseMmolL), "Enter the glucose in mmol/l and press RETURN");
-  EXPECT_EQ(promptFor(Item::hours), "Enter the hours since the start value and press RETURN");
+  EXPECT_EQ(promptFor(valueItem(Item::serumSodium)), "Enter the serum sodium in mmol/l and press RETURN");
+  EXPECT_EQ(promptFor(valueItem(Item::glucoseMmolL)), "Enter the glucose in mmol/l and press RETURN");
+  EXPECT_EQ(promptFor(valueItem(Item::hours)), "Enter the hours since the start value and press RETURN");
   for (Item item :
        {Item::serumSodium, Item::glucoseMgDl, Item::glucoseMmolL, Item::serumOsmolality, Item::urineOsmolality,
         Item::urineSodium, Item::weight, Item::age, Item::startSodium, Item::sodiumNow, Item::hours}) {
     // The entry is typed at column 63 of the prompt's row.
-    EXPECT_LE(promptFor(item).size(), 62u) << promptFor(item);
-    EXPECT_LT(valueItem(item).lowest, valueItem(item).highest);
+    EXPECT_LE(promptFor(valueItem(item)).size(), 62u) << promptFor(valueItem(item));
+    EXPECT_LT(valueItem(item).limits.lowest, valueItem(item).limits.highest);
   }
-  EXPECT_EQ(valueItem(Item::startSodium).label, "sodium at the start");
-  EXPECT_EQ(valueItem(Item::sodiumNow).label, "sodium now");
+  EXPECT_EQ(valueItem(Item::startSodium).name, "sodium at the start");
+  EXPECT_EQ(valueItem(Item::sodiumNow).name, "sodium now");
 }
 
 }  // namespace
