@@ -43,6 +43,19 @@ const PromptKeys& typedNumberKeys() {
 std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
 }  // namespace
 
+std::string_view otherKeysName(MenuOr meaning) {
+  switch (meaning) {
+    case MenuOr::menu:
+    case MenuOr::leaveToMenu:
+      return "Menu";
+    case MenuOr::again:
+      return "Repeat";
+    case MenuOr::goOn:
+      break;
+  }
+  return "Continue";
+}
+
 bool isKey(const std::string& key, char letter) {
   return key.size() == 1 &&
          std::toupper(static_cast<unsigned char>(key[0])) == std::toupper(static_cast<unsigned char>(letter));
@@ -86,18 +99,19 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 std::string Console::waitKey() {
   if (pass_) pass_->prepare();
-  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}), std::exchange(offeredOtherKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
 std::string Console::readKey() {
   const PromptKeys offered = offeredKeys_;
+  const std::string offeredOther = offeredOtherKeys_;
   for (;;) {
     std::string key = waitKey();
     noticeShown_ = false;
     if (key != keys::escape || !pass_) return key;
     askBackToMenu();
-    offerKeys(offered);  // the prompt waits again, for the keys it takes
+    offerKeys(offered, offeredOther);  // the prompt waits again, for the keys it takes
   }
 }
 
@@ -108,6 +122,14 @@ void Console::askBackToMenu() {
   if (answer != keys::escape && !isKey(answer, 'Y')) return;
   pass_->close();
   startMenu(pass_->menu_);
+}
+
+bool Console::confirmQuit() {
+  if (!terminal_.asksBeforeQuitting()) return true;
+  terminal_.showQuestion(std::string(quitQuestion));
+  offerKeys({letterKey('Q'), letterKey('Y'), letterKey('N')});
+  const std::string answer = waitKey();
+  return isKey(answer, 'Q') || isKey(answer, 'Y');
 }
 
 std::string Console::readKeyAt(ScreenPosition waitAt) {
@@ -151,12 +173,12 @@ char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine
 
 MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
                           std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
-  // A prompt where other keys have a meaning takes any key.
+  // A prompt where other keys have a meaning takes any key, and names it.
   PromptKeys taken;
-  if (!otherKeys)
-    for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
+  for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
+  const std::string_view other = otherKeys ? otherKeysName(*otherKeys) : std::string_view();
   for (;;) {
-    offerKeys(taken);
+    offerKeys(taken, other);
     const std::string key = askKey(at, prompt, endLine);
     for (const KeyMeaning& meaning : keys)
       if (isKey(key, meaning.key)) return meaning.meaning;

@@ -36,6 +36,10 @@ inline constexpr std::string_view menuProgramOfVolres = "ORLA";
 /// the terminal's bottom row.
 inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; any other key: no.";
 
+/// What the menu's Q or Esc asks, over the terminal's bottom row, where
+/// quitting ends the session (Terminal::asksBeforeQuitting).
+inline constexpr std::string_view quitQuestion = "Quit? Q or Y: yes; N: no.";
+
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
   menu,         // the menu, at once
@@ -43,6 +47,10 @@ enum class MenuOr {
   again,        // the pass again
   goOn,         // the next step
 };
+
+/// The name of what a key asks for, as a key bar names the one key it shows
+/// for the keys a prompt does not list: "Menu", "Repeat" or "Continue".
+std::string_view otherKeysName(MenuOr meaning);
 
 /// A key of such a prompt (either case) and what it asks for.
 struct KeyMeaning {
@@ -81,8 +89,12 @@ class Console {
   /// Names the keys the prompt of the next wait takes, for a terminal that
   /// shows them; without it a wait takes any key. A program that reads a
   /// question in its own loop names its answers before each read; askChoice,
-  /// askMenuOr and readLine name theirs.
-  void offerKeys(PromptKeys keys) { offeredKeys_ = std::move(keys); }
+  /// askMenuOr and readLine name theirs. A prompt that takes any key names
+  /// what the keys it does not list do (`otherKeys`, otherKeysName).
+  void offerKeys(PromptKeys keys, std::string_view otherKeys = {}) {
+    offeredKeys_ = std::move(keys);
+    offeredOtherKeys_ = std::string(otherKeys);
+  }
   /// Waits for one key, not echoed, and returns it (an arrow as keys::leftArrow...).
   /// While a pass record is registered (inside a program the menu starts),
   /// Esc asks backToMenuQuestion: Esc or "Y" closes the pass and starts its
@@ -122,6 +134,11 @@ class Console {
   /// Drops the keys typed ahead (before the next question is shown): for
   /// questions that bear on safety.
   void discardTypedAhead() { terminal_.discardTypedAhead(); }
+  /// The menu's Q or Esc: true when the menu may end. Where the terminal
+  /// asks before quitting, quitQuestion is asked over its bottom row: Q or
+  /// "Y" is yes; any other key is no, and an answer only. Elsewhere true at
+  /// once.
+  bool confirmQuit();
   /// The number text followed by one blank.
   void printNumber(float x);
   /// Shows the screen as it is and waits without using the processor.
@@ -165,6 +182,7 @@ class Console {
   PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
   bool noticeShown_ = false;    // a notice waits for its key
   PromptKeys offeredKeys_;      // for the next wait only
+  std::string offeredOtherKeys_;  // what the keys not offered do, for the next wait only
 };
 
 }  // namespace lytes

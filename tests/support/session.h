@@ -59,12 +59,20 @@ class ScriptedTerminal : public Terminal {
   void showQuestion(const std::string& question) override;
   /// Drops the keys typed ahead that come next.
   void discardTypedAhead() override;
-  void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
+  void offerKeys(const PromptKeys& keys, const std::string& otherKeys) override {
+    offered_ = keys;
+    offeredOther_ = otherKeys;
+  }
+  bool asksBeforeQuitting() const override { return asksBeforeQuitting_; }
+  /// Asks before the menu quits, as the page does.
+  void askBeforeQuitting() { asksBeforeQuitting_ = true; }
 
   /// The screen as it stood when each key was waited for (index = key number).
   std::vector<Screen> atKeys;
   /// The keys offered for each wait (index = key number).
   std::vector<PromptKeys> offeredAtKeys;
+  /// What the keys not offered do at each wait ("" where none is named).
+  std::vector<std::string> otherKeysAtKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
@@ -77,6 +85,8 @@ class ScriptedTerminal : public Terminal {
   Script script_;
   std::size_t next_ = 0;
   PromptKeys offered_;
+  std::string offeredOther_;
+  bool asksBeforeQuitting_ = false;
 };
 
 struct SessionResult {
