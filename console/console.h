@@ -179,9 +179,9 @@ class Console {
   int titleWidth_ = 78;
   Units startingUnits_ = Units::us;
   RecordSink* record_ = nullptr;
-  PassRecord* pass_ = nullptr;  // the pass record of the program running, if it keeps one
-  bool noticeShown_ = false;    // a notice waits for its key
-  PromptKeys offeredKeys_;      // for the next wait only
+  PassRecord* pass_ = nullptr;    // the pass record of the program running, if it keeps one
+  bool noticeShown_ = false;      // a notice waits for its key
+  PromptKeys offeredKeys_;        // for the next wait only
   std::string offeredOtherKeys_;  // what the keys not offered do, for the next wait only
 };
 

@@ -296,7 +296,7 @@ class PageTest(unittest.TestCase):
         """Plays the script from the page's start with send(key), comparing
         the screen after every key; returns the last state."""
         state = self.open_page(script["query"])
-        self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
+        self.assertEqual(state["focused"], self.home(), "the screen has the focus on load")
         self.assertScreen(state, script["first"], "at the start")
         keys, screens = script["keys"], script["screens"]
         for number, (key, expected) in enumerate(zip(keys, screens), 1):
@@ -337,7 +337,7 @@ class PageTest(unittest.TestCase):
 
                     state = self.play(script, send)
                     self.assertTrue(tapped, "keys were tapped")
-                    self.assertEqual(state["focused"], "start-again" if state["ended"] else "screen",
+                    self.assertEqual(state["focused"], "start-again" if state["ended"] else self.home(),
                                      "a tap leaves the focus where keys go")
                     if script["ended"]:
                         before = state
@@ -649,6 +649,10 @@ class PageTest(unittest.TestCase):
         self.tap("#reading-toggle")
         self.driver.execute_script("window.scrollTo(0, 0);")
         self.assertFalse(self.reading_shown(), "the grid after a tap on Grid")
+
+    def home(self):
+        """Where keys go: the grid, or the reading view in its place."""
+        return "reading-text" if self.reading_shown() else "screen"
 
     def reading_shown(self):
         return not self.driver.execute_script("return document.getElementById('reading').hidden;")

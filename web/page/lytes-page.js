@@ -106,8 +106,12 @@ var lytesPage = (function () {
     return name.length === 2 && name.codePointAt(0) > 0xffff ? 0 : null;  // one character beyond 16 bits
   }
 
-  // Where the focus belongs: the screen, or "Start again" once the session has ended.
-  function home() { return endedElement.hidden ? screen : startAgain; }
+  // Where the focus belongs: the screen (the grid or the reading view), or
+  // "Start again" once the session has ended.
+  function home() {
+    if (!endedElement.hidden) return startAgain;
+    return lytesReading.shown() ? document.getElementById("reading-text") : screen;
+  }
   function focusHome() { home().focus({ preventScroll: true }); }
 
   // A key for the programs, from the keyboard, the key bar, a tap or a
