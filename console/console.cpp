@@ -49,6 +49,19 @@ constexpr std::chrono::milliseconds loneEscapeWait{500};
 bool isFinalByte(const std::string& key) { return key.size() == 1 && key[0] >= 0x40 && key[0] <= 0x7e; }
 }  // namespace
 
+std::string_view otherKeysName(MenuOr meaning) {
+  switch (meaning) {
+    case MenuOr::menu:
+    case MenuOr::leaveToMenu:
+      return "Menu";
+    case MenuOr::again:
+      return "Repeat";
+    case MenuOr::goOn:
+      break;
+  }
+  return "Continue";
+}
+
 bool isKey(const std::string& key, char letter) {
   return key.size() == 1 &&
          std::toupper(static_cast<unsigned char>(key[0])) == std::toupper(static_cast<unsigned char>(letter));
@@ -129,7 +142,7 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
 
 std::string Console::waitKey() {
   if (pass_) pass_->noteWait();
-  terminal_.offerKeys(std::exchange(offeredKeys_, {}));
+  terminal_.offerKeys(std::exchange(offeredKeys_, {}), std::exchange(offeredOtherKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
@@ -137,6 +150,7 @@ std::string Console::readKey() { return readKey(TypedAhead::dropped); }
 
 std::string Console::readKey(TypedAhead typedAhead) {
   const PromptKeys offered = offeredKeys_;
+  const std::string offeredOther = offeredOtherKeys_;
   for (;;) {
     // The prompt is drawn at this wait: a key typed before it was meant for
     // what was on the screen then.
@@ -146,7 +160,7 @@ std::string Console::readKey(TypedAhead typedAhead) {
     blankRowUntilNextKey();
     if (key != keys::escape || !pass_) return key;
     askBackToMenu();
-    offerKeys(offered);  // the prompt waits again, for the keys it takes
+    offerKeys(offered, offeredOther);  // the prompt waits again, for the keys it takes
   }
 }
 
@@ -181,6 +195,15 @@ void Console::askBackToMenu() {
 std::string Console::readKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::dropped); }
 
 std::string Console::readTypedKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::kept); }
+
+
+bool Console::confirmQuit() {
+  if (!terminal_.asksBeforeQuitting()) return true;
+  terminal_.showQuestion(std::string(quitQuestion));
+  offerKeys({letterKey('Q'), letterKey('Y'), letterKey('N')});
+  const std::string answer = waitKey();
+  return isKey(answer, 'Q') || isKey(answer, 'Y');
+}
 
 std::string Console::readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead) {
   const int row = screen_.cursorRow();
@@ -223,12 +246,12 @@ char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine
 
 MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLine,
                           std::initializer_list<KeyMeaning> keys, std::optional<MenuOr> otherKeys) {
-  // A prompt where other keys have a meaning takes any key.
+  // A prompt where other keys have a meaning takes any key, and names it.
   PromptKeys taken;
-  if (!otherKeys)
-    for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
+  for (const KeyMeaning& meaning : keys) taken.push_back(letterKey(meaning.key));
+  const std::string_view other = otherKeys ? otherKeysName(*otherKeys) : std::string_view();
   for (;;) {
-    offerKeys(taken);
+    offerKeys(taken, other);
     const std::string key = askKey(at, prompt, endLine);
     for (const KeyMeaning& meaning : keys)
       if (isKey(key, meaning.key)) return meaning.meaning;

@@ -33,6 +33,10 @@ inline constexpr std::string_view menuProgram = "orla";
 /// the terminal's bottom row.
 inline constexpr std::string_view backToMenuQuestion = "Back to the menu? Esc or Y: yes; N: no.";
 
+/// What the menu's Q or Esc asks, over the terminal's bottom row, where
+/// quitting ends the session (Terminal::asksBeforeQuitting).
+inline constexpr std::string_view quitQuestion = "Quit? Q or Y: yes; N: no.";
+
 /// What a key asks for at a prompt that offers the menu.
 enum class MenuOr {
   menu,         // the menu, at once
@@ -40,6 +44,10 @@ enum class MenuOr {
   again,        // the pass again
   goOn,         // the next step
 };
+
+/// The name of what a key asks for, as a key bar names the one key it shows
+/// for the keys a prompt does not list: "Menu", "Repeat" or "Continue".
+std::string_view otherKeysName(MenuOr meaning);
 
 /// A key of such a prompt (either case) and what it asks for.
 struct KeyMeaning {
@@ -87,8 +95,12 @@ class Console {
   /// Names the keys the prompt of the next wait takes, for a terminal that
   /// shows them; without it a wait takes any key. A program that reads a
   /// question in its own loop names its answers before each read; askChoice,
-  /// askMenuOr and readLine name theirs.
-  void offerKeys(PromptKeys keys) { offeredKeys_ = std::move(keys); }
+  /// askMenuOr and readLine name theirs. A prompt that takes any key names
+  /// what the keys it does not list do (`otherKeys`, otherKeysName).
+  void offerKeys(PromptKeys keys, std::string_view otherKeys = {}) {
+    offeredKeys_ = std::move(keys);
+    offeredOtherKeys_ = std::string(otherKeys);
+  }
   /// Waits for the key of a single-key prompt, not echoed, and returns it
   /// (an arrow as keys::leftArrow...). The keys typed before the prompt was
   /// drawn are dropped first: a key meant for an earlier screen answers
@@ -138,6 +150,11 @@ class Console {
   /// Drops the keys typed ahead. Every single-key prompt does so before it
   /// waits (readKey).
   void discardTypedAhead() { terminal_.discardTypedAhead(); }
+  /// The menu's Q or Esc: true when the menu may end. Where the terminal
+  /// asks before quitting, quitQuestion is asked over its bottom row: Q or
+  /// "Y" is yes; any other key is no, and an answer only. Elsewhere true at
+  /// once.
+  bool confirmQuit();
   /// The number text followed by one blank.
   void printNumber(float x);
   /// Shows the screen as it is and waits without using the processor.
@@ -196,6 +213,7 @@ class Console {
   PassListener* pass_ = nullptr;  // the pass record of the program running, if it keeps one
   bool noticeShown_ = false;      // a notice waits for its key
   PromptKeys offeredKeys_;        // for the next wait only
+  std::string offeredOtherKeys_;  // what the keys not offered do, for the next wait only
   struct RowUntilNextKey {
     int row = 0;  // none while 0
     std::string text;

@@ -55,8 +55,18 @@ class Terminal {
   }
   /// Told before each wait for a key which keys its prompt takes, for a
   /// terminal that shows them (the page's key bar marks them); the other
-  /// keys still reach the program. A terminal that cannot show them drops it.
-  virtual void offerKeys(const PromptKeys& keys) { (void)keys; }
+  /// keys still reach the program. At a prompt that takes any key,
+  /// `otherKeys` names what the keys it does not list do there ("Continue",
+  /// "Repeat", "Menu"), for the one key a key bar shows for them; it is
+  /// empty where the prompt takes only `keys`, or takes any key and names
+  /// none. A terminal that cannot show them drops it.
+  virtual void offerKeys(const PromptKeys& keys, const std::string& otherKeys) {
+    (void)keys;
+    (void)otherKeys;
+  }
+  /// True where the menu's Q ends more than a program (the page's session
+  /// and the record it keeps): the menu asks before it ends.
+  virtual bool asksBeforeQuitting() const { return false; }
 };
 
 }  // namespace lytes

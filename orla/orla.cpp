@@ -89,6 +89,10 @@ void Orla::showSources() {
     const std::string offered =
         last ? ". Press any key for the menu. " : ". Press any key for the next page, Esc or <M> for the menu. ";
     console_.print("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()) + offered);
+    if (last)
+      console_.offerKeys({}, otherKeysName(MenuOr::menu));
+    else
+      console_.offerKeys({"M", keys::escape}, otherKeysName(MenuOr::goOn));
     const std::string key = console_.readKey();
     if (key == keys::escape || isKey(key, 'M')) return;
   }
@@ -105,6 +109,7 @@ void Orla::run() {
     for (std::size_t index = 0; index < entries_.size(); ++index)
       if (key.size() == 1 && key[0] == entryKey(index)) console_.runProgram(entries_[index].program);
     if (isKey(key, 'Q') || key == keys::escape) {
+      if (!console_.confirmQuit()) continue;
       console_.clearScreen();
       return;
     }

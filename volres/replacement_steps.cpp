@@ -34,6 +34,7 @@ constexpr int firstReplacementRow = 16;
 void Volres::selectVolumeLossClass() {
   console_.locate(nextStepTextAt);
   console_.print("The next step involves estimating the percent volume loss based on certain", true);
+  console_.offerKeys({}, otherKeysName(MenuOr::goOn));
   console_.askKey(nextStepPromptAt, "clinical criteria.    Press ANY KEY to continue.");
   console_.clearScreen();
   console_.showScreenFile("BVDEF.SCR");

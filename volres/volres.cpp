@@ -19,6 +19,7 @@ void Volres::runPass() {
   pass_.begin();
   console_.clearScreen();
   console_.showScreenFile("VOLINTRO.SCR");
+  console_.offerKeys({}, otherKeysName(MenuOr::goOn));
   console_.readKeyAfterScreenText();
 
   console_.setModuleTitle("Volume Resuscitation");

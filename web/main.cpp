@@ -86,7 +86,7 @@ int main() {
                                                       *units);
     terminal.present(ending.screen);
     // Waits for "Start again", which Enter starts.
-    terminal.offerKeys({lytes::keys::enter});
+    terminal.offerKeys({lytes::keys::enter}, "");
     pageEnded(ending.failed ? ending.message.c_str() : "The menu was quit.");
   }
 }

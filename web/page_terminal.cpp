@@ -12,7 +12,9 @@
 EM_JS(void, pageShow, (const char* cells, const char* inverse, int cursorRow, int cursorColumn, const char* bold),
       { lytesPage.show(UTF8ToString(cells), UTF8ToString(inverse), cursorRow, cursorColumn, UTF8ToString(bold)); });
 EM_JS(void, pageBell, (), { lytesPage.bell(); });
-EM_JS(void, pageOffers, (const char* names), { lytesKeys.offers(UTF8ToString(names)); });
+EM_JS(void, pageOffers, (const char* names, const char* otherKeys), {
+  lytesKeys.offers(UTF8ToString(names), UTF8ToString(otherKeys));
+});
 EM_ASYNC_JS(int, pageNextKey, (), { return await lytesPage.nextKey(); });
 EM_JS(void, pageDiscardKeys, (), { lytesPage.discardKeys(); });
 EM_ASYNC_JS(void, pagePause, (int milliseconds), { await lytesPage.pause(milliseconds); });
@@ -88,7 +90,7 @@ void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length)
 
 void PageTerminal::discardTypedAhead() { pageDiscardKeys(); }
 
-void PageTerminal::offerKeys(const PromptKeys& keys) {
+void PageTerminal::offerKeys(const PromptKeys& keys, const std::string& otherKeys) {
   // The key bar's names, separated by blanks; none for any key. A letter is
   // named in lower case, as its key on the bar sends it.
   std::string names;
@@ -97,7 +99,7 @@ void PageTerminal::offerKeys(const PromptKeys& keys) {
     if (name.size() == 1) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     names += (names.empty() ? "" : " ") + name;
   }
-  pageOffers(names.c_str());
+  pageOffers(names.c_str(), otherKeys.c_str());
 }
 
 void PageTerminal::showNotice(const std::string& notice) {

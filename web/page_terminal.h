@@ -17,8 +17,11 @@ class PageTerminal : public Terminal {
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
   void discardTypedAhead() override;
-  /// Marks on the page's key bar the keys the prompt takes.
-  void offerKeys(const PromptKeys& keys) override;
+  /// Marks on the page's key bar the keys the prompt takes, and names its
+  /// one key for the others where the prompt takes any key.
+  void offerKeys(const PromptKeys& keys, const std::string& otherKeys) override;
+  /// The menu's Q ends the page's session, and its record with the page.
+  bool asksBeforeQuitting() const override { return true; }
   /// A new program starts with a new screen model and no bells rung.
   void startProgram() { bellsSounded_ = 0; }
   /// Shows the screen and sounds its new bells, without waiting.

@@ -47,6 +47,7 @@ std::string ScriptedTerminal::waitKey(const Screen& screen) {
   atEachWait();
   atKeys.push_back(screen);
   offeredAtKeys.push_back(std::exchange(offered_, {}));
+  otherKeysAtKeys.push_back(std::exchange(offeredOther_, {}));
   if (next_ >= script_.keys().size()) throw ScriptRanOut{};
   return script_.keys()[next_++];
 }

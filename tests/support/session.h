@@ -63,7 +63,13 @@ class ScriptedTerminal : public Terminal {
   void discardTypedAhead() override;
   /// True when the next key is typed ahead: it is there already.
   bool keyComesWithin(std::chrono::milliseconds length) override;
-  void offerKeys(const PromptKeys& keys) override { offered_ = keys; }
+  void offerKeys(const PromptKeys& keys, const std::string& otherKeys) override {
+    offered_ = keys;
+    offeredOther_ = otherKeys;
+  }
+  bool asksBeforeQuitting() const override { return asksBeforeQuitting_; }
+  /// Asks before the menu quits, as the page does.
+  void askBeforeQuitting() { asksBeforeQuitting_ = true; }
 
   /// Called at each wait for a key and each pause, before anything else.
   std::function<void()> atEachWait = [] {};
@@ -72,6 +78,8 @@ class ScriptedTerminal : public Terminal {
   std::vector<Screen> atKeys;
   /// The keys offered for each wait (index = key number).
   std::vector<PromptKeys> offeredAtKeys;
+  /// What the keys not offered do at each wait ("" where none is named).
+  std::vector<std::string> otherKeysAtKeys;
   /// The screen as it stood at each pause, with the pause's length.
   std::vector<Screen> atPauses;
   std::vector<std::chrono::milliseconds> pauseLengths;
@@ -84,6 +92,8 @@ class ScriptedTerminal : public Terminal {
   Script script_;
   std::size_t next_ = 0;
   PromptKeys offered_;
+  std::string offeredOther_;
+  bool asksBeforeQuitting_ = false;
 };
 
 struct SessionResult {

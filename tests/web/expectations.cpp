@@ -1,10 +1,12 @@
 // Writes, as JSON on standard output, what the programs show for each key
 // script of the browser test: the screen after every key (rows 1-24, their
 // inverse and marked cells, the cursor, whether a bell rang, the keys its
-// prompt offers, and a notice or question of the terminal over row 24), how
-// the session ended and the record as the terminal's record file holds it;
-// the sources as the page's Sources control must show them; and the table of
-// marked lines, each case's keys and the rows it names, by number. The screens come from the
+// prompt offers and what the others do there, and a notice or question of
+// the terminal over row 24; the terminal asks before the menu quits, as the
+// page's does), how the session ended and the record as the terminal's record
+// file holds it; the sources as the page's Sources control must show them; and
+// the table of marked lines, each case's keys and the rows it names, by
+// number. The screens come from the
 // programs themselves, run on the screen model by the session harness, through
 // the same chain of hand-overs as the page.
 #include <algorithm>
@@ -53,9 +55,10 @@ std::vector<KeyScript> keyScripts() {
        Script("41118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r m")},
       {"hypona correction check, again, a high sodium, then the menu",
        Script("42Y118\r121\r12\rN 1160\r190\rN2N  70\rM50\rM")},
-      {"menu round trip", Script("23\rNMq")},
+      {"menu round trip; the menu's quit question answered no, then yes",
+       Script("23\rNMqn").key(keys::escape).type("q")},
       {"Esc asks to go back to the menu: no, then yes with the pass recorded",
-       Script("3").key(keys::escape).type("x4.5\ry").key(keys::escape).type("Yq")},
+       Script("3").key(keys::escape).type("x4.5\ry").key(keys::escape).type("Yqy")},
       {"refused entries ring the bell", Script("x3").type("3,2\r").key(keys::backspace).type("7\r").key(keys::escape)},
   };
 }
@@ -91,7 +94,8 @@ std::string offersJson(const PromptKeys* offered) {
 
 // A screen as the page shows it: rows 1-24, with a notice or question of
 // the terminal over row 24 in inverse.
-std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered, const std::string& bottomRow) {
+std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offered, const std::string& otherKeys,
+                       const std::string& bottomRow) {
   std::string rows;
   std::string inverse;
   std::string bold;
@@ -111,7 +115,8 @@ std::string screenJson(const Screen& screen, bool bell, const PromptKeys* offere
   }
   return "{\"rows\":[" + rows + "],\"inverse\":[" + inverse + "],\"bold\":[" + bold + "],\"cursor\":[" +
          std::to_string(std::min(screen.cursorRow(), scrollBottomRow)) + "," + std::to_string(screen.cursorColumn()) +
-         "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) + "}";
+         "],\"bell\":" + (bell ? "true" : "false") + ",\"offers\":" + offersJson(offered) +
+         ",\"otherKeys\":" + json(otherKeys) + "}";
 }
 
 // What the terminal showed over its bottom row at a wait, or "".
@@ -142,6 +147,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
   std::filesystem::remove(recordPath);
   RecordAsThePageKeepsIt record(recordPath);
   ScriptedTerminal terminal(script.keys);
+  terminal.askBeforeQuitting();
   std::vector<std::size_t> programStarts;
   bool ended = false;
   std::string endLine;
@@ -168,10 +174,12 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
     keys += (i ? "," : "") + json(keyEventName(script.keys.keys()[i]));
     const bool waits = i + 1 < terminal.offeredAtKeys.size();
     screens += (i ? "," : "") + screenJson(after[i], after[i].bells() > before,
-                                           waits ? &terminal.offeredAtKeys[i + 1] : nullptr, bottomRowAt(terminal, i + 1));
+                                           waits ? &terminal.offeredAtKeys[i + 1] : nullptr,
+                                           waits ? terminal.otherKeysAtKeys[i + 1] : "", bottomRowAt(terminal, i + 1));
   }
   return "{\"name\":" + json(script.name) + ",\"query\":" + json(script.query) + ",\"first\":" +
-         screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front(), bottomRowAt(terminal, 0)) +
+         screenJson(terminal.atKeys.front(), false, &terminal.offeredAtKeys.front(), terminal.otherKeysAtKeys.front(),
+                    bottomRowAt(terminal, 0)) +
          ",\"keys\":[" + keys + "],\"screens\":[" + screens + "],\"ended\":" + (ended ? "true" : "false") +
          ",\"failure\":" + json(endLine) + ",\"record\":" + json(fileText(recordPath)) + "}";
 }

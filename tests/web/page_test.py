@@ -93,7 +93,9 @@ return {
   inProgress: document.getElementById('record-in-progress').hidden ? ''
               : document.getElementById('record-in-progress').textContent,
   focused: document.activeElement ? document.activeElement.id : '',
-  takes: Array.from(document.querySelectorAll('#keys button[data-takes]')).map(button => button.dataset.key),
+  // The wide key for the keys a prompt does not name, by its name.
+  takes: Array.from(document.querySelectorAll('#keys button[data-takes]')).map(
+      button => button.id === 'other-keys' ? 'other-keys:' + button.textContent : button.dataset.key),
 };
 """
 
@@ -118,7 +120,8 @@ return Array.from(row.children).map(span => ({
 """
 
 # The keys of the key bar, by the KeyboardEvent.key name each sends.
-BAR_KEYS = "return Array.from(document.querySelectorAll('#keys button')).map(button => button.dataset.key);"
+BAR_KEYS = ("return Array.from(document.querySelectorAll('#keys button:not(#other-keys)'))"
+            ".map(button => button.dataset.key);")
 
 # An element's box in the window's coordinates: [left, top, right, bottom].
 RECT = """
@@ -141,6 +144,39 @@ Promise.all([indexedDB.databases(), window.caches ? caches.keys() : []]).then(([
   done(kept);
 }, error => done(['cannot tell: ' + error]));
 """
+
+# The reading view's text, block by block (a block of columns line by line),
+# the grid's rows, the font size of each block, and the boxes that must be in
+# view: [left, top, right, bottom].
+READING = """
+const box = element => { const b = element.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+const lines = [];
+for (const block of document.querySelectorAll('#reading .block'))
+  lines.push(...(block.classList.contains('columns') ? Array.from(block.querySelectorAll('.line'), line => line.textContent)
+                                                     : [block.textContent]));
+const text = document.getElementById('reading-text');
+const bottom = document.getElementById('reading-bottom');
+const keys = document.getElementById('keys');
+const cursor = text.querySelector('.cursor, .cursor-mark');
+return {
+  lines: lines,
+  grid: Array.from(document.querySelectorAll('#screen .row'), row => row.textContent),
+  sizes: Array.from(document.querySelectorAll('#reading .block'), block => parseFloat(getComputedStyle(block).fontSize)),
+  cursor: cursor ? box(cursor) : null,
+  textBox: box(text),
+  bottom: bottom.hidden ? null : box(bottom),
+  keys: keys.hidden ? null : box(keys),
+  window: [innerWidth, innerHeight],
+  scrollWidth: document.documentElement.scrollWidth,
+};
+"""
+
+
+def normalized(lines):
+    """Text as the reading view may show the grid's: row ends, with the
+    blanks around them, as one blank."""
+    return " ".join(line.strip() for line in lines if line.strip())
+
 
 ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(?= )", re.M)
 
@@ -176,16 +212,18 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-def expected_marks(offers, bar_keys):
+def expected_marks(offers, other_keys, bar_keys):
     """The key bar's keys marked at a wait whose prompt offers `offers` (the
-    programs' names of keys; none for any key; None once the session has
-    ended, where Enter starts again)."""
+    programs' names of keys; None once the session has ended, where Enter
+    starts again) and names what the others do (`other_keys`: the wide key
+    of that name is marked too); all keys where it offers none and names
+    nothing."""
     if offers is None:
         return {"Enter"}
-    if not offers:
+    if not offers and not other_keys:
         return set(bar_keys)
     names = {name.lower() if len(name) == 1 else name for name in offers}
-    return {key for key in bar_keys if key in names}
+    return {key for key in bar_keys if key in names} | ({"other-keys:" + other_keys} if other_keys else set())
 
 
 def start_browser():
@@ -255,7 +293,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(state["bold"], expected["bold"], where + ": marked cells")
         self.assertEqual(state["cursor"], expected["cursor"], where + ": cursor")
         self.assertEqual(state["cursorCells"], [expected["cursor"]], where + ": the cursor's cell")
-        self.assertEqual(set(state["takes"]), expected_marks(expected["offers"], self.bar_keys()),
+        self.assertEqual(set(state["takes"]), expected_marks(expected["offers"], expected["otherKeys"], self.bar_keys()),
                          where + ": the keys marked")
 
     def bar_keys(self):
@@ -298,7 +336,7 @@ class PageTest(unittest.TestCase):
         """Plays the script from the page's start with send(key), comparing
         the screen after every key; returns the last state."""
         state = self.open_page(script["query"])
-        self.assertEqual(state["focused"], "screen", "the screen has the focus on load")
+        self.assertEqual(state["focused"], self.home(), "the screen has the focus on load")
         self.assertScreen(state, script["first"], "at the start")
         keys, screens = script["keys"], script["screens"]
         for number, (key, expected) in enumerate(zip(keys, screens), 1):
@@ -365,7 +403,7 @@ class PageTest(unittest.TestCase):
 
                     state = self.play(script, send)
                     self.assertTrue(tapped, "keys were tapped")
-                    self.assertEqual(state["focused"], "start-again" if state["ended"] else "screen",
+                    self.assertEqual(state["focused"], "start-again" if state["ended"] else self.home(),
                                      "a tap leaves the focus where keys go")
                     if script["ended"]:
                         before = state
@@ -391,7 +429,7 @@ class PageTest(unittest.TestCase):
         self.driver.set_window_size(1366, 768)
         volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
         state = self.open_page()
-        for key in volres["keys"] + ["q"]:
+        for key in volres["keys"] + ["q", "y"]:
             before = state
             self.press(key)
             state = self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"], "the next wait")
@@ -730,6 +768,7 @@ class PageTest(unittest.TestCase):
         after_key = {script["keys"][0]: script["screens"][0] for script in expected_scripts()}
         self.emulate(390, 844, touch=True)
         state = self.open_page()
+        self.show_grid()
         rows = [row.rstrip() for row in menu["first"]["rows"]]
         # The title, a line of text and "Press the key of your choice:" name no key.
         for text in ("Fluid and Electrolyte Disorders", "Decision support", "Press the key of your choice:"):
@@ -747,6 +786,22 @@ class PageTest(unittest.TestCase):
         state = self.next_state(state, "hyperk")
         self.assertEqual(state["waits"], 2, "no key from a mouse click")
         self.assertScreen(state, after_key["3"], "after a click on the <2> row and the key 3")
+
+    def show_grid(self):
+        """The grid in place of the reading view, by a tap on the control."""
+        self.assertTrue(self.reading_shown(), "the reading view first")
+        self.driver.execute_script("document.getElementById('reading-toggle').scrollIntoView({block: 'nearest'});")
+        self.assertEqual(self.driver.find_element(By.ID, "reading-toggle").text, "Grid")
+        self.tap("#reading-toggle")
+        self.driver.execute_script("window.scrollTo(0, 0);")
+        self.assertFalse(self.reading_shown(), "the grid after a tap on Grid")
+
+    def home(self):
+        """Where keys go: the grid, or the reading view in its place."""
+        return "reading-text" if self.reading_shown() else "screen"
+
+    def reading_shown(self):
+        return not self.driver.execute_script("return document.getElementById('reading').hidden;")
 
     def stop_emulation(self):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -774,7 +829,8 @@ class PageTest(unittest.TestCase):
             self.assertGreaterEqual(min(right - left, bottom - top), 44, button.get_attribute("data-key"))
         digits = set("0123456789")
         marks = [
-            ([], "the menu", expected_marks(expected_scripts()[0]["first"]["offers"], self.bar_keys())),
+            ([], "the menu", expected_marks(expected_scripts()[0]["first"]["offers"],
+                                           expected_scripts()[0]["first"]["otherKeys"], self.bar_keys())),
             (["3"], "a typed value", digits | {".", "-", "Backspace", "Enter"}),
             (["6", "Enter"], "the ECG question", {"y", "n", "e"}),
             (["n"], "a Y/N question", {"y", "n"}),
@@ -806,6 +862,13 @@ class PageTest(unittest.TestCase):
                 self.emulate(width, height, touch)
                 state = self.open_page()
                 self.assertScreen(state, menu, "the menu")
+                # A phone held upright reads the screen as text; its grid is a tap away.
+                self.assertEqual(self.reading_shown(), touch and height > width, "the reading view")
+                if self.reading_shown():
+                    # At 320x480 the key bar, two groups one above the other, takes most of
+                    # the height: it is scrolled to.
+                    self.check_reading_view(f"the menu at {width}x{height}", keys_in_view=height > 480)
+                    self.show_grid()
                 view = self.driver.execute_script(
                     "return [innerWidth, innerHeight, document.documentElement.scrollWidth];")
                 self.assertEqual(view[:2], [width, height])
@@ -826,6 +889,197 @@ class PageTest(unittest.TestCase):
                     self.assertLessEqual(controls_bottom, height)
                     self.assertTrue(right >= width - 8 - 10 or controls_bottom >= height - 8 - 4,
                                     f"the grid {right - left}x{bottom - top} uses the window")
+
+    def check_reading_view(self, where, keys_in_view=True):
+        """The reading view holds the grid's text, at 14 px or more, with the
+        question's cursor, the question over the bottom row and the key bar
+        in view."""
+        view = self.driver.execute_script(READING)
+        self.assertEqual(normalized(view["lines"]), normalized(view["grid"]), where + ": the grid's text")
+        self.assertTrue(view["sizes"], where + ": blocks shown")
+        self.assertGreaterEqual(min(view["sizes"]), 14, where + ": the font size of the text")
+        width, height = view["window"]
+        self.assertLessEqual(view["scrollWidth"], width, where + ": nothing to scroll sideways")
+        in_window = lambda box: 0 <= box[0] and box[2] <= width and 0 <= box[1] and box[3] <= height
+        if view["keys"] and keys_in_view:
+            self.assertTrue(in_window(view["keys"]), f"{where}: the key bar {view['keys']} in view")
+        if view["bottom"]:
+            self.assertTrue(in_window(view["bottom"]), f"{where}: the question over the bottom row in view")
+        self.assertIsNotNone(view["cursor"], where + ": the cursor is shown")
+        text = view["textBox"]
+        self.assertTrue(text[1] <= view["cursor"][1] and view["cursor"][3] <= text[3] + 1 and
+                        in_window(view["cursor"]), f"{where}: the cursor {view['cursor']} in view in {text}")
+        return view
+
+    def test_reading_view(self):
+        # Every key of a pass of each program, typed on a portrait phone.
+        self.emulate(360, 740, touch=True)
+        checked = set()
+        for script in expected_scripts():
+            with self.subTest(script["name"]):
+                state = self.open_page(script["query"])
+                self.check_reading_view("at the start")
+                for number, key in enumerate(script["keys"], 1):
+                    before = state
+                    self.press(key)
+                    state = self.wait_for(lambda s: s["waits"] > before["waits"] or s["ended"], "the next wait")
+                    if state["ended"]:
+                        break
+                    view = self.check_reading_view(f"after key {number} ({key!r})")
+                    checked.add(self.driver.execute_script("return document.getElementById('screen').dataset.program;").lower())
+                    if state["rows"][23].startswith("Quit? Q or Y: yes; N: no."):
+                        self.assertIsNotNone(view["bottom"], "the menu's quit question under the text")
+        self.assertEqual(checked, {"orla", "volres", "hypok", "hyperk", "hypona"})
+
+    def test_reading_view_blocks(self):
+        """The rules of the reading view on real rows: the kind of each block
+        and the rows it holds."""
+        screens = {script["name"].split()[0]: script for script in reversed(expected_scripts())}
+        self.open_page()
+        blocks = lambda screen: [(b["kind"], b["key"], b["rows"]) for b in self.driver.execute_script(
+            "return lytesReading.blocks(arguments[0], arguments[1], arguments[2]);",
+            screen["rows"], screen["inverse"], screen["cursor"][0])]
+        menu = blocks(screens["volres"]["first"])
+        self.assertEqual(menu, [("title", "", [1]), ("paragraph", "", [4]), ("option", "1", [8]), ("option", "2", [10]),
+                                ("option", "3", [12]), ("option", "4", [14]), ("option", "Q", [16]),
+                                ("paragraph", "", [19]), ("paragraph", "", [21, 22, 23])],
+                         "the menu: its choices are options, the short question a paragraph of its own")
+        intro = blocks(screens["volres"]["screens"][0])
+        self.assertEqual(intro, [("title", "", [1]), ("paragraph", "", [2, 3]), ("point", "", [4, 5]),
+                                 ("point", "", [6, 7]), ("point", "", [8, 9, 10]), ("paragraph", "", [11, 12]),
+                                 ("paragraph", "", [13, 14, 15, 16, 17, 18]), ("paragraph", "", [19, 20, 21]),
+                                 ("paragraph", "", [22])],
+                         "the introduction: numbered points, indented rows that continue them, headings")
+        table = next(s for s in screens["volres"]["screens"] if s["rows"][0].startswith("CLASSES OF VOLUME LOSS"))
+        self.assertEqual(blocks(table)[1:3], [("columns", "", list(range(2, 14))), ("paragraph", "", [14, 15])],
+                         "the classes' table is one block of columns")
+        self.assertEqual(blocks(table)[-2:], [("paragraph", "", [22]), ("paragraph", "", [23])],
+                         "the question and the row of its typed value")
+        fields = next(s for s in screens["volres"]["screens"] if "Weight :" in s["rows"][8] and "obese" in s["rows"][15])
+        self.assertEqual(blocks(fields), [("title", "", [1]), ("paragraph", "", [6]), ("paragraph", "", [8]),
+                                          ("columns", "", [9]), ("paragraph", "", [10]), ("paragraph", "", [16])],
+                         "values stand on lines of their own")
+        hypona = next(s for s in expected_scripts() if s["name"].startswith("hypona pass"))
+        symptoms = next(s for s in hypona["screens"] if "for the symptom class" in "".join(s["rows"]))
+        kinds = blocks(symptoms)
+        self.assertEqual([(kind, key) for kind, key, rows in kinds if kind == "option"], [("option", "1"), ("option", "2"),
+                                                                                          ("option", "3")])
+        self.assertGreater(len(next(rows for kind, key, rows in kinds if key == "1")), 1,
+                           "an option's indented rows continue it")
+        # The question over the bottom row, in inverse, is a block apart.
+        esc = next(s for s in expected_scripts() if s["name"].startswith("Esc asks"))
+        question = next(s for s in esc["screens"] if s["rows"][23].startswith("Back to the menu?"))
+        self.assertEqual(blocks(question)[-1], ("bottom", "", [24]))
+
+    def test_taps_in_the_reading_view(self):
+        scripts = {script["name"].split()[0]: script for script in reversed(expected_scripts())}
+        self.emulate(390, 844, touch=True)
+        state = self.open_page()
+
+        def option(key):
+            """The option's block, scrolled to the middle of the text."""
+            selector = f'#reading .option[data-key="{key}"]'
+            self.driver.execute_script("document.querySelector(arguments[0]).scrollIntoView({block: 'center'});",
+                                       selector)
+            return selector
+
+        # The menu's choices take taps, each at least 44 px tall.
+        for key in "1234Q":
+            left, top, right, bottom = self.rect(option(key))
+            self.assertGreaterEqual(bottom - top, 44, f"the <{key}> block's height")
+        before = state
+        self.tap(option("1"))
+        state = self.next_state(before, "volres")
+        self.assertEqual(state["waits"], 2, "one key, from the <1> block")
+        self.assertScreen(state, scripts["volres"]["screens"][0], "after a tap on the <1> block")
+
+        # The introduction takes any key: the wide key says what it does and sends Enter.
+        self.assertEqual(set(state["takes"]), {"other-keys:Continue"})
+        left, top, right, bottom = self.rect("#other-keys")
+        self.assertTrue(bottom <= 844 and right - left >= 2 * 44, "the wide key in view")
+        # A numbered point is no option: a tap on it sends nothing.
+        self.tap("#reading .point")
+        before = state
+        self.tap("#other-keys")
+        state = self.next_state(before, "the height")
+        self.assertEqual(state["waits"], 3, "one key, from the wide key alone")
+        self.assertScreen(state, scripts["volres"]["screens"][1], "after a tap on Continue")
+
+        # A typed choice: a tap on an option's block types its digit only.
+        hyperk = scripts["hyperk"]
+        state = self.open_page()
+        keys = ["3", "6", "Enter", "e", "y"]
+        self.assertEqual(hyperk["keys"][:6], keys + ["5"])
+        for key in keys:
+            before = state
+            self.press(key)
+            state = self.next_state(before, "the choice of cause")
+        before = state
+        self.tap(option("5"))
+        state = self.next_state(before, "the typed digit")
+        self.assertScreen(state, hyperk["screens"][5], "after a tap on the block of cause 5")
+        left, top, right, bottom = self.rect(option("5"))
+        self.assertGreaterEqual(bottom - top, 44)
+
+        # A choice of three, and the hypona screen's options by tap.
+        hypona = next(s for s in expected_scripts() if s["name"].startswith("hypona pass"))
+        at = next(i for i, s in enumerate(hypona["screens"]) if "for the symptom class" in "".join(s["rows"]))
+        self.assertEqual(hypona["keys"][at + 1], "3")
+        state = self.open_page()
+        for key in hypona["keys"][:at + 1]:
+            before = state
+            self.press(key)
+            state = self.next_state(before, "the symptom class")
+        before = state
+        self.tap(option("3"))
+        state = self.next_state(before, "the emergency screen")
+        self.assertScreen(state, hypona["screens"][at + 1], "after a tap on the block of class 3")
+
+    def test_the_menus_quit_question_by_touch(self):
+        self.emulate(390, 844, touch=True)
+        menu = expected_scripts()[0]["first"]
+        state = self.open_page()
+        question = "Quit? Q or Y: yes; N: no."
+        for ask, answer in ((lambda: self.tap('#reading .option[data-key="Q"]'), "n"),
+                            (lambda: self.tap(self.bar_key("Escape")), "y")):
+            before = state
+            ask()
+            state = self.next_state(before, "the quit question")
+            self.assertFalse(state["ended"], "the session goes on until the answer")
+            self.assertEqual(state["rows"][23].rstrip(), question)
+            self.assertEqual(set(state["takes"]), {"q", "y", "n"})
+            view = self.check_reading_view("at the quit question")
+            self.assertEqual(view["lines"][-1], question, "the question under the text")
+            before = state
+            self.tap(self.bar_key(answer))
+            state = self.next_state(before, "the answer")
+            if answer == "n":
+                self.assertScreen(state, menu, "the menu again after N")
+        self.assertTrue(state["ended"], "Y ends the session")
+
+    def test_buttons(self):
+        # Sideways, Record, Copy and Save are in view with the grid and the key bar.
+        for width, height in ((844, 390), (740, 360)):
+            with self.subTest(f"{width}x{height}"):
+                self.emulate(width, height, touch=True)
+                self.open_page()
+                self.assertFalse(self.reading_shown(), "the grid sideways")
+                for button in ("show-record", "copy-record", "save-record"):
+                    left, top, right, bottom = self.rect("#" + button)
+                    self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height,
+                                    f"{button} {left, top, right, bottom} in view")
+                self.assertNotOverlapping("#buttons", "#frame")
+                self.assertNotOverlapping("#buttons", "#keys")
+        # At 360 px and at 1366 px no button stands alone on a line.
+        for width, height, touch in ((360, 740, True), (390, 844, True), (1366, 768, False)):
+            with self.subTest(f"{width}x{height}"):
+                self.emulate(width, height, touch)
+                self.open_page()
+                tops = self.driver.execute_script(
+                    "return Array.from(document.querySelectorAll('#buttons button')).filter("
+                    "b => b.getClientRects().length).map(b => Math.round(b.getBoundingClientRect().top));")
+                lines = {top: tops.count(top) for top in tops}
+                self.assertNotIn(1, lines.values() if len(lines) > 1 else [], f"the buttons by line: {lines}")
 
     def test_paste_and_other_input(self):
         volres = next(s for s in expected_scripts() if s["name"].startswith("volres"))
@@ -882,6 +1136,7 @@ class PageTest(unittest.TestCase):
         for start in ("Enter", " "):
             before = state
             self.press("q")
+            self.press("y")
             state = self.wait_for(lambda s: s["ended"], "the end of the session")
             self.assertEqual(state["focused"], "start-again")
             for key in ("x", "ArrowLeft", "Escape", "1", "Backspace"):

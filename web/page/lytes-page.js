@@ -69,6 +69,7 @@ var lytesPage = (function () {
     }
     screen.setAttribute("data-cursor-row", String(cursorRow));
     screen.setAttribute("data-cursor-column", String(cursorColumn));
+    lytesReading.show(cells, inverse, cursorRow, cursorColumn, bold);
   }
 
   function nextKey() {
@@ -111,8 +112,12 @@ var lytesPage = (function () {
     return name.length === 2 && name.codePointAt(0) > 0xffff ? 0 : null;  // one character beyond 16 bits
   }
 
-  // Where the focus belongs: the screen, or "Start again" once the session has ended.
-  function home() { return endedElement.hidden ? screen : startAgain; }
+  // Where the focus belongs: the screen (the grid or the reading view), or
+  // "Start again" once the session has ended.
+  function home() {
+    if (!endedElement.hidden) return startAgain;
+    return lytesReading.shown() ? document.getElementById("reading-text") : screen;
+  }
   function focusHome() { home().focus({ preventScroll: true }); }
 
   // A key for the programs, from the keyboard, the key bar, a tap or a
@@ -146,7 +151,7 @@ var lytesPage = (function () {
     event.preventDefault();
     focusHome();
     // Typing is for the screen: back in view if the record was scrolled to.
-    frame.scrollIntoView({ block: "nearest" });
+    (lytesReading.shown() ? readingElement : frame).scrollIntoView({ block: "nearest" });
     sendKey(code);
   });
   // No program takes composed text.
@@ -199,6 +204,7 @@ var lytesPage = (function () {
   // keeping it in view would make the grid smaller by more than a quarter.
   var lineHeight = 1.2;
   var consoleElement = document.getElementById("console");
+  var readingElement = document.getElementById("reading");
   var keyBar = document.getElementById("keys");
   var linesUnder = ["turn-hint", "ended"].map(function (id) { return document.getElementById(id); });
   var controls = document.getElementById("record-controls");
@@ -232,7 +238,8 @@ var lytesPage = (function () {
     return { width: space.width, height: space.height - under - barUnder, barHeight: 0, fits: true, under: barUnder };
   }
 
-  function fit() {
+  // The grid's font size, as large as the window allows.
+  function fitGrid() {
     var probe = document.createElement("span");
     probe.style.font = getComputedStyle(screen).font;
     probe.style.fontSize = "100px";
@@ -272,7 +279,61 @@ var lytesPage = (function () {
       if (shrink >= 1) break;
       size = size * shrink - 0.1;
     }
+    return size;
   }
+
+  // Held sideways with the key bar, the buttons stand in a column at the
+  // window's right edge, always in view; the page keeps its width clear.
+  var buttonsRow = document.getElementById("buttons");
+  function sideways() { return window.innerWidth > window.innerHeight; }
+  function placeButtons() {
+    var aside = sideways() && !keyBar.hidden;
+    mainElement.classList.toggle("buttons-aside", aside);
+    mainElement.style.paddingRight = aside ? buttonsRow.offsetWidth + 16 + "px" : "";
+  }
+
+  // The reading view in place of the grid where the window is taller than
+  // wide and the grid would be set below 12 px, unless the control under the
+  // screen chose (Grid, or Large text back); the grid elsewhere.
+  var readingBelow = 12;
+  var readingChoice = null;  // the view chosen with the control, or null
+  var readingToggle = document.getElementById("reading-toggle");
+  var mainElement = document.querySelector("main");
+  function showReading(shown) {
+    mainElement.classList.toggle("reading", shown);
+    lytesReading.setShown(shown);
+  }
+  function fit() {
+    showReading(false);
+    placeButtons();
+    var gridSize = fitGrid();
+    var small = !sideways() && gridSize < readingBelow;
+    var reading = readingChoice === null ? small : readingChoice;
+    readingToggle.hidden = !small && !reading;
+    readingToggle.textContent = reading ? "Grid" : "Large text";
+    if (reading) {
+      showReading(true);
+      fitReading();
+    }
+  }
+  // The view takes the window's height less the key bar under it and the
+  // line under both when the session has ended; the buttons may be scrolled to.
+  function fitReading() {
+    arrange({ beside: false, stacked: false });
+    var padding = getComputedStyle(mainElement);
+    var height = window.innerHeight - parseFloat(padding.paddingTop) - parseFloat(padding.paddingBottom);
+    readingElement.style.height = height + "px";
+    var bottom = consoleElement.getBoundingClientRect().bottom - readingElement.getBoundingClientRect().bottom;
+    var under = linesUnder.filter(function (element) { return element.getClientRects().length > 0; })
+      .map(function (element) { return element.getBoundingClientRect().bottom - consoleElement.getBoundingClientRect().bottom; });
+    height -= bottom + Math.max.apply(null, [0].concat(under));
+    readingElement.style.height = Math.max(height, 120) + "px";
+  }
+  readingToggle.addEventListener("click", function () {
+    readingChoice = !lytesReading.shown();
+    fit();
+    focusHome();
+  });
   window.addEventListener("resize", fit);
   fit();
   if (document.fonts) document.fonts.ready.then(fit);
