@@ -29,10 +29,12 @@ constexpr ScreenPosition continuePromptAt{23, 7};
 }  // namespace
 
 Hyperkalemia::Hyperkalemia(Console& console)
-    : console_(console), pass_(console, programName, menuProgram), labItems(console, hyperkalemiaForm) {
+    : console_(console), pass_(console, programName, menuProgram), state_(freshPass()) {
   // Centred over 72 columns, the bar stands three columns left of centre.
   console_.setTitleWidth(72);
 }
+
+Hyperkalemia::PassState Hyperkalemia::freshPass() const { return {.labItems = LabItems(console_, hyperkalemiaForm)}; }
 
 void Hyperkalemia::run() {
   for (;;) runPass();
@@ -40,7 +42,7 @@ void Hyperkalemia::run() {
 
 void Hyperkalemia::runPass() {
   startPass();
-  if (measuredPotassium <= upperNormalPotassium) {
+  if (state_.measuredPotassium <= upperNormalPotassium) {
     // A value not confirmed is asked for again in a new pass.
     if (confirmNormalPotassium()) askShortRepeatOrMenu();
     return;
@@ -61,36 +63,28 @@ void Hyperkalemia::runPass() {
 }
 
 void Hyperkalemia::startPass() {
+  state_ = freshPass();
   pass_.begin();
   console_.setModuleTitle("Hyperkalemia");
   console_.clearScreen();
-  findingText.clear();
   console_.showTitleBar();
-  labItems.initLabItems();
-  ecg = EcgFinding::notAsked;
-  ecgReminderDue = false;
-  causePresent.reset();
-  cause.reset();
-  passConclusion.clear();
-  urgencyLine.clear();
-  therapyScreensShown = 0;
-
-  labItems.enterLabValue(measuredPotassiumItem);
-  measuredPotassium = labItems.storedValue(measuredPotassiumItem);
+  state_.labItems.enterLabValue(measuredPotassiumItem);
+  state_.measuredPotassium = state_.labItems.storedValue(measuredPotassiumItem);
 }
 
 bool Hyperkalemia::confirmNormalPotassium() {
-  labItems.showValueLine(measuredPotassiumItem);
+  state_.labItems.showValueLine(measuredPotassiumItem);
   // The blanks cover the entry prompt and the typed value to the end of the row.
   const std::string question = "Is this correct? (Y/N)";
   const std::string confirmation = question + std::string(screenColumns - question.size(), ' ');
   if (console_.askChoice(confirmationAt, confirmation, true, "YN") == 'N') return false;
-  if (measuredPotassium <= highestHypokalemicPotassium) {
+  if (state_.measuredPotassium <= highestHypokalemicPotassium) {
     stateHypokalemia();
   } else {
-    passConclusion = "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
+    state_.passConclusion =
+        "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
     console_.locate(statementAt);
-    console_.print(passConclusion);
+    console_.print(state_.passConclusion);
   }
   concludePass();
   return true;
@@ -108,18 +102,18 @@ void Hyperkalemia::stateHypokalemia() {
       {"The serum potassium concentration is below the normal range."},
       {"The patient is hypokalemic, not hyperkalemic."},
   };
-  if (measuredPotassium < severeHypokalemicPotassium)
+  if (state_.measuredPotassium < severeHypokalemicPotassium)
     sentences.push_back({"Below 2.5 or with ECG change: IV K+ with ECG monitoring (see hypok).", true});
-  if (measuredPotassium < implausiblyLowPotassium)
+  if (state_.measuredPotassium < implausiblyLowPotassium)
     sentences.push_back({"A value this low is rarely real: repeat the sample at once."});
-  passConclusion.clear();
+  state_.passConclusion.clear();
   for (std::size_t k = 0; k < sentences.size(); ++k) {
     console_.locate(statementAt.row + static_cast<int>(k), statementAt.column);
     if (sentences[k].marked)
       console_.printMarked(sentences[k].text);
     else
       console_.print(sentences[k].text);
-    passConclusion += (k == 0 ? "" : " ") + sentences[k].text;
+    state_.passConclusion += (k == 0 ? "" : " ") + sentences[k].text;
   }
 }
 
@@ -129,34 +123,34 @@ void Hyperkalemia::askEcg() {
   switch (console_.askChoice(ecgQuestionAt, "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet", false,
                              "YNE")) {
     case 'Y':
-      ecg = EcgFinding::changes;
+      state_.ecg = EcgFinding::changes;
       break;
     case 'N':
-      ecg = EcgFinding::noChanges;
+      state_.ecg = EcgFinding::noChanges;
       break;
     default:
-      ecg = EcgFinding::notDoneYet;
-      ecgReminderDue = true;
+      state_.ecg = EcgFinding::notDoneYet;
+      state_.ecgReminderDue = true;
   }
 }
 
 bool Hyperkalemia::isEmergency() const {
-  return measuredPotassium > upperNormalPotassium &&
-         (measuredPotassium >= emergencyPotassium || ecg == EcgFinding::changes);
+  return state_.measuredPotassium > upperNormalPotassium &&
+         (state_.measuredPotassium >= emergencyPotassium || state_.ecg == EcgFinding::changes);
 }
 
 void Hyperkalemia::treatEmergencyFirst() {
   showTherapyScreen(firstTherapyScreen);
   // The emergency and its treatment are the conclusion until the causes
   // (or true hyperkalemia) take their place.
-  passConclusion = "emergency treatment shown first; cause not yet assessed";
+  state_.passConclusion = "emergency treatment shown first; cause not yet assessed";
   concludePass();
   askContinueOrMenu();
 }
 
 void Hyperkalemia::showEcgReminder() {
-  if (!ecgReminderDue) return;
-  ecgReminderDue = false;
+  if (!state_.ecgReminderDue) return;
+  state_.ecgReminderDue = false;
   console_.locate(ecgReminderAt);
   console_.printMarked(ecgReminder);
 }
@@ -165,8 +159,8 @@ bool Hyperkalemia::askCausePresent() {
   console_.clearScreen();
   console_.showScreenFile("Highk-rd.scr");
   showEcgReminder();
-  causePresent = console_.askChoice(causeQuestionAt, "(Y/N)", true, "YN") == 'Y';
-  return *causePresent;
+  state_.causePresent = console_.askChoice(causeQuestionAt, "(Y/N)", true, "YN") == 'Y';
+  return *state_.causePresent;
 }
 
 bool Hyperkalemia::offerDifferential() {
@@ -177,17 +171,17 @@ bool Hyperkalemia::offerDifferential() {
 }
 
 bool Hyperkalemia::therapyDueWithoutDifferential() const {
-  return measuredPotassium >= moderatePotassium || ecg == EcgFinding::changes ||
-         (cause && isRedistributionCause(cause->code));
+  return state_.measuredPotassium >= moderatePotassium || state_.ecg == EcgFinding::changes ||
+         (state_.cause && isRedistributionCause(state_.cause->code));
 }
 
 void Hyperkalemia::showTrueHyperkalemia() {
   console_.showScreenFile(differentialScreen);
-  if (cause) {
+  if (state_.cause) {
     pass_.setFact(differentialFact, "asked for");
   } else {
     // Without a cause, true hyperkalemia is the conclusion, and this screen shows it.
-    passConclusion = "true hyperkalemia";
+    state_.passConclusion = "true hyperkalemia";
     concludePass();
   }
   askContinueOrMenu();
@@ -195,19 +189,19 @@ void Hyperkalemia::showTrueHyperkalemia() {
 }
 
 void Hyperkalemia::showTherapyScreensLeft() {
-  if (therapyScreensShown == 0) {
+  if (state_.therapyScreensShown == 0) {
     showTherapyScreen(firstTherapyScreen);
     askContinueOrMenu();
   }
   // The repeat prompt that follows blanks the prompt rows: only the lines
   // above them stay.
-  if (therapyScreensShown == 1) showTherapyScreen(secondTherapyScreen);
+  if (state_.therapyScreensShown == 1) showTherapyScreen(secondTherapyScreen);
 }
 
 void Hyperkalemia::showTherapyScreen(std::string_view name) {
   console_.showScreenFile(name);
   showEcgReminder();
-  ++therapyScreensShown;
+  ++state_.therapyScreensShown;
   pass_.setSummary(passSummary());
 }
 

@@ -44,7 +44,7 @@ class Hyperkalemia {
  private:
   /// One pass: its steps, and the closing prompt it ends at (hyperk.cpp).
   void runPass();
-  /// The title, the values of an earlier pass cleared, the measured potassium.
+  /// The values of the pass made fresh, the title, the measured potassium.
   void startPass();
   /// The potassium is 5 or below: true when it is confirmed and then stated
   /// to be normal (or low); false when the user would rather retype it.
@@ -117,6 +117,9 @@ class Hyperkalemia {
   static constexpr std::string_view ecgReminder = "No ECG yet: do a 12-lead ECG now.";
   /// What makes the pass an emergency, in words; empty when it is none.
   std::string emergencyReason() const;
+  /// Where the measured potassium stands: "above the normal range", "within
+  /// the normal range" or "below the normal range".
+  std::string_view potassiumRange() const;
 
   /// The first screen of true hyperkalemia: its differential diagnosis, and
   /// the fact of the record that says how it came to be shown.
@@ -125,23 +128,29 @@ class Hyperkalemia {
   static constexpr std::string_view firstTherapyScreen = "Highkrx1.scr";
   static constexpr std::string_view secondTherapyScreen = "Highkrx2.scr";
 
+  /// The values of one pass, made fresh where it begins.
+  struct PassState {
+    LabItems labItems;
+    // The potassium is the stored value: the value text read back at double
+    // precision.
+    double measuredPotassium = 0;
+    EcgFinding ecg = EcgFinding::notAsked;
+    bool ecgReminderDue = false;  // "no ECG yet", and no screen shown since
+    /// The answer on the causes screen; none until it is given.
+    std::optional<bool> causePresent{};
+    std::optional<Cause> cause{};
+    std::string findingText{};
+    /// The words of the pass's conclusion; empty until it is reached.
+    std::string passConclusion{};
+    /// The urgency line under the findings, as shown; empty when none is.
+    std::string urgencyLine{};
+    int therapyScreensShown = 0;  // of the two, always shown in their order
+  };
+  PassState freshPass() const;
+
   Console& console_;
   PassRecord pass_;
-  LabItems labItems;
-  // The potassium is the stored value: the value text read back at double
-  // precision.
-  double measuredPotassium = 0;
-  EcgFinding ecg = EcgFinding::notAsked;
-  bool ecgReminderDue = false;  // "no ECG yet", and no screen shown since
-  /// The answer on the causes screen; none until it is given.
-  std::optional<bool> causePresent;
-  std::optional<Cause> cause;
-  std::string findingText;
-  /// The words of the pass's conclusion; empty until it is reached.
-  std::string passConclusion;
-  /// The urgency line under the findings, as shown; empty when none is.
-  std::string urgencyLine;
-  int therapyScreensShown = 0;  // of the two, always shown in their order
+  PassState state_;
 };
 
 }  // namespace lytes

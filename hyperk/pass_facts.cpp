@@ -13,63 +13,67 @@
 namespace lytes {
 
 PassSummary Hyperkalemia::passSummary() const {
-  std::string values = "K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l";
-  if (labItems.entered(phItem)) {
-    values += ", pH " + labItems.shownNumber(phItem);
-    values += labItems.entered(correctedPotassiumItem) ? ", corrected " + labItems.shownNumber(correctedPotassiumItem)
-                                                       : ", corrected not estimated";
+  std::string values = "K " + state_.labItems.shownNumber(measuredPotassiumItem) + " meq/l";
+  if (state_.labItems.entered(phItem)) {
+    values += ", pH " + state_.labItems.shownNumber(phItem);
+    values += state_.labItems.entered(correctedPotassiumItem)
+                  ? ", corrected " + state_.labItems.shownNumber(correctedPotassiumItem)
+                  : ", corrected not estimated";
   }
   std::string finding;
-  if (measuredPotassium <= upperNormalPotassium)
-    finding = measuredPotassium <= highestHypokalemicPotassium ? "below the normal range" : "within the normal range";
-  else if (cause)
-    finding = cause->finding.ends_with('.') ? cause->finding.substr(0, cause->finding.size() - 1) : cause->finding;
-  else if (causePresent)
+  if (state_.measuredPotassium <= upperNormalPotassium)
+    finding = potassiumRange();
+  else if (state_.cause)
+    finding = state_.cause->finding.ends_with('.') ? state_.cause->finding.substr(0, state_.cause->finding.size() - 1)
+                                                   : state_.cause->finding;
+  else if (state_.causePresent)
     finding = "no cause";
   else
     finding = "cause not yet assessed";
   std::string tail = isEmergency() ? "; emergency" : "";
-  if (therapyScreensShown == 2) tail += "; therapy screens shown";
-  if (therapyScreensShown == 1) tail += "; therapy screen 1 of 2 shown";
+  if (state_.therapyScreensShown == 2) tail += "; therapy screens shown";
+  if (state_.therapyScreensShown == 1) tail += "; therapy screen 1 of 2 shown";
   return {values + "; ", finding, tail};
 }
 
 RecordFacts Hyperkalemia::passFacts() const {
   RecordFacts facts;
-  labItems.addToFacts(facts, measuredPotassiumItem);
-  const bool high = measuredPotassium > upperNormalPotassium;
-  const bool low = measuredPotassium <= highestHypokalemicPotassium;
-  facts.push_back({"potassium", high  ? "above the normal range"
-                                : low ? "below the normal range"
-                                      : "within the normal range"});
+  state_.labItems.addToFacts(facts, measuredPotassiumItem);
+  facts.push_back({"potassium", std::string(potassiumRange())});
   std::string causeFinding;
-  if (high) {
-    facts.push_back({"ECG", ecg == EcgFinding::changes     ? "changes"
-                            : ecg == EcgFinding::noChanges ? "no changes"
-                                                           : "not done yet"});
-    if (ecg == EcgFinding::notDoneYet) facts.push_back({"ECG advice", std::string(ecgReminder)});
+  if (state_.measuredPotassium > upperNormalPotassium) {
+    facts.push_back({"ECG", state_.ecg == EcgFinding::changes     ? "changes"
+                            : state_.ecg == EcgFinding::noChanges ? "no changes"
+                                                                  : "not done yet"});
+    if (state_.ecg == EcgFinding::notDoneYet) facts.push_back({"ECG advice", std::string(ecgReminder)});
     if (isEmergency()) facts.push_back({"emergency", emergencyReason()});
-    if (causePresent) facts.push_back({"cause present", *causePresent ? "yes" : "no"});
-    if (cause) facts.push_back({"cause", causeFinding = cause->finding});
+    if (state_.causePresent) facts.push_back({"cause present", yesOrNo(*state_.causePresent)});
+    if (state_.cause) facts.push_back({"cause", causeFinding = state_.cause->finding});
   }
-  labItems.addToFacts(facts, phItem);
-  labItems.addToFacts(facts, correctedPotassiumItem);
+  state_.labItems.addToFacts(facts, phItem);
+  state_.labItems.addToFacts(facts, correctedPotassiumItem);
   // The finding of acidemia replaces that of the cause; others repeat it.
-  if (!findingText.empty() && findingText != causeFinding && findingText != passConclusion)
-    facts.push_back({"finding", findingText});
-  facts.push_back({"conclusion", passConclusion});
-  if (!urgencyLine.empty()) facts.push_back({"urgency", urgencyLine});
+  if (!state_.findingText.empty() && state_.findingText != causeFinding && state_.findingText != state_.passConclusion)
+    facts.push_back({"finding", state_.findingText});
+  facts.push_back({"conclusion", state_.passConclusion});
+  if (!state_.urgencyLine.empty()) facts.push_back({"urgency", state_.urgencyLine});
   // Offered after a cause was chosen, and then "asked for" when the screen
   // comes (showTrueHyperkalemia); shown at once when there was none.
-  if (causePresent) facts.push_back({std::string(differentialFact), cause ? "not asked for" : "shown without asking"});
+  if (state_.causePresent)
+    facts.push_back({std::string(differentialFact), state_.cause ? "not asked for" : "shown without asking"});
   facts.push_back(PassRecord::screensShown());
   return facts;
 }
 
+std::string_view Hyperkalemia::potassiumRange() const {
+  if (state_.measuredPotassium > upperNormalPotassium) return "above the normal range";
+  return state_.measuredPotassium <= highestHypokalemicPotassium ? "below the normal range" : "within the normal range";
+}
+
 std::string Hyperkalemia::emergencyReason() const {
   if (!isEmergency()) return "";
-  const bool high = measuredPotassium >= emergencyPotassium;
-  if (ecg == EcgFinding::changes) return high ? "K+ >= 6.5 with ECG changes" : "ECG changes";
+  const bool high = state_.measuredPotassium >= emergencyPotassium;
+  if (state_.ecg == EcgFinding::changes) return high ? "K+ >= 6.5 with ECG changes" : "ECG changes";
   return "K+ >= 6.5";
 }
 

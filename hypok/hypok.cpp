@@ -10,16 +10,24 @@ constexpr ScreenPosition finalPromptAt{23, 1};
 }  // namespace
 
 Hypokalemia::Hypokalemia(Console& console)
-    : labItems(console, hypokalemiaForm), console_(console), pass_(console, programName, menuProgram) {}
+    : console_(console), pass_(console, programName, menuProgram), state_(freshPass()) {}
+
+Hypokalemia::PassState Hypokalemia::freshPass() const { return {.labItems = LabItems(console_, hypokalemiaForm)}; }
 
 void Hypokalemia::run() {
+  // Starting again is a turn of this loop: a pass returns here from its
+  // final prompt, so any number of passes leave nothing on the stack.
+  for (;;) runPass();
+}
+
+void Hypokalemia::runPass() {
   startPass();
   const bool explained = assessRedistribution() == Redistribution::explained;
   const Diagnosis reached = explained ? reach(Diagnosis::redistribution) : assessPotassiumLoss();
   // A shift explains no danger away: a hypokalemia below 3.0 reaches its
   // therapy screen whatever its cause.
   if (reached != Diagnosis::redistribution ||
-      labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium) {
+      state_.labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium) {
     askContinueOrMenu();
     showTherapy();
   }
@@ -27,16 +35,13 @@ void Hypokalemia::run() {
 }
 
 void Hypokalemia::startPass() {
+  state_ = freshPass();
   pass_.begin();
   setTitle("Hypokalemia");
   console_.clearScreen();
-  findingText.clear();
-  conclusionText.clear();
-  therapyShown = false;
   console_.showTitleBar();
-  labItems.initLabItems();
   // Only 0.1 to 3.5 is accepted here, so there is no path for a normal value.
-  labItems.enterLabValue(measuredPotassiumItem);
+  state_.labItems.enterLabValue(measuredPotassiumItem);
 }
 
 void Hypokalemia::clearLowerScreen() { console_.clearRows(firstLowerRow, lastLowerRow); }
@@ -44,12 +49,12 @@ void Hypokalemia::clearLowerScreen() { console_.clearRows(firstLowerRow, lastLow
 void Hypokalemia::showValuesScreen() {
   console_.clearScreen();
   console_.showTitleBar();
-  labItems.showEnteredValues(findingText, conclusionText);
+  state_.labItems.showEnteredValues(state_.findingText, state_.conclusionText);
 }
 
 void Hypokalemia::showTherapy() {
   console_.showScreenFile(therapyScreen);
-  therapyShown = true;
+  state_.therapyShown = true;
   pass_.setFact(therapyScreenFact, "shown");
   pass_.setSummary(passSummary());
 }
@@ -64,8 +69,6 @@ void Hypokalemia::askRepeatOrMenu() {
   pass_.close();
   if (console_.askMenuOr(finalPromptAt, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
     startMenu();
-  // Starting afresh by name clears every value of this run.
-  console_.runProgram(programName);
 }
 
 void Hypokalemia::startMenu(MenuOr way) {
@@ -74,7 +77,7 @@ void Hypokalemia::startMenu(MenuOr way) {
 }
 
 Diagnosis Hypokalemia::reach(Diagnosis reached) {
-  diagnosis = reached;
+  state_.diagnosis = reached;
   pass_.conclude(passFacts(), passSummary());
   return reached;
 }

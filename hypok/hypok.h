@@ -1,7 +1,7 @@
 #pragma once
-// hypok: the differential diagnosis of a low serum potassium. One run is one
-// pass through the decision tree; it always ends by starting another program
-// by name: the menu "orla", or "hypok" itself to begin afresh.
+// hypok: the differential diagnosis of a low serum potassium. A run is a
+// series of passes through the decision tree, each begun afresh; it ends
+// only by starting the menu "orla".
 #include <string>
 #include <string_view>
 
@@ -49,13 +49,16 @@ class Hypokalemia {
 
   explicit Hypokalemia(Console& console);
 
-  /// One pass: the measured potassium, redistribution, then the loss, and
-  /// the therapy screen where the diagnosis calls for it. Never returns: it
-  /// ends by starting the menu, or this program afresh.
+  /// One pass after another until the user leaves for the menu.
   [[noreturn]] void run();
 
  private:
   // The pass and the prompts shared by every branch (hypok.cpp).
+  /// One pass: the measured potassium, redistribution, then the loss, and
+  /// the therapy screen where the diagnosis calls for it; returns from the
+  /// final prompt when the user asks to start again.
+  void runPass();
+  /// The values of the pass made fresh, the title, the measured potassium.
   void startPass();
   /// The lower screen blanked, 80 columns a row; the rows above stay.
   void clearLowerScreen();
@@ -67,9 +70,9 @@ class Hypokalemia {
   /// The continue prompt: "M" starts the menu; any other key returns, as
   /// the prompt says.
   void askContinueOrMenu();
-  /// The final prompt: "M" starts the menu, any other key starts this
-  /// program afresh.
-  [[noreturn]] void askRepeatOrMenu();
+  /// The final prompt: "M" starts the menu; any other key returns, for a
+  /// new pass.
+  void askRepeatOrMenu();
   /// The one way to the menu: the pass's block goes to the record first.
   [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
   /// Keeps the diagnosis the screens have just shown, concludes the pass
@@ -96,8 +99,8 @@ class Hypokalemia {
   Diagnosis reachWithoutResult(Diagnosis reached, const std::string& finding);
 
   /// The facts of the pass as its conclusion leaves them, and its summary:
-  /// the potassium, the diagnosis and whether the therapy screen was shown
-  /// (pass_facts.cpp).
+  /// the potassium, the diagnosis and whether the therapy screen was shown,
+  /// from the values of the pass as its screens showed them (pass_facts.cpp).
   RecordFacts passFacts() const;
   PassSummary passSummary() const;
 
@@ -110,14 +113,20 @@ class Hypokalemia {
   /// shifts less.
   static constexpr std::string_view correctedPotassiumLabel = " (an upper estimate)";
 
-  LabItems labItems;
+  /// The values of one pass, made fresh where it begins.
+  struct PassState {
+    LabItems labItems;
+    std::string findingText{};
+    std::string conclusionText{};
+    int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
+    Diagnosis diagnosis = Diagnosis::none;
+    bool therapyShown = false;
+  };
+  PassState freshPass() const;
+
   Console& console_;
   PassRecord pass_;
-  std::string findingText;
-  std::string conclusionText;
-  int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
-  Diagnosis diagnosis = Diagnosis::none;
-  bool therapyShown = false;
+  PassState state_;
 };
 
 }  // namespace lytes

@@ -81,31 +81,31 @@ bool hasConclusionText(Diagnosis diagnosis) {
 }  // namespace
 
 PassSummary Hypokalemia::passSummary() const {
-  return {"K " + labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", summaryText(diagnosis),
-          therapyShown ? "; therapy screen shown" : "; therapy screen not shown"};
+  return {"K " + state_.labItems.shownNumber(measuredPotassiumItem) + " meq/l; ", summaryText(state_.diagnosis),
+          state_.therapyShown ? "; therapy screen shown" : "; therapy screen not shown"};
 }
 
 RecordFacts Hypokalemia::passFacts() const {
   RecordFacts facts;
-  labItems.addToFacts(facts, measuredPotassiumItem);
-  facts.push_back({"redistribution", redistributionCause == 0 ? "no" : "yes"});
-  if (!findingText.empty()) facts.push_back({"finding", findingText});
-  labItems.addToFacts(facts, phItem);
-  labItems.addToFacts(facts, correctedPotassiumItem);
-  if (labItems.entered(correctedPotassiumItem)) facts.back().value += std::string(correctedPotassiumLabel);
-  labItems.addToFacts(facts, urinePotassiumItem);
-  labItems.addToFacts(facts, urineSodiumItem);
+  state_.labItems.addToFacts(facts, measuredPotassiumItem);
+  facts.push_back({"redistribution", yesOrNo(state_.redistributionCause != 0)});
+  if (!state_.findingText.empty()) facts.push_back({"finding", state_.findingText});
+  state_.labItems.addToFacts(facts, phItem);
+  state_.labItems.addToFacts(facts, correctedPotassiumItem);
+  if (state_.labItems.entered(correctedPotassiumItem)) facts.back().value += std::string(correctedPotassiumLabel);
+  state_.labItems.addToFacts(facts, urinePotassiumItem);
+  state_.labItems.addToFacts(facts, urineSodiumItem);
   // The hypertension question is asked for every renal loss; only yes ends at it.
-  if (isRenalLoss(diagnosis))
-    facts.push_back({"hypertension", diagnosis == Diagnosis::renalLossWithHypertension ? "yes" : "no"});
-  labItems.addToFacts(facts, bicarbonateItem);
-  labItems.addToFacts(facts, urineChlorideItem);
+  if (isRenalLoss(state_.diagnosis))
+    facts.push_back({"hypertension", yesOrNo(state_.diagnosis == Diagnosis::renalLossWithHypertension)});
+  state_.labItems.addToFacts(facts, bicarbonateItem);
+  state_.labItems.addToFacts(facts, urineChlorideItem);
 
-  facts.push_back({"diagnosis", diagnosisText(diagnosis)});
-  if (hasConclusionText(diagnosis)) facts.push_back({"conclusion", conclusionText});
+  facts.push_back({"diagnosis", diagnosisText(state_.diagnosis)});
+  if (hasConclusionText(state_.diagnosis)) facts.push_back({"conclusion", state_.conclusionText});
   facts.push_back(PassRecord::screensShown());
   // Shown after the conclusion, when the screen comes (showTherapy).
-  if (diagnosis != Diagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});
+  if (state_.diagnosis != Diagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});
   return facts;
 }
 

@@ -43,12 +43,12 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
     return reachWithoutResult(Diagnosis::noUrinePotassium,
                               "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+.");
   // The urine values are compared as stored, at double precision.
-  if (labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
+  if (state_.labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
   if (!enterResultIfAvailable(urineSodiumItem))
     return reachWithoutResult(Diagnosis::noUrineSodium,
                               "Urine K+ 20 or less: an extrarenal loss if urine Na+ > 40; send a urine Na+.");
-  if (labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
+  if (state_.labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
     return reach(Diagnosis::extrarenalLoss);
@@ -67,8 +67,8 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
   console_.offerKeys({"Y", "N"});
-  if (isKey(console_.askKey(hypertensionQuestionAt, "Is hypertension present, or is there a history of hypertension? (Y/N)         ",
-                            true),
+  if (isKey(console_.askKey(hypertensionQuestionAt,
+                            "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true),
             'Y')) {
     console_.showScreenFile("LowK-HTN.SCR");
     return reach(Diagnosis::renalLossWithHypertension);
@@ -78,7 +78,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
     return reachWithoutResult(Diagnosis::renalLossNoBicarbonate,
                               "Renal K+ loss, type not yet known: send a serum bicarbonate and a urine Cl-.");
   // The bicarbonate is compared in single precision.
-  const float bicarbonate = static_cast<float>(labItems.storedValue(bicarbonateItem));
+  const float bicarbonate = static_cast<float>(state_.labItems.storedValue(bicarbonateItem));
   if (bicarbonate < acidosisBelowBicarbonate) {
     setTitle("Hypokalemia - RTA");
     console_.showTitleBar();
@@ -86,13 +86,13 @@ Diagnosis Hypokalemia::assessRenalLoss() {
     reach(Diagnosis::tubularAcidosis);
     askContinueOrMenu();
     console_.showScreenFile(tubularAcidosisSecondPage);
-    return diagnosis;
+    return state_.diagnosis;
   }
 
   if (!enterResultIfAvailable(urineChlorideItem))
     return reachWithoutResult(Diagnosis::renalLossNoUrineChloride,
                               "Renal K+ loss without acidosis, type not yet known: send a urine chloride.");
-  if (labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
+  if (state_.labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
     console_.showScreenFile("LowK-CHL.SCR");
     return reach(Diagnosis::renalLossChlorideNotLow);
   }
@@ -102,7 +102,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   // marks the chloride lost by the stomach or to diuretics no longer acting.
   const std::string firstRow = "The observed hypokalemia is probably renal potassium wasting after a gastric";
   const std::string secondRow = "chloride loss (vomiting, gastric suction) or after diuretics now stopped.";
-  conclusionText = firstRow + " " + secondRow;
+  state_.conclusionText = firstRow + " " + secondRow;
   // The chloride entry prompt would otherwise stay on row 17 under the
   // conclusion, asking for a value that is no longer read.
   clearLowerScreen();
@@ -120,19 +120,19 @@ bool Hypokalemia::enterResultIfAvailable(int item) {
     console_.clearRows(entryRow + 1, lastLowerRow);
   else
     clearLowerScreen();
-  const std::string question = "Is a " + std::string(labItems[item].value.name) + " result available? (Y/N)";
+  const std::string question = "Is a " + std::string(state_.labItems[item].value.name) + " result available? (Y/N)";
   if (console_.askChoice(availableQuestionAt, question, true, "YN") == 'N') return false;
-  labItems.enterLabValue(item);
-  labItems.showValueLine(item);
+  state_.labItems.enterLabValue(item);
+  state_.labItems.showValueLine(item);
   return true;
 }
 
 Diagnosis Hypokalemia::reachWithoutResult(Diagnosis reached, const std::string& finding) {
-  conclusionText = finding;
+  state_.conclusionText = finding;
   clearLowerScreen();
   console_.locate(textAt);
   // What to send, and that the potassium does not wait for it.
-  console_.printMarked(conclusionText);
+  console_.printMarked(state_.conclusionText);
   return reach(reached);
 }
 

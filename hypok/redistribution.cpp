@@ -40,15 +40,15 @@ Redistribution Hypokalemia::assessRedistribution() {
     return Redistribution::goOn;
   }
   const char choice = console_.askChoice(causeChoiceAt, "Press <1-5> to enter your choice :", true, "12345");
-  redistributionCause = choice - '0';
-  findingText = std::string(causeTexts[redistributionCause - 1]) + " is present.";
+  state_.redistributionCause = choice - '0';
+  state_.findingText = std::string(causeTexts[state_.redistributionCause - 1]) + " is present.";
   showValuesScreen();
-  if (redistributionCause == alkalosisCause) return assessAlkalosis();
+  if (state_.redistributionCause == alkalosisCause) return assessAlkalosis();
 
   clearLowerScreen();
   console_.locate(conclusionAt);
-  conclusionText = "The observed hypokalemia may be due to transcellular redistribution.";
-  console_.print(conclusionText, true);
+  state_.conclusionText = "The observed hypokalemia may be due to transcellular redistribution.";
+  console_.print(state_.conclusionText, true);
   return askWhetherToContinue();
 }
 
@@ -64,31 +64,31 @@ Redistribution Hypokalemia::askWhetherToContinue() {
 }
 
 Redistribution Hypokalemia::assessAlkalosis() {
-  labItems.enterLabValue(phItem);
-  findingText = "Alkalemia (pH > 7.44) is present.";
+  state_.labItems.enterLabValue(phItem);
+  state_.findingText = "Alkalemia (pH > 7.44) is present.";
   // Each carriage return starts a sentence on the row below the finding.
-  if (labItems.storedValue(phItem) > highestCorrectablePh) {
+  if (state_.labItems.storedValue(phItem) > highestCorrectablePh) {
     // No number at all, so none can be taken for the patient's potassium.
-    findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
-    labItems.showEnteredValues(findingText, conclusionText);
-    console_.locate(labItems[correctedPotassiumItem].value.row, 1);
+    state_.findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
+    state_.labItems.showEnteredValues(state_.findingText, state_.conclusionText);
+    console_.locate(state_.labItems[correctedPotassiumItem].value.row, 1);
     console_.print("corrected serum potassium:  not estimated above pH 7.55");
     return Redistribution::goOn;
   }
   // An alkalosis is most often itself from vomiting or diuretics, with a
   // true deficit: whatever the corrected value, the loss is looked for.
   computeCorrectedPotassium();
-  findingText += "\rAlkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
-  labItems.showEnteredValues(findingText, conclusionText);
-  console_.locate(labItems[correctedPotassiumItem].value.row, 1);
-  console_.print(labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
+  state_.findingText += "\rAlkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
+  state_.labItems.showEnteredValues(state_.findingText, state_.conclusionText);
+  console_.locate(state_.labItems[correctedPotassiumItem].value.row, 1);
+  console_.print(state_.labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
   return Redistribution::goOn;
 }
 
 void Hypokalemia::computeCorrectedPotassium() {
-  const float corrected =
-      potassiumCorrectedForAlkalosis(labItems.storedValue(measuredPotassiumItem), labItems.storedValue(phItem));
-  labItems[correctedPotassiumItem].valueText = numberText(corrected);
+  const float corrected = potassiumCorrectedForAlkalosis(state_.labItems.storedValue(measuredPotassiumItem),
+                                                         state_.labItems.storedValue(phItem));
+  state_.labItems[correctedPotassiumItem].valueText = numberText(corrected);
 }
 
 }  // namespace lytes

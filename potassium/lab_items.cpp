@@ -61,8 +61,7 @@ const LabForm hypokalemiaForm{
 };
 
 const LabForm hyperkalemiaForm{
-    .urineNames = {"urine potassium concentration", "urine sodium concentration",
-                   "urine chloride concentration"},
+    .urineNames = {"urine potassium concentration", "urine sodium concentration", "urine chloride concentration"},
     .phUnits = "     ",
     .entryBelowPrompt = false,
     .measuredPotassiumCeiling = std::nullopt,
@@ -73,23 +72,21 @@ const LabForm hyperkalemiaForm{
     .endFindingLines = false,
 };
 
-LabItems::LabItems(Console& console, const LabForm& form) : console_(console), form_(form) {
-  initLabItems();
-}
+LabItems::LabItems(Console& console, const LabForm& form) : console_(&console), form_(&form) { initLabItems(); }
 
 void LabItems::initLabItems() {
   // The pH is further bounded by the form's: above it (hypok) or below it (hyperk).
-  const ValueLimits phLimits = form_.phMustBeAbove
-                                   ? ValueLimits{.lowest = form_.phBound, .highest = 8.5f, .lowestIncluded = false}
-                                   : ValueLimits{.lowest = 5.5f, .highest = form_.phBound, .highestIncluded = false};
-  TypedValue ph = labValue("serum pH", form_.phUnits, phLimits, 6);
+  const ValueLimits phLimits = form_->phMustBeAbove
+                                   ? ValueLimits{.lowest = form_->phBound, .highest = 8.5f, .lowestIncluded = false}
+                                   : ValueLimits{.lowest = 5.5f, .highest = form_->phBound, .highestIncluded = false};
+  TypedValue ph = labValue("serum pH", form_->phUnits, phLimits, 6);
   ph.unitInPrompt = false;
   items_ = {{
       {labValue("measured serum potassium", "meq/l", {0.1f, 10}, 3), notEntered},
       {labValue("corrected serum potassium", "meq/l", {0.1f, 10}, 4), notEntered},
-      {labValue(form_.urineNames[0], "meq/l", {0.1f, 200}, 10), notEntered},
-      {labValue(form_.urineNames[1], "meq/l", {0.1f, 200}, 9), notEntered},
-      {labValue(form_.urineNames[2], "meq/l", {0.1f, 200}, 11), notEntered},
+      {labValue(form_->urineNames[0], "meq/l", {0.1f, 200}, 10), notEntered},
+      {labValue(form_->urineNames[1], "meq/l", {0.1f, 200}, 9), notEntered},
+      {labValue(form_->urineNames[2], "meq/l", {0.1f, 200}, 11), notEntered},
       {labValue("serum bicarbonate", "meq/l", {0.1f, 100}, 7), notEntered},
       {ph, notEntered},
   }};
@@ -101,12 +98,12 @@ std::string LabItems::accepted(int item) const {
   const TypedValue& entry = (*this)[item].value;
   const ValueLimits& limits = entry.limits;
   if (item == phItem)
-    return form_.phMustBeAbove ? "a pH of alkalemia (above " + plainNumber(limits.lowest) + ", up to " +
-                                     plainNumber(limits.highest) + ")"
-                               : "a pH of acidemia (" + plainNumber(limits.lowest) + " up to below " +
-                                     plainNumber(limits.highest) + ")";
-  const double highest = item == measuredPotassiumItem && form_.measuredPotassiumCeiling
-                             ? *form_.measuredPotassiumCeiling
+    return form_->phMustBeAbove ? "a pH of alkalemia (above " + plainNumber(limits.lowest) + ", up to " +
+                                      plainNumber(limits.highest) + ")"
+                                : "a pH of acidemia (" + plainNumber(limits.lowest) + " up to below " +
+                                      plainNumber(limits.highest) + ")";
+  const double highest = item == measuredPotassiumItem && form_->measuredPotassiumCeiling
+                             ? *form_->measuredPotassiumCeiling
                              : limits.highest;
   return std::string("a ") + quantityNames.at(item - 1) + " in " + std::string(entry.unit) + " (" +
          plainNumber(limits.lowest) + " to " + plainNumber(highest) + ")";
@@ -139,28 +136,27 @@ std::string LabItems::refusalReason(int item, std::string_view typedLine) const 
 void LabItems::enterLabValue(int item) {
   const TypedValue& entry = (*this)[item].value;
   const std::string prompt = promptFor(entry);
-  if (form_.entryBelowPrompt) console_.clearRows(firstEntryRow, lastEntryRow);
+  if (form_->entryBelowPrompt) console_->clearRows(firstEntryRow, lastEntryRow);
   for (;;) {
-    if (form_.entryBelowPrompt) {
-      console_.locate(promptAboveEntryRow, 1);
-      console_.print(prompt + std::string(16, ' '), true);
-      console_.locate(promptAboveEntryRow, entryBelowPromptColumn);
+    if (form_->entryBelowPrompt) {
+      console_->locate(promptAboveEntryRow, 1);
+      console_->print(prompt + std::string(16, ' '), true);
+      console_->locate(promptAboveEntryRow, entryBelowPromptColumn);
     } else {
-      console_.locate(promptBeforeEntryRow, 1);
-      console_.print(prompt);
+      console_->locate(promptBeforeEntryRow, 1);
+      console_->print(prompt);
     }
     // A refused longer entry must not stand beside the next one.
-    console_.blankRestOfRow();
-    const std::string line = console_.readLine();
+    console_->blankRestOfRow();
+    const std::string line = console_->readLine();
     const std::optional<double> typed = readTypedValue(line, entry).value;
     if (!typed) {
       refuse(item, line);
       continue;
     }
     const float value = static_cast<float>(*typed);
-    if (item == measuredPotassiumItem && form_.measuredPotassiumCeiling &&
-        value > *form_.measuredPotassiumCeiling) {
-      console_.bell();
+    if (item == measuredPotassiumItem && form_->measuredPotassiumCeiling && value > *form_->measuredPotassiumCeiling) {
+      console_->bell();
       showDefinitionMessage();
       continue;
     }
@@ -168,22 +164,24 @@ void LabItems::enterLabValue(int item) {
       refuse(item, line);
       continue;
     }
-    console_.locate(cursorRowAfterEntry, 1);
+    console_->locate(cursorRowAfterEntry, 1);
     (*this)[item].valueText = numberText(value);
     return;
   }
 }
 
 void LabItems::refuse(int item, std::string_view typedLine) {
-  console_.bell();
-  const int promptRow = form_.entryBelowPrompt ? promptAboveEntryRow : promptBeforeEntryRow;
-  console_.showUntilNextKey(promptRow + 1, refusalReason(item, typedLine));
+  console_->bell();
+  const int promptRow = form_->entryBelowPrompt ? promptAboveEntryRow : promptBeforeEntryRow;
+  console_->showUntilNextKey(promptRow + 1, refusalReason(item, typedLine));
 }
 
 void LabItems::addToFacts(RecordFacts& facts, int item) const {
   if (!entered(item)) return;
-  const std::string line = valueLineOf(item);
-  facts.push_back({std::string((*this)[item].value.name), line.substr(line.find(':') + 1)});
+  const TypedValue& entry = (*this)[item].value;
+  std::string value = shownNumber(item);
+  if (const std::string unit = trimmedLine(entry.unit); !unit.empty()) value += " " + unit;
+  facts.push_back({std::string(entry.name), value});
 }
 
 std::string LabItems::alignedNumber(int item) const {
@@ -208,28 +206,29 @@ std::string LabItems::valueLineOf(int item) const {
 
 void LabItems::showValueLine(int item) {
   const std::string line = valueLineOf(item);
-  console_.locate((*this)[item].value.row, 1);
-  console_.print(line);
+  console_->locate((*this)[item].value.row, 1);
+  console_->print(line);
 }
 
 void LabItems::showEnteredValues(const std::string& findingText, const std::string& conclusionText) {
   for (int item = 1; item <= static_cast<int>(items_.size()); ++item)
     if (entered(item)) showValueLine(item);
-  console_.locate(form_.findingRow, 1);
-  console_.print(findingText, form_.endFindingLines);
-  console_.locate(form_.conclusionRow, 1);
-  console_.print(conclusionText, form_.endFindingLines);
+  console_->locate(form_->findingRow, 1);
+  console_->print(findingText, form_->endFindingLines);
+  console_->locate(form_->conclusionRow, 1);
+  console_->print(conclusionText, form_->endFindingLines);
 }
 
 void LabItems::showDefinitionMessage() {
-  console_.locate(definitionMessageRow, 1);
-  console_.print("Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
-                 "The value you have entered is out of range.              ",
-                 true);
-  console_.pause(definitionMessagePause);
-  console_.locate(definitionMessageRow, 1);
-  console_.print(std::string(78, ' '), true);
-  console_.print(std::string(78, ' '), true);
+  console_->locate(definitionMessageRow, 1);
+  console_->print(
+      "Hypokalemia is defined here as a serum potassium less than 3.6 Meq/L. \r"
+      "The value you have entered is out of range.              ",
+      true);
+  console_->pause(definitionMessagePause);
+  console_->locate(definitionMessageRow, 1);
+  console_->print(std::string(78, ' '), true);
+  console_->print(std::string(78, ' '), true);
 }
 
 double LabItems::storedValue(int item) const { return numericValue((*this)[item].valueText); }

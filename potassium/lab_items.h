@@ -59,12 +59,11 @@ struct LabForm {
 extern const LabForm hypokalemiaForm;
 extern const LabForm hyperkalemiaForm;
 
+/// The values of one pass, none entered when it is made, and their entry.
 class LabItems {
  public:
   LabItems(Console& console, const LabForm& form);
 
-  /// Fills the table and marks every value not entered.
-  void initLabItems();
   /// Asks for, checks and stores the value of one item; loops until accepted.
   /// A refused value (but hypok's measured potassium above its definition,
   /// which has its own message) says why on the row under its prompt until
@@ -98,6 +97,8 @@ class LabItems {
   bool entered(int item) const;
 
  private:
+  /// Fills the table and marks every value not entered.
+  void initLabItems();
   /// The number of the value line, aligned to its five columns.
   std::string alignedNumber(int item) const;
   bool acceptable(int item, double value) const;
@@ -106,8 +107,10 @@ class LabItems {
   /// What the item takes, for a refusal: «a potassium in meq/l (0.1 to 10)».
   std::string accepted(int item) const;
 
-  Console& console_;
-  const LabForm& form_;
+  // Pointers, not references, so that a pass's values can be made fresh by
+  // assigning a new table.
+  Console* console_;
+  const LabForm* form_;
   std::array<LabItem, 7> items_;
 };
 

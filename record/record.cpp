@@ -35,7 +35,9 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when) {
   // strftime's %z has no colon ("+0100"); ISO 8601's extended form has one.
   const long offset = local.tm_gmtoff;
   const long minutes = (offset < 0 ? -offset : offset) / 60;
-  const auto twoDigits = [](long value) { return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10); };
+  const auto twoDigits = [](long value) {
+    return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10);
+  };
   return std::string(text) + (offset < 0 ? "-" : "+") + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
 }
 
@@ -67,6 +69,8 @@ std::string summaryText(const PassSummary& summary) {
   while (cut > 0 && (finding[cut - 1] == ' ' || finding[cut - 1] == ',' || finding[cut - 1] == ';')) --cut;
   return (summary.lead + finding.substr(0, cut) + ellipsis + summary.tail).substr(0, room);
 }
+
+std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
 
 std::string namesOrNone(const std::vector<std::string>& names, std::string_view separator) {
   std::string text;

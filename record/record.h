@@ -66,6 +66,9 @@ struct PassSummary {
 /// "..." (a first word too long is cut where the room ends).
 std::string summaryText(const PassSummary& summary);
 
+/// A yes-or-no answer as a fact gives it: "yes" or "no".
+std::string yesOrNo(bool answer);
+
 /// Names joined by `separator`, or "none" when there are none.
 std::string namesOrNone(const std::vector<std::string>& names, std::string_view separator = ", ");
 

@@ -115,15 +115,15 @@ void Volres::enterHeight() {
                                      keys::rightArrow,
                                      keys::leftArrow};
   std::string heightField = emptyField;
-  heightUnits = console_.startingUnits();
-  while (!typeField(heightField, heightUnits == Units::us ? inches : centimetres))
-    heightUnits = otherUnits(heightUnits);
+  state_.heightUnits = console_.startingUnits();
+  while (!typeField(heightField, state_.heightUnits == Units::us ? inches : centimetres))
+    state_.heightUnits = otherUnits(state_.heightUnits);
 
   const auto typed = static_cast<float>(numericValue(heightField));
-  heightCm = heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
-  heightCm = cutToOneDecimal(heightCm);
+  state_.heightCm = state_.heightUnits == Units::us ? inchesToCentimetres(typed) : typed;
+  state_.heightCm = cutToOneDecimal(state_.heightCm);
   console_.locate(heightRow, 1);
-  console_.print(heightLine(heightCm));
+  console_.print(heightLine(state_.heightCm));
   console_.locate(heightFieldRow, 1);
 }
 
@@ -146,7 +146,7 @@ void Volres::enterWeight() {
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   // The weight starts in the unit the height was typed in: a height in
   // centimeters is not followed by a weight taken in pounds.
-  Units weightUnits = heightUnits;
+  Units weightUnits = state_.heightUnits;
   while (!typeField(weightField, weightUnits == Units::us ? pounds : kilograms)) weightUnits = otherUnits(weightUnits);
 
   const auto typed = static_cast<float>(numericValue(weightField));
@@ -154,7 +154,7 @@ void Volres::enterWeight() {
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   console_.locate(weightRow, 1);
   console_.print(weightLine(wholeKilograms(kilogramsTyped)), true);
-  weightKg = wholeKilograms(kilogramsTyped);
+  state_.weightKg = wholeKilograms(kilogramsTyped);
 }
 
 void Volres::askSex() {
@@ -163,21 +163,21 @@ void Volres::askSex() {
     console_.offerKeys({"M", "F"});
     const std::string key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
     if (isKey(key, 'M') || isKey(key, 'F')) {
-      female = isKey(key, 'F');
+      state_.female = isKey(key, 'F');
       break;
     }
     console_.bell();
   }
   console_.locate(sexRow, 1);
-  console_.print(sexLine(female));
+  console_.print(sexLine(state_.female));
 }
 
 void Volres::askObesity() {
   console_.clearRows(firstQuestionRow, lastQuestionRow);
-  obese = console_.askChoice(obesityQuestionAt, "Is the patient obese? (Y/N) ", true, "YN") == 'Y';
+  state_.obese = console_.askChoice(obesityQuestionAt, "Is the patient obese? (Y/N) ", true, "YN") == 'Y';
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   console_.locate(obesityRow, 1);
-  console_.print(obesityLine(obese), true);
+  console_.print(obesityLine(state_.obese), true);
 }
 
 void Volres::confirmMeasurements() {
@@ -208,7 +208,7 @@ void Volres::confirmMeasurements() {
 }
 
 bool Volres::refuseChildWeight() {
-  if (weightKg >= adultWeightKg) return false;
+  if (state_.weightKg >= adultWeightKg) return false;
   console_.clearRows(firstQuestionRow, lastQuestionRow);
   int row = adultsOnlyRow;
   for (const std::string& line : wrappedLines(adultsOnlyText(), static_cast<std::size_t>(screenColumns - 1))) {
@@ -219,9 +219,9 @@ bool Volres::refuseChildWeight() {
 }
 
 void Volres::estimateBloodVolume() {
-  estimatedNormalBloodVolume = normalBloodVolume(heightCm, weightKg, female, obese);
+  state_.estimatedNormalBloodVolume = normalBloodVolume(state_.heightCm, state_.weightKg, state_.female, state_.obese);
   console_.locate(bloodVolumeRow, 1);
-  console_.print(bloodVolumeLine(estimatedNormalBloodVolume), true);
+  console_.print(bloodVolumeLine(state_.estimatedNormalBloodVolume), true);
 }
 
 }  // namespace lytes

@@ -1,5 +1,5 @@
-// The facts and the summary of a volres pass for the record, in the units
-// and words of its screens.
+// The facts and the summary of a volres pass for the record, from the values
+// of the pass in the units and words of its screens.
 #include "measurements.h"
 #include "numbers.h"
 #include "record.h"
@@ -8,8 +8,6 @@
 namespace lytes {
 
 namespace {
-std::string yesOrNo(bool answer) { return answer ? "yes" : "no"; }
-
 // The rows of the advice as one line: each trimmed, joined by one blank.
 std::string joinedRows(const ReplacementRows& rows) {
   std::string text;
@@ -22,30 +20,30 @@ std::string joinedRows(const ReplacementRows& rows) {
   return text;
 }
 
+// A figure of the screens in a record line, with its unit.
+std::string figure(float value, const char* unit) { return numberText(value, bareFigureForm) + " " + unit; }
+
 // The estimated loss: the ">" of class 5 on the screen says it is at least this.
-std::string lossText(int lossClass, float loss) {
-  return (lossClass == 5 ? "> " : "") + numberText(loss, bareFigureForm) + " ml";
-}
+std::string lossText(int lossClass, float loss) { return (lossIsAtLeast(lossClass) ? "> " : "") + figure(loss, "ml"); }
 }  // namespace
 
-PassSummary Volres::passSummary(bool protocolShown) const {
-  return {"blood volume " + numberText(estimatedNormalBloodVolume, bareFigureForm) + " ml, " +
-              lossClassText(lossClass) + ", loss " + lossText(lossClass, estimatedVolumeLoss),
-          "", protocolShown ? ", hemorrhage " + yesOrNo(hemorrhage) : ""};
+PassSummary Volres::passSummary() const {
+  return {"blood volume " + figure(state_.estimatedNormalBloodVolume, "ml") + ", " + lossClassText(state_.lossClass) +
+              ", loss " + lossText(state_.lossClass, state_.estimatedVolumeLoss),
+          "", state_.protocolShown ? ", hemorrhage " + yesOrNo(state_.hemorrhage) : ""};
 }
 
 RecordFacts Volres::measurementFacts() const {
   return {
-      {"height", numberText(heightCm, bareFigureForm) + " cm"},
-      {"weight", numberText(weightKg, bareFigureForm) + " kg"},
-      {"sex", female ? "Female" : "Male"},
-      {"obese", yesOrNo(obese)},
+      {"height", figure(state_.heightCm, "cm")},
+      {"weight", figure(state_.weightKg, "kg")},
+      {"sex", state_.female ? "Female" : "Male"},
+      {"obese", yesOrNo(state_.obese)},
   };
 }
 
 PassSummary Volres::childWeightSummary() const {
-  return {"weight " + numberText(weightKg, bareFigureForm) +
-          " kg: volres is for adults (30 kg or more), no volumes estimated"};
+  return {"weight " + figure(state_.weightKg, "kg") + ": volres is for adults (30 kg or more), no volumes estimated"};
 }
 
 RecordFacts Volres::childWeightFacts() const {
@@ -54,23 +52,22 @@ RecordFacts Volres::childWeightFacts() const {
   return facts;
 }
 
-RecordFacts Volres::passFacts(bool protocolShown) const {
+RecordFacts Volres::passFacts() const {
   RecordFacts facts = measurementFacts();
-  facts.insert(facts.end(),
-               {
-                   {"estimated normal blood volume", numberText(estimatedNormalBloodVolume, bareFigureForm) + " ml"},
-                   {"volume loss class", classWithAtls(lossClass)},
-                   {"estimated volume loss", lossText(lossClass, estimatedVolumeLoss)},
-                   {"estimated volume replacement", numberText(estimatedVolumeReplacement, bareFigureForm) + " ml"},
-               });
-  if (protocolShown) {
-    facts.push_back({"hemorrhage", yesOrNo(hemorrhage)});
+  facts.insert(facts.end(), {
+                                {"estimated normal blood volume", figure(state_.estimatedNormalBloodVolume, "ml")},
+                                {"volume loss class", classWithAtls(state_.lossClass)},
+                                {"estimated volume loss", lossText(state_.lossClass, state_.estimatedVolumeLoss)},
+                                {"estimated volume replacement", figure(state_.estimatedVolumeReplacement, "ml")},
+                            });
+  if (state_.protocolShown) {
+    facts.push_back({"hemorrhage", yesOrNo(state_.hemorrhage)});
     // Blood has a share exactly when a hemorrhage is of class 3 or more, as
     // the advice says.
-    if (bloodShare.percent > 0)
-      facts.push_back({"blood share", numberText(bloodShare.volume, bareFigureForm) + " ml (about " +
-                                          unitsText(bloodShare.units) + ")"});
-    facts.push_back({"suggested replacement", joinedRows(suggestedReplacement)});
+    if (state_.bloodShare.percent > 0)
+      facts.push_back({"blood share",
+                       figure(state_.bloodShare.volume, "ml") + " (about " + unitsText(state_.bloodShare.units) + ")"});
+    facts.push_back({"suggested replacement", joinedRows(state_.suggestedReplacement)});
   }
   return facts;
 }

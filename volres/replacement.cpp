@@ -99,8 +99,8 @@ ReplacementRows replacementRows(FluidPlan plan, float estimatedVolumeReplacement
               "never in brain injury (SAFE-TBI 2007)."};
     case FluidPlan::bleedingBoluses:
       return {"Bleeding: find and stop it. Crystalloid 500 ml boluses, reassess after each;",
-              "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit,
-              tranexamicAcid, "(CRASH-2)."};
+              "blood if bleeding goes on or the patient does not respond (ATLS 10th ed).", deficit, tranexamicAcid,
+              "(CRASH-2)."};
     case FluidPlan::majorHemorrhage:
       // The units size the deficit's blood share; the protocol, not this
       // figure, decides what is given.
@@ -132,9 +132,11 @@ std::string normalBloodVolumeLine(float normalBloodVolume) {
   return "Estimated Normal Blood Volume: " + numberText(normalBloodVolume) + " " + "mls";
 }
 
+bool lossIsAtLeast(int lossClass) { return lossClass == 5; }
+
 std::string volumeLossLine(float estimatedVolumeLoss, int lossClass) {
   std::string label = "Estimated Volume Loss :        ";
-  if (lossClass == 5) label.back() = '>';
+  if (lossIsAtLeast(lossClass)) label.back() = '>';
   return label + paddedNumberText(estimatedVolumeLoss) + " mls, " + lossClassText(lossClass);
 }
 

@@ -66,9 +66,9 @@ std::string unitsText(float units);
 /// How the replacement is given: the deficit guides boluses and is never a
 /// dose; a bleeding is stopped first, and from class 3 blood comes early.
 enum class FluidPlan {
-  boluses,            // no hemorrhage, any class
-  bleedingBoluses,    // hemorrhage of class 1 or 2: boluses, blood if it goes on
-  majorHemorrhage,    // hemorrhage of class 3 to 5: blood by the protocol
+  boluses,          // no hemorrhage, any class
+  bleedingBoluses,  // hemorrhage of class 1 or 2: boluses, blood if it goes on
+  majorHemorrhage,  // hemorrhage of class 3 to 5: blood by the protocol
 };
 FluidPlan fluidPlanFor(bool hemorrhage, int lossClass);
 
@@ -88,6 +88,9 @@ ReplacementMarks markedReplacementRows(FluidPlan plan);
 std::string normalBloodVolumeLine(float normalBloodVolume);
 /// The loss, then the class it was costed from: «Estimated Volume Loss :
 ///         1450 mls, class 4 (ATLS III)».
+/// Class 5's loss is at least its figure: its line and the record say so
+/// with ">".
+bool lossIsAtLeast(int lossClass);
 std::string volumeLossLine(float estimatedVolumeLoss, int lossClass);
 std::string volumeReplacementLine(float estimatedVolumeReplacement);
 std::string hemorrhageLine(bool hemorrhage);

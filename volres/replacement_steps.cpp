@@ -49,23 +49,23 @@ void Volres::selectVolumeLossClass() {
     console_.bell();
   }
   console_.clearScreen();
-  lossClass = *accepted;
+  state_.lossClass = *accepted;
 }
 
 void Volres::computeVolumeLoss() {
-  const LossFractions fractions = lossFractions(lossClass);
-  estimatedVolumeLoss = volumeShare(estimatedNormalBloodVolume, fractions.loss);
-  estimatedVolumeReplacement = volumeShare(estimatedNormalBloodVolume, fractions.replacement);
+  const LossFractions fractions = lossFractions(state_.lossClass);
+  state_.estimatedVolumeLoss = volumeShare(state_.estimatedNormalBloodVolume, fractions.loss);
+  state_.estimatedVolumeReplacement = volumeShare(state_.estimatedNormalBloodVolume, fractions.replacement);
 }
 
 bool Volres::showVolumeSummary() {
   console_.showTitleBar();
   console_.locate(bloodVolumeLineRow, 1);
-  console_.print(normalBloodVolumeLine(estimatedNormalBloodVolume), true);
+  console_.print(normalBloodVolumeLine(state_.estimatedNormalBloodVolume), true);
   console_.locate(lossLineRow, 1);
-  console_.print(volumeLossLine(estimatedVolumeLoss, lossClass));
+  console_.print(volumeLossLine(state_.estimatedVolumeLoss, state_.lossClass));
   console_.locate(replacementLineRow, 1);
-  console_.print(volumeReplacementLine(estimatedVolumeReplacement));
+  console_.print(volumeReplacementLine(state_.estimatedVolumeReplacement));
   // Laid out for 80 columns: the question runs on to the next row.
   return console_.askChoice(helpQuestionAt,
                             "Would you like help designing a specific volume replacement protocol for        "
@@ -80,41 +80,45 @@ void Volres::askHemorrhage() {
     const std::string key =
         console_.askKey(hemorrhageQuestionAt, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
     if (isKey(key, 'Y') || isKey(key, 'N')) {
-      hemorrhage = isKey(key, 'Y');
+      state_.hemorrhage = isKey(key, 'Y');
       break;
     }
   }
   console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
   console_.locate(hemorrhageLineRow, 1);
-  console_.print(hemorrhageLine(hemorrhage), true);
+  console_.print(hemorrhageLine(state_.hemorrhage), true);
 }
 
 void Volres::buildReplacementProtocol() {
-  bloodShare = bloodShareFor(hemorrhage, lossClass, estimatedVolumeReplacement);
-  suggestedReplacement = replacementRows(fluidPlanFor(hemorrhage, lossClass), estimatedVolumeReplacement, bloodShare);
+  state_.bloodShare = bloodShareFor(state_.hemorrhage, state_.lossClass, state_.estimatedVolumeReplacement);
+  state_.suggestedReplacement = replacementRows(fluidPlanFor(state_.hemorrhage, state_.lossClass),
+                                                state_.estimatedVolumeReplacement, state_.bloodShare);
 }
 
 void Volres::showReplacementProtocol() {
   console_.locate(rulesHeadingRow, 1);
   console_.printInverse("RULES OF VOLUME REPLACEMENT ", true);
-  console_.print(padRight("1) The deficit guides the total; it is not a dose: give fluid in boluses and", screenColumns) +
-                     "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
-                 true);
+  console_.print(
+      padRight("1) The deficit guides the total; it is not a dose: give fluid in boluses and", screenColumns) +
+          "   reassess after each (pulse, blood pressure, perfusion, urine, lactate).",
+      true);
   // From class 2 (ATLS II) blood may be needed: rows 12 and 13 stay free.
-  if (needsNoBlood(lossClass))
-    console_.print("2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
-                   "achieved without administering blood.",
-                   true);
+  if (needsNoBlood(state_.lossClass))
+    console_.print(
+        "2) When blood loss is < 20% of normal blood volume, volume replacement can be    "
+        "achieved without administering blood.",
+        true);
   console_.locate(replacementHeadingRow, 1);
   console_.printInverse("SUGGESTED REPLACEMENT ", true);
-  const ReplacementMarks marked = markedReplacementRows(fluidPlanFor(hemorrhage, lossClass));
+  const ReplacementMarks marked = markedReplacementRows(fluidPlanFor(state_.hemorrhage, state_.lossClass));
   for (int k = 0; k < replacementRowCount; ++k) {
     console_.locate(firstReplacementRow + k, 1);
     if (marked[k])
-      console_.printMarked(suggestedReplacement[k]);
+      console_.printMarked(state_.suggestedReplacement[k]);
     else
-      console_.print(suggestedReplacement[k]);
+      console_.print(state_.suggestedReplacement[k]);
   }
+  state_.protocolShown = true;
 }
 
 }  // namespace lytes

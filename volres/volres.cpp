@@ -8,19 +8,13 @@ constexpr ScreenPosition closingPromptAt{23, 1};
 }  // namespace
 
 void Volres::run() {
-  // The display mode reset leaves a cleared 80x25 text screen in normal colours.
-  console_.clearScreen();
-  // Starting the module again is a turn of this loop: a pass returns here
-  // from its closing prompt, so any number of passes leave nothing on the stack.
+  // Starting again is a turn of this loop: a pass returns here from its
+  // closing prompt, so any number of passes leave nothing on the stack.
   for (;;) runPass();
 }
 
 void Volres::runPass() {
-  pass_.begin();
-  console_.clearScreen();
-  console_.showScreenFile("VOLINTRO.SCR");
-  console_.offerKeys({}, otherKeysName(MenuOr::goOn));
-  console_.readKeyAfterScreenText();
+  startPass();
 
   console_.setModuleTitle("Volume Resuscitation");
   console_.clearScreen();
@@ -43,15 +37,25 @@ void Volres::runPass() {
   selectVolumeLossClass();
   computeVolumeLoss();
   if (!showVolumeSummary()) {
-    pass_.conclude(passFacts(false), passSummary(false));
+    pass_.conclude(passFacts(), passSummary());
     askRepeatOrLeave();
     return;
   }
   askHemorrhage();
   buildReplacementProtocol();
   showReplacementProtocol();
-  pass_.conclude(passFacts(true), passSummary(true));
+  pass_.conclude(passFacts(), passSummary());
   askRepeatOrMenu();
+}
+
+void Volres::startPass() {
+  state_ = {};
+  pass_.begin();
+  // A cleared 80x25 text screen in normal colours, then the introduction.
+  console_.clearScreen();
+  console_.showScreenFile("VOLINTRO.SCR");
+  console_.offerKeys({}, otherKeysName(MenuOr::goOn));
+  console_.readKeyAfterScreenText();
 }
 
 void Volres::askRepeatOrLeave() {

@@ -27,6 +27,8 @@ class Volres {
   /// One pass: returns from its closing prompt when the user asks to start
   /// again.
   void runPass();
+  /// The values of the pass made fresh, and the introduction.
+  void startPass();
   /// After help was declined: "R" returns, to start again; any other key
   /// leaves for the menu.
   void askRepeatOrLeave();
@@ -64,34 +66,40 @@ class Volres {
   void buildReplacementProtocol();
   void showReplacementProtocol();
 
-  // The record of a concluded pass (pass_facts.cpp): the measurements, the
-  // estimates and, when it was shown, the suggested replacement.
-  RecordFacts passFacts(bool protocolShown) const;
+  // The record of a concluded pass (pass_facts.cpp), from the values of the
+  // pass as its screens showed them: the measurements, the estimates and,
+  // when it was shown, the suggested replacement.
+  RecordFacts passFacts() const;
   /// The blood volume, the class and the loss, and the hemorrhage answer
   /// when the protocol was shown.
-  PassSummary passSummary(bool protocolShown) const;
+  PassSummary passSummary() const;
   /// A pass ended at a child's weight: the measurements and why, no volume.
   RecordFacts childWeightFacts() const;
   PassSummary childWeightSummary() const;
   RecordFacts measurementFacts() const;
 
+  /// The values of one pass, made fresh where it begins.
+  struct PassState {
+    Units heightUnits = Units::us;  // as the height was last typed
+    float heightCm = 0;
+    float weightKg = 0;
+    bool female = false;
+    bool obese = false;
+
+    float estimatedNormalBloodVolume = 0;
+
+    int lossClass = 0;  // 1 to 5
+    float estimatedVolumeLoss = 0;
+    float estimatedVolumeReplacement = 0;
+    bool hemorrhage = false;
+    BloodShare bloodShare;
+    ReplacementRows suggestedReplacement;
+    bool protocolShown = false;  // the suggested replacement, after help was asked for
+  };
+
   Console& console_;
   PassRecord pass_;
-
-  Units heightUnits = Units::us;  // as the height was last typed
-  float heightCm = 0;
-  float weightKg = 0;
-  bool female = false;
-  bool obese = false;
-
-  float estimatedNormalBloodVolume = 0;
-
-  int lossClass = 0;  // 1 to 5
-  float estimatedVolumeLoss = 0;
-  float estimatedVolumeReplacement = 0;
-  bool hemorrhage = false;
-  BloodShare bloodShare;
-  ReplacementRows suggestedReplacement;
+  PassState state_;
 };
 
 }  // namespace lytes

@@ -1,8 +1,9 @@
 #!/bin/bash
 # hypok in a real terminal: the out-of-range message pauses without using the
 # processor, a loss diagnosis leads to the therapy screen and the final
-# prompt, so does a result not yet available, any key there starts hypok
-# afresh by name, and "M" starts the menu, leaving the terminal as it was.
+# prompt, so does a result not yet available, any key there begins the pass
+# again in the same process, and "M" starts the menu, leaving the terminal as
+# it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -81,14 +82,14 @@ wait_for "THERAPY OF HYPOKALEMIA"
 expect_row 23 "$final_prompt"
 pass "extrarenal loss, the therapy screen and the final prompt"
 
-# Any key starts hypok afresh, by name and in place of this run.
+# Any key begins the pass again, on a cleared screen, in the same process.
 send R
 expect_row 17 "$potassium_prompt"
 expect_row 3 ""
 expect_row 1 "$(printf "%34s" "")Hypokalemia"
-kill -0 "$PID" 2>/dev/null || fail "hypok was not started in place of itself"
-[ "$(tr '\0' ' ' <"/proc/$PID/cmdline")" = "hypok " ] || fail "started as «$(tr '\0' ' ' <"/proc/$PID/cmdline")»"
-pass "any key at the final prompt starts hypok afresh"
+kill -0 "$PID" 2>/dev/null || fail "hypok is gone"
+[ "$(tr '\0' ' ' <"/proc/$PID/cmdline")" = "$BIN/hypok " ] || fail "now «$(tr '\0' ' ' <"/proc/$PID/cmdline")»"
+pass "any key at the final prompt begins the pass again"
 
 # Renal loss with hypertension, then "M" at the final prompt starts the menu.
 enter_value 2.8
@@ -116,8 +117,7 @@ pass "M at the final prompt starts the menu with the terminal restored"
 
 # Alkalosis at K 2.6 at night: the corrected value is an upper estimate, the
 # loss assessment follows, and without a urine potassium the therapy screen
-# comes. The final prompt then starts hypok again by name, from its own
-# folder, in place of the running one (the same process), afresh.
+# comes. The final prompt then begins the pass again in the same process.
 run_in_pane "$BIN/hypok"
 wait_for "$potassium_prompt"
 pid=$(pane_process "$BIN/hypok")
@@ -148,12 +148,12 @@ expect_row 23 "$final_prompt"
 send Enter
 expect_row 4 ""
 wait_for "$potassium_prompt"
-[ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "hypok " ] || fail "not hypok in the same process: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+[ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "$BIN/hypok " ] || fail "not the same hypok: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
 send C-c
 wait_for_exit
 expect_status 130
 expect_terminal_restored
-pass "alkalosis and no urine potassium reach the therapy screen; the final prompt starts hypok by name"
+pass "alkalosis and no urine potassium reach the therapy screen; the final prompt begins the pass again"
 
 # Ctrl-C ends the program at once during the message, even behind 12,000
 # pasted bytes.

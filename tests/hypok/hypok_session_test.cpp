@@ -41,6 +41,17 @@ Run run(const Script& script) {
   return {std::move(result), title};
 }
 
+// The repeat: a new pass in the same run, on a cleared screen with the title
+// bar, asking for the measured potassium (and holding what was typed since).
+::testing::AssertionResult startsAgain(const SessionResult& result) {
+  const Screen& screen = result.screen;
+  if (result.ranOut() && trimmedRow(screen, 1) == std::string(34, ' ') + "Hypokalemia" &&
+      trimmedRow(screen, 17).starts_with(potassiumPrompt) && trimmedRow(screen, 3).empty() &&
+      trimmedRow(screen, 12).empty())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no new pass:\n" << screen.dump();
+}
+
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -88,8 +99,7 @@ TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
   EXPECT_EQ(session.at(Script("3.2\rq")).bells(), 1);
   const Screen& screen = session.at(Script("3.2\rqN"));
   EXPECT_EQ(trimmedRow(screen, 3), "measured serum potassium:      3.2 meq/l");
-  for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23})
-    EXPECT_EQ(trimmedRow(screen, row), "") << row;
+  for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23}) EXPECT_EQ(trimmedRow(screen, row), "") << row;
   EXPECT_EQ(screen.row(15), "Further diagnosis will require a value for urine potassium concentration, and   ");
   EXPECT_EQ(screen.row(16), "may require values for urine sodium and chloride concentration as well as       ");
   EXPECT_EQ(trimmedRow(screen, 17), "serum bicarbonate concentration.");
@@ -138,7 +148,7 @@ TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
     const Screen& end = explained.at(Script(chosen).type("qN"));
     EXPECT_EQ(trimmedRow(end, 23), finalPrompt) << cause;
     EXPECT_EQ(trimmedRow(end, 12), finding) << "no therapy screen after cause " << cause;
-    EXPECT_TRUE(explained.result.handedOverTo("hypok")) << cause;
+    EXPECT_TRUE(startsAgain(explained.result)) << cause;
 
     for (const char* yes : {"Y", "y"}) {
       const auto goOn = run(Script(chosen).type(yes));
@@ -183,7 +193,8 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
   for (const auto& c : cases) {
     const Script entered = Script(c.potassium).enter().type("Y1").type(c.ph).enter();
     // On through an extrarenal loss to the therapy screen.
-    const auto session = run(Script(entered).type(" Y15\rY41\r  "));
+    const Script toTherapy = Script(entered).type(" Y15\rY41\r ");
+    const auto session = run(Script(toTherapy).type(" "));
     const Screen& screen = session.at(entered);
     const std::string label = std::string(c.potassium) + " at pH " + c.ph;
     EXPECT_EQ(trimmedRow(screen, 4),
@@ -202,8 +213,8 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
     const Screen& urine = session.at(Script(entered).type(" Y"));
     EXPECT_EQ(trimmedRow(urine, 4), trimmedRow(screen, 4)) << label;
     EXPECT_EQ(trimmedRow(urine, 13), trimmedRow(screen, 13)) << label;
-    EXPECT_TRUE(shows(session.result.atKeys.back(), "LowK-RX.SCR", 22)) << label;
-    EXPECT_TRUE(session.result.handedOverTo("hypok")) << label;
+    EXPECT_TRUE(shows(session.at(toTherapy), "LowK-RX.SCR", 22)) << label;
+    EXPECT_TRUE(startsAgain(session.result)) << label;
   }
 }
 
@@ -247,7 +258,7 @@ TEST(Redistribution, BelowThreeAShiftStillLeadsToTheTherapyScreen) {
         EXPECT_EQ(trimmedRow(diagnosis, 22), "") << label;
         EXPECT_EQ(trimmedRow(diagnosis, 23), finalPrompt) << label;
       }
-      EXPECT_TRUE(session.result.handedOverTo("hypok")) << label;
+      EXPECT_TRUE(startsAgain(session.result)) << label;
     }
   // "M" at the continue prompt still leaves for the menu.
   EXPECT_TRUE(run(Script("2.4\rY5NM")).result.handedOverTo("orla"));
@@ -297,8 +308,8 @@ TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
 TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
   struct Leaf {
     const char* name;
-    Script keys;            // up to the continue prompt of the diagnosis
-    const char* screen;     // the screen text file shown; none for a text
+    Script keys;         // up to the continue prompt of the diagnosis
+    const char* screen;  // the screen text file shown; none for a text
     const char* secondPage;
     const char* title;
   };
@@ -342,8 +353,9 @@ TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
     EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << leaf.name;
     EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << leaf.name;
     EXPECT_EQ(therapy.bells(), 0) << leaf.name;
-    EXPECT_EQ(session.title, leaf.title) << leaf.name;
-    EXPECT_TRUE(session.result.handedOverTo("hypok")) << leaf.name;
+    // The title as the final prompt leaves it, before a new pass sets its own.
+    EXPECT_EQ(run(toTherapy).title, leaf.title) << leaf.name;
+    EXPECT_TRUE(startsAgain(session.result)) << leaf.name;
   }
 }
 
@@ -409,7 +421,7 @@ TEST(PotassiumLoss, WithoutAResultTheTherapyScreenFollowsWithWhatIsKnown) {
       const Screen& therapy = noResult.atKeys.at(no.keys().size() + 1);
       EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << label;
       EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << label;
-      EXPECT_TRUE(noResult.handedOverTo("hypok")) << label;
+      EXPECT_TRUE(startsAgain(noResult)) << label;
       EXPECT_EQ(without.fact("diagnosis"), c.noDiagnosis) << label;
       EXPECT_EQ(without.fact("conclusion"), c.finding) << label;
       EXPECT_EQ(without.fact("therapy screen"), "shown") << label;
@@ -428,7 +440,7 @@ TEST(PotassiumLoss, WithoutAResultTheTherapyScreenFollowsWithWhatIsKnown) {
 
 TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
   // Each prefix ends at a continue prompt. The keys after it lead on to the
-  // final prompt, whose "R" starts hypok again.
+  // final prompt, whose "R" begins the pass again.
   const Script atContinuePrompts[] = {
       Script("3\rN"),                                     // the values still needed
       Script(toUrinePotassium).type("15\rY41\r"),         // a diagnosis screen
@@ -454,14 +466,14 @@ TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
   EXPECT_TRUE(shows(therapy.result.screen, "LowK-RX.SCR", 22));
 }
 
-TEST(Exits, TheFinalPromptStartsTheMenuOnMAndHypokOnAnyOtherKey) {
+TEST(Exits, TheFinalPromptStartsTheMenuOnMAndANewPassOnAnyOtherKey) {
   const Script toFinalPrompt = Script(toUrinePotassium).type("15\rY41\r ");
   for (const char* menu : {"M", "m"}) EXPECT_TRUE(run(Script(toFinalPrompt).type(menu)).result.handedOverTo("orla"));
   for (const char* again : {"R", "r", "Y", "P", "X", "\r", " "})
-    EXPECT_TRUE(run(Script(toFinalPrompt).type(again)).result.handedOverTo("hypok")) << again;
+    EXPECT_TRUE(startsAgain(run(Script(toFinalPrompt).type(again)).result)) << again;
   // After a redistribution diagnosis as well.
   EXPECT_TRUE(run(Script("3.1\rY3Nm")).result.handedOverTo("orla"));
-  EXPECT_TRUE(run(Script("3.1\rY3N").enter()).result.handedOverTo("hypok"));
+  EXPECT_TRUE(startsAgain(run(Script("3.1\rY3N").enter()).result));
 }
 
 }  // namespace

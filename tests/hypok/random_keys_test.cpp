@@ -1,14 +1,16 @@
-// Random key streams through hypok: every run ends by starting a program by
-// name (or when its keys run out), and at every wait the screen is sound and
+// Random key streams through hypok: every run ends by starting the menu (or
+// when its keys run out), a repeat beginning the pass again in the same run,
+// and at every wait the screen is sound and
 // shows nothing outside the layout of its prompt: no fragment of an earlier
 // text, no typed character past column 79.
+#include "random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "hypok_program.h"
-#include "random_keys.h"
 
 namespace lytes::test {
 namespace {
@@ -41,8 +43,7 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 13).upToCursor(17).text(18, 18);
   // Under the explanation of the values needed, or alone on the lower screen.
   if (startsWith(screen, 19, 1, "Is a ")) return Layout("result available").text(1, 13).text(15, 17).upToCursor(19);
-  if (startsWith(screen, 17, 1, "Is hypertension present"))
-    return Layout("hypertension").text(1, 13).text(17, 17);
+  if (startsWith(screen, 17, 1, "Is hypertension present")) return Layout("hypertension").text(1, 13).text(17, 17);
   if (startsWith(screen, 19, 1, "Do you wish to continue? (Y/N)"))
     return Layout("continue question").text(1, 12).text(15, 15).text(19, 19, 30);
   // The screen text's own question ends before column 22 of row 4.
@@ -50,26 +51,26 @@ std::optional<Layout> layoutOf(const Screen& screen) {
   return std::nullopt;
 }
 
-TEST(RandomKeys, EveryRunEndsByNameWithEveryWaitInItsLayout) {
+TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   RandomKeysTest randomKeys;
   randomKeys.program = hypokProgram.run;
   // Digits and Enter are frequent so that typed lines are short and often
   // accepted (a line that is no number is refused) and runs reach deep into
-  // the tree.
-  randomKeys.streams = {.keys = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3", ".",
-                                 "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\b", "Y", "y", "N",
-                                 "n", "M", "X", "x", "R", "Q", "a", " "},
-                        .seed = 20240611,
-                        .shortest = 20,
-                        .longest = 300,
-                        .keysInAll = 12000,
-                        .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
-  randomKeys.mayStart = {"orla", "hypok"};
+  // the tree; a run is long enough to hold passes begun again.
+  randomKeys.streams = {
+      .keys = {"0",  "1",  "2",  "3",  "4", "5", "6", "7", "8", "9", "1", "2", "3", ".", "\r", "\r", "\r", "\r", "\r",
+               "\r", "\r", "\r", "\b", "Y", "y", "N", "n", "M", "m", "M", "m", "X", "x", "R",  "Q",  "a",  " "},
+      .seed = 20240611,
+      .shortest = 20,
+      .longest = 500,
+      .keysInAll = 12000,
+      .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
+  randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the ends of the tree, not only
   // run out.
-  randomKeys.mustReach = {"value entry", "redistribution", "cause", "continue question", "hypertension",
-                          "result available", "continue", "final"};
+  randomKeys.mustReach = {"value entry",  "redistribution",   "cause",    "continue question",
+                          "hypertension", "result available", "continue", "final"};
 
   runRandomKeys(randomKeys);
 }
