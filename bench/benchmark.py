@@ -216,17 +216,20 @@ def measure_fuzz(options):
             command = [target, "-max_total_time=%d" % options.fuzz_seconds, "-print_final_stats=1", folder]
             if os.path.isdir(seeds):
                 command.append(seeds)
-            return name, subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-
-        started = []
-        for target in targets:
-            started.append(start(target))
+            # Into a file, not a pipe: a target whose pipe is not read stops when it fills.
+            log = open(os.path.join(scratch, name + ".log"), "w+")
+            process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
             if not at_once:
-                started[-1] = (started[-1][0], started[-1][1], started[-1][1].communicate()[0])
+                process.wait()
+            return name, process, log
+
+        started = [start(target) for target in targets]
         ok = True
-        for entry in started:
-            name, process = entry[0], entry[1]
-            output = entry[2] if len(entry) > 2 else process.communicate()[0]
+        for name, process, log in started:
+            process.wait()
+            log.seek(0)
+            output = log.read()
+            log.close()
             rate = re.search(r"stat::average_exec_per_sec:\s+(\d+)", output)
             units = re.search(r"stat::number_of_executed_units:\s+(\d+)", output)
             if process.returncode != 0 or not rate or not units:
