@@ -21,13 +21,13 @@ std::string echoProblem(const Screen& before, const std::string& key, const Scre
   if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e) return {};
   const int row = before.cursorRow();
   const int column = before.cursorColumn();
-  if (after.at(row, column) != key[0]) return {};
+  // An echo within the typed columns is sound: only one past them needs the
+  // whole screens compared.
+  if (column <= lastTypedColumn || after.at(row, column) != key[0]) return {};
   Screen echoed = before;
   echoed.print(key);
   if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
-  if (column > lastTypedColumn)
-    return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
-  return {};
+  return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
 }  // namespace lytes::checks
