@@ -164,7 +164,7 @@ PassSummary AcidBase::passSummary() const {
   if (toxicByGap() || p_.toxicAlcoholSuspected == true) alarms.push_back("toxic alcohol suspected");
   if (diabeticKetoacidosis()) alarms.push_back("DKA");
   if (possibleDiabeticKetoacidosis()) alarms.push_back("possible DKA");
-  if (handOverProgram()) alarms.push_back("K " + text(p_.potassium) + " mmol/l");
+  if (handOverProgram()) alarms.push_back("K " + text(p_.potassium));
   if (!alarms.empty()) summary.tail = "; " + joined(alarms);
   return summary;
 }
