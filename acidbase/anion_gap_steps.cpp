@@ -234,7 +234,7 @@ void AcidBase::showKetoneLines() {
                             : band == ab::KetoneBand::ketosis    ? ": raised, under 3: ketosis, not a ketoacidosis alone."
                                                                  : ": not raised (under 0.6)."));
   } else if (p_.ketones.strip == ab::UrineKetones::twoPlusOrMore) {
-    printAt(ketoneRow, "Urine ketones 2+ or more: ketoacidosis level (2024 criteria).");
+    printAt(ketoneRow, "Urine ketones 2+ or more: ketoacidosis level (ADA/EASD/JBDS 2024).");
   } else if (p_.ketones.strip == ab::UrineKetones::underTwoPlus) {
     printAt(ketoneRow, "Urine ketones under 2+: DKA unlikely; measure blood ketones if in doubt.");
   } else {

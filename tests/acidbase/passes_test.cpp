@@ -664,7 +664,7 @@ const Case cases[] = {
          {highGap, 5, "Delta ratio: 0.94 (gap rise / HCO3 fall)."},
          {highGap, 6, "0.8 to 2: a high anion gap acidosis alone (lactic near 1.6)."},
          {gapAcid, 10, "Lactate 1.6: not raised (under 2)."},
-         {gapAcid, 11, "Urine ketones 2+ or more: ketoacidosis level (2024 criteria)."},
+         {gapAcid, 11, "Urine ketones 2+ or more: ketoacidosis level (ADA/EASD/JBDS 2024)."},
          {gapAcid, 14, "No measured osmolality: a toxic alcohol is not excluded."},
          {gapAcid, 15, "Ketones with glucose 11.1 mmol/l or more: diabetic ketoacidosis."},
          {gapAcid, 17, "Could this be methanol or ethylene glycol (history, vision, no cause)? (Y/N)"},

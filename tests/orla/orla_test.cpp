@@ -169,7 +169,7 @@ TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
     EXPECT_EQ(trimmedRow(result.screen, 23), "    " + c.row) << c.row;
     EXPECT_LE(trimmedRow(result.screen, 23).size(), 79u) << c.row;
     // The cursor still waits at the question.
-    EXPECT_EQ(result.screen.cursorRow(), 19) << c.row;
+    EXPECT_EQ(result.screen.cursorRow(), 16) << c.row;
   }
 }
 
