@@ -49,8 +49,8 @@ enum class UrineKetones { twoPlusOrMore, underTwoPlus, notDone };
 
 /// The ketones of a pass: a blood result, or else the strip's answer.
 struct KetoneResult {
-  std::optional<double> blood;        // beta-hydroxybutyrate, mmol/l
-  std::optional<UrineKetones> strip;  // only without a blood result
+  std::optional<double> blood = std::nullopt;        // beta-hydroxybutyrate, mmol/l
+  std::optional<UrineKetones> strip = std::nullopt;  // only without a blood result
 };
 
 /// `KET3`: blood ketones 3 or more, or (no blood result) a strip of 2+ or more.
