@@ -386,6 +386,7 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"AB-NAG.SCR", "a measured urine ammonium beats both"},
       {"AB-NAG.SCR", "give potassium before or with the alkali"},
       {"AB-NAG.SCR", "type 4: treat the potassium (see hyperk); no potassium citrate"},
+      {"AB-MAL.SCR", "urine chloride, under 20 or 20 or more, separates the two kinds"},
       {"AB-MAL.SCR", "take it before saline, and when no diuretic acts"},
       {"AB-MAL.SCR", "10 to under 20 is a grey zone"},
       {"AB-MAL.SCR", "replace potassium as kcl: citrate or bicarbonate salts worsen the alkalosis"},
