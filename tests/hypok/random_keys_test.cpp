@@ -33,9 +33,9 @@ std::optional<Layout> layoutOf(const Screen& screen) {
     layout.text(22, 22, 49);
     if (!hasTitleBar(screen)) return layout.text(1, 21);
     // The text on what is needed next fills rows 15 to 17; the gastric
-    // chloride conclusion fills row 15 and runs on into row 16. A severe
-    // hypokalemia put down to a shift keeps its continue question on row 19.
-    return layout.text(1, 13).text(15, 15, 80).text(16, 17).text(19, 19, 30);
+    // chloride conclusion stands on rows 15 and 16. A severe hypokalemia put
+    // down to a shift keeps its continue question on row 19.
+    return layout.text(1, 13).text(15, 17).text(19, 19, 30);
   }
   if (startsWith(screen, 23, 1, "Press <1-5> to enter your choice :"))
     return Layout("cause").text(1, 22).text(23, 23, 34);
