@@ -91,8 +91,9 @@ void Hyperkalemia::showUrgency() {
   } else if (state_.measuredPotassium >= moderatePotassium) {
     // An ECG already answered is not asked for again.
     const bool ecgAnswered = state_.ecg == EcgFinding::changes || state_.ecg == EcgFinding::noChanges;
-    state_.urgencyLine = ecgAnswered ? "K+ >= 6.0: a repeat K+ on a blood gas now; treat if either is abnormal."
-                                     : "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+    state_.urgencyLine = ecgAnswered
+                             ? "K+ >= 6.0: a repeat K+ on a blood gas now; treat if it is confirmed."
+                             : "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
   }
   if (state_.urgencyLine.empty()) return;
   console_.locate(urgencyRow, 1);

@@ -143,7 +143,7 @@ TEST(Urgency, AnEmergencyFrom65OrWithEcgChangesAShiftStillToTreatAndASampleCheck
   const std::string ecgChanges = "ECG changes of hyperkalemia are an emergency whatever the cause (UKKA 2023).";
   const std::string shift = "A shift is still the patient's own high K+: the therapy screens follow.";
   const std::string moderate = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
-  const std::string moderateEcgDone = "K+ >= 6.0: a repeat K+ on a blood gas now; treat if either is abnormal.";
+  const std::string moderateEcgDone = "K+ >= 6.0: a repeat K+ on a blood gas now; treat if it is confirmed.";
   struct Case {
     const char* measured;
     const char* ecg;
