@@ -66,10 +66,11 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   console_.showTitleBar();
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
-  console_.offerKeys({"Y", "N"});
-  if (isKey(console_.askKey(hypertensionQuestionAt,
-                            "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true),
-            'Y')) {
+  console_.offerKeys({Key('Y'), Key('N')});
+  if (console_
+          .askKey(hypertensionQuestionAt,
+                  "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true)
+          .isLetter('Y')) {
     console_.showScreenFile("LowK-HTN.SCR");
     return reach(Diagnosis::renalLossWithHypertension);
   }

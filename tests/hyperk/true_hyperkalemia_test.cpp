@@ -65,7 +65,7 @@ TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToThe
   for (const char* key : {"Y", "y"})
     EXPECT_TRUE(showsWithContinuePrompt(runHyperk(Script(question).type(key)).screen, "Highk-dx.scr")) << key;
   for (const std::string key : {"N", "n", "x", "\r", "M"}) {
-    const auto result = runHyperk(Script(question).key(key));
+    const auto result = runHyperk(Script(question).type(key));
     EXPECT_TRUE(result.ranOut()) << key;
     EXPECT_TRUE(showsRepeatPrompt(result.screen)) << key;
     // The band is blanked whole: nothing of the question stays.
@@ -81,7 +81,7 @@ TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
   for (const Script& prompt : {afterCause, afterScreens}) {
     for (const char* key : {"M", "m"}) EXPECT_TRUE(runHyperk(Script(prompt).type(key)).handedOverTo("orla"));
     for (const std::string key : {"R", "r", "n", "\r", "1"}) {
-      const auto result = runHyperk(Script(prompt).key(key));
+      const auto result = runHyperk(Script(prompt).type(key));
       EXPECT_TRUE(result.ranOut()) << key;
       EXPECT_TRUE(isPassStart(result.screen)) << key;
     }

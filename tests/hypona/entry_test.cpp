@@ -163,7 +163,7 @@ TEST(TypedAhead, KeysTypedBeforeASafetyQuestionIsShownAreDropped) {
   };
   for (const Question& question : questions) {
     const SessionResult result = runHypona(keyWords(question.before).typeAhead(question.ahead));
-    EXPECT_EQ(result.discarded, std::vector<std::string>{question.ahead}) << question.prompt;
+    EXPECT_EQ(result.discarded, keysOf(question.ahead)) << question.prompt;
     EXPECT_TRUE(result.ranOut());
     EXPECT_EQ(trimmedRow(result.screen, question.row), question.prompt) << result.screen.dump();
   }

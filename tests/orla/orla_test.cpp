@@ -201,7 +201,7 @@ TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
 TEST(Menu, EscOrMLeavesTheSourcesForTheMenu) {
   const Screen menuScreen = runSession(menu, {}).screen;
   for (const std::string back : {"\x1b", "m", "M"}) {
-    const auto result = runSession(menu, Script("S ").key(back));
+    const auto result = runSession(menu, Script("S ").type(back));
     ASSERT_EQ(result.atKeys.size(), 4u);
     EXPECT_TRUE(result.atKeys[2].row(23).starts_with("Page 2 of ")) << back;
     EXPECT_EQ(result.atKeys[3], menuScreen) << back;
@@ -212,7 +212,7 @@ TEST(Menu, EscOrMLeavesTheSourcesForTheMenu) {
 
 TEST(Menu, QuitKeysEndTheMenu) {
   for (const std::string quit : {"Q", "q", "\x1b"}) {
-    const auto result = runSession(menu, Script().key(quit));
+    const auto result = runSession(menu, Script().type(quit));
     EXPECT_EQ(result.ending, SessionResult::Ending::Returned) << quit;
     EXPECT_EQ(result.screen.bells(), 0);
   }

@@ -57,11 +57,11 @@ const Prompt prompts[] = {
 
 TEST(BackToMenu, EscThenEscOrYStartsTheMenuWithTheConcludedPassRecordedOnce) {
   for (const Prompt& prompt : prompts) {
-    for (const std::string& yes : {keys::escape, std::string("Y"), std::string("y")}) {
+    for (const Key yes : {keys::escape, Key('Y'), Key('y')}) {
       AppendedBlocks record;
       const auto result =
           runSession(*prompt.program, Script(prompt.keys).key(keys::escape).key(yes), packageScreens(), &record);
-      const std::string what = std::string(prompt.label) + ", Esc then " + (yes == keys::escape ? "Esc" : yes);
+      const std::string what = std::string(prompt.label) + ", Esc then " + (yes == keys::escape ? "Esc" : keyName(yes));
       EXPECT_TRUE(result.handedOverTo(prompt.menu)) << what;
       ASSERT_EQ(result.questions.size(), 1u) << what;
       EXPECT_EQ(result.questions[0].text, "Back to the menu? Esc or Y: yes; N: no.") << what;
@@ -99,11 +99,11 @@ TEST(BackToMenu, EveryProgramOfThePackageHasItsPromptsHere) {
 
 TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
   for (const Prompt& prompt : prompts) {
-    for (const std::string& no : {std::string("n"), std::string("N")}) {
+    for (const Key no : {Key('n'), Key('N')}) {
       AppendedBlocks record;
       const Script keys = Script(prompt.keys).key(keys::escape).key(no);
       const auto result = runSession(*prompt.program, keys, packageScreens(), &record);
-      const std::string what = std::string(prompt.label) + ", Esc then " + no;
+      const std::string what = std::string(prompt.label) + ", Esc then " + keyName(no);
       const std::size_t atPrompt = prompt.keys.keys().size();
       EXPECT_TRUE(result.ranOut()) << what << ": the key is not taken by the prompt";
       ASSERT_EQ(result.atKeys.size(), keys.keys().size() + 1) << what;
@@ -126,7 +126,7 @@ TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
 TEST(BackToMenu, AnyOtherKeyIsDroppedWithoutTheBellAndTheQuestionStays) {
   const Script others = Script("x7 \r\b").left().key(keys::downArrow).key(keys::otherKey);
   for (const Prompt& prompt : prompts) {
-    for (const std::string& other : others.keys()) {
+    for (const Key other : others.keys()) {
       AppendedBlocks record;
       const auto result =
           runSession(*prompt.program, Script(prompt.keys).key(keys::escape).key(other), packageScreens(), &record);

@@ -52,7 +52,7 @@ bool isTypedValue(const PromptKeys& offered) {
 TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
   for (const Pass& pass : passes) {
     const SessionResult whole = runSession(pass.program, pass.keys);
-    const std::vector<std::string>& keys = pass.keys.keys();
+    const std::vector<Key>& keys = pass.keys.keys();
     // The pass uses every key, the last at the last wait, which ends it.
     ASSERT_FALSE(whole.ranOut()) << pass.label << "\n" << whole.screen.dump();
     ASSERT_EQ(whole.atKeys.size(), keys.size()) << pass.label << "\n" << whole.screen.dump();
@@ -72,7 +72,7 @@ TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
         EXPECT_EQ(result.atKeys[k + 1], whole.atKeys[k + 1]) << what << ": typed into the value";
       } else {
         ++singleKeyPrompts;
-        EXPECT_EQ(result.discarded, std::vector<std::string>{keys[k]}) << what;
+        EXPECT_EQ(result.discarded, std::vector<Key>{keys[k]}) << what;
         EXPECT_TRUE(result.ranOut()) << what;
         ASSERT_EQ(result.atKeys.size(), k + 1) << what;
         EXPECT_EQ(result.atKeys.back(), whole.atKeys[k]) << what << ": the prompt waits, as drawn";

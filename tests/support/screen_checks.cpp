@@ -1,5 +1,7 @@
 #include "screen_checks.h"
 
+#include <optional>
+
 namespace lytes::checks {
 
 namespace {
@@ -17,16 +19,18 @@ std::string soundnessProblem(const Screen& screen) {
   return {};
 }
 
-std::string echoProblem(const Screen& before, const std::string& key, const Screen& after) {
-  if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e) return {};
+std::string echoProblem(const Screen& before, Key key, const Screen& after) {
+  const std::optional<char> typed = key.printable();
+  if (!typed) return {};
+  const std::string text(1, *typed);
   const int row = before.cursorRow();
   const int column = before.cursorColumn();
-  if (after.at(row, column) != key[0]) return {};
+  if (after.at(row, column) != *typed) return {};
   Screen echoed = before;
-  echoed.print(key);
+  echoed.print(text);
   if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
   if (column > lastTypedColumn)
-    return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
+    return "typed '" + text + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
   return {};
 }
 

@@ -83,7 +83,7 @@ TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
     Script to;  // from the introduction to the empty field
     int summaryRow;
     std::string summary;  // the summary line of `value`
-    std::string stayArrow;
+    Key stayArrow;
     std::string value;  // an accepted value of at least two digits
   };
   const Unit units[] = {

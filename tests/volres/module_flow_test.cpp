@@ -42,7 +42,7 @@ TEST(ModuleStart, ShowsTheIntroductionThenTheMeasurementScreen) {
 
 TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
   for (const std::string key : {"N", "n", "M", "\r", "x", " "}) {
-    const auto result = runSession(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").key(key));
+    const auto result = runSession(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").type(key));
     const Screen& prompt = result.atKeys.back();
     EXPECT_EQ(trimmedRow(prompt, 12), " Press <R> to repeat or ANY KEY for Main Menu") << key;
     EXPECT_EQ(trimmedRow(prompt, 13), "") << "the rest of the help question is erased";
@@ -124,11 +124,11 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
 class RepeatingTerminal : public Terminal {
  public:
   RepeatingTerminal(Script pass, int passes) : pass_(std::move(pass)), passesLeft_(passes) {}
-  std::string waitKey(const Screen&) override {
+  Key waitKey(const Screen&) override {
     if (next_ < pass_.keys().size()) return pass_.keys()[next_++];
     next_ = 0;
-    if (--passesLeft_ > 0) return "R";
-    if (passesLeft_ == 0) return "M";
+    if (--passesLeft_ > 0) return Key('R');
+    if (passesLeft_ == 0) return Key('M');
     throw InputEnded{};
   }
   void pause(const Screen&, std::chrono::milliseconds) override {}

@@ -88,7 +88,7 @@ std::string json(const std::string& text) {
 std::string offersJson(const PromptKeys* offered) {
   if (!offered) return "null";
   std::string names;
-  for (const std::string& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
+  for (const Key& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
   return "[" + names + "]";
 }
 
@@ -188,7 +188,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
 // the screen it ends on.
 std::string markedCaseJson(const MarkedLinesCase& markedCase) {
   std::string keys;
-  for (const std::string& key : markedCase.keys.keys()) keys += (keys.empty() ? "" : ",") + json(keyEventName(key));
+  for (const Key& key : markedCase.keys.keys()) keys += (keys.empty() ? "" : ",") + json(keyEventName(key));
   const Screen screen = screenOfCase(markedCase);
   std::string rows;
   for (const auto* texts : {&markedCase.marked, &markedCase.plain})
