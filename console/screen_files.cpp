@@ -79,10 +79,18 @@ std::optional<std::string> localScreensProblem(const char* localScreens) {
 }
 
 ScreenLines loadScreenFile(std::string_view name, const ScreenFileFolders& folders) {
+  if (folders.kept) return folders.kept->load(name, folders);
   auto path = findNoCase(folders.local, name);
   if (path.empty()) path = findNoCase(folders.package, name);
   if (path.empty()) throw FatalError{"cannot find the screen text file " + std::string(name)};
   return readScreenFile(path);
+}
+
+const ScreenLines& KeptScreenFiles::load(std::string_view name, const ScreenFileFolders& folders) {
+  if (const auto kept = lines_.find(name); kept != lines_.end()) return kept->second;
+  ScreenFileFolders reading = folders;
+  reading.kept = nullptr;
+  return lines_.emplace(std::string(name), loadScreenFile(name, reading)).first->second;
 }
 
 ScreenLines readScreenFile(const std::filesystem::path& path) {

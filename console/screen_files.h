@@ -4,6 +4,8 @@
 // package's screens folder; a folder of local screens named by LYTES_SCREENS
 // comes first. The current folder is never read.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +14,27 @@
 
 namespace lytes {
 
+class KeptScreenFiles;
+
 struct ScreenFileFolders {
   std::filesystem::path local;  // empty when no local folder is named
   std::filesystem::path package;
   std::string localName = {};  // how the record names the local folder: its path when empty
+  KeptScreenFiles* kept = nullptr;  // when set, each file is read once and kept there
+};
+
+/// Screen files kept once read, for a process that runs the programs over
+/// and over on folders that do not change meanwhile (the fuzz targets). The
+/// programs themselves read a file at each showing, so that a local screen
+/// edited while one runs is shown as it now is.
+class KeptScreenFiles {
+ public:
+  /// The named file's lines as loadScreenFile reads them, read the first
+  /// time the name is asked for (a file that cannot be read is not kept).
+  const ScreenLines& load(std::string_view name, const ScreenFileFolders& folders);
+
+ private:
+  std::map<std::string, ScreenLines, std::less<>> lines_;
 };
 
 /// The package's folder of screens for a program at `executable`:

@@ -109,7 +109,9 @@ bool isOneOf(const std::string& name, const Endings& endings) {
 void runKeyStream(const std::uint8_t* data, std::size_t size, const ProgramBody& program, const Endings& endings) {
   Screen screen;
   ByteKeyboard keyboard(data, size);
-  Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR});
+  // The package's screens, read from disk in the first run that shows each.
+  static KeptScreenFiles kept;
+  Console console(screen, keyboard, {{}, LYTES_SOURCE_SCREENS_DIR, {}, &kept});
   CheckedRecord record;  // every block a pass hands over keeps its shape
   checks::ReadyBlock ready(&record);
   console.useRecord(ready);

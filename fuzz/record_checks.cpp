@@ -1,5 +1,6 @@
 #include "record_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -52,10 +53,22 @@ std::string summaryProblem(std::string_view block) {
 }
 
 std::optional<std::string> CheckedRecord::append(std::string_view program, const RecordFacts& facts) {
-  check(program, facts);
+  checkOnce(program, facts);
   return std::nullopt;
 }
 
-void CheckedRecord::prepare(std::string_view program, const RecordFacts& facts) { check(program, facts); }
+void CheckedRecord::prepare(std::string_view program, const RecordFacts& facts) { checkOnce(program, facts); }
+
+void CheckedRecord::checkOnce(std::string_view program, const RecordFacts& facts) {
+  // The block is made from the program and the facts alone.
+  const auto same = [](const RecordFact& a, const RecordFact& b) { return a.name == b.name && a.value == b.value; };
+  if (checked_ && program == checkedProgram_ &&
+      std::equal(facts.begin(), facts.end(), checkedFacts_.begin(), checkedFacts_.end(), same))
+    return;
+  check(program, facts);
+  checkedProgram_ = program;
+  checkedFacts_ = facts;
+  checked_ = true;
+}
 
 }  // namespace lytes::fuzzing

@@ -20,11 +20,19 @@ std::string blockProblem(std::string_view block, std::size_t factCount);
 std::string summaryProblem(std::string_view block);
 
 /// A record that checks each block the pass record hands it, summary included,
-/// and aborts, naming the problem, on the first block out of shape.
+/// and aborts, naming the problem, on the first block out of shape. A block
+/// prepared again at each wait with the same facts is checked once.
 class CheckedRecord : public RecordSink {
  public:
   std::optional<std::string> append(std::string_view program, const RecordFacts& facts) override;
   void prepare(std::string_view program, const RecordFacts& facts) override;
+
+ private:
+  void checkOnce(std::string_view program, const RecordFacts& facts);
+
+  std::string checkedProgram_;
+  RecordFacts checkedFacts_;
+  bool checked_ = false;
 };
 
 }  // namespace lytes::fuzzing

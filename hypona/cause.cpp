@@ -1,5 +1,7 @@
 // The cause of a hypotonic hyponatremia from the urine: its osmolality, its
 // sodium, diuretics or kidney disease, and the volume status.
+#include <optional>
+
 #include "hypona.h"
 #include "number_form.h"
 #include "screen_rows.h"
@@ -19,7 +21,7 @@ constexpr int volumeNoteRow = 20;
 
 void Hyponatremia::reach(Diagnosis diagnosis, std::string_view screen) {
   showScreen(screen);
-  diagnosis_ = diagnosis;
+  state_.diagnosis = diagnosis;
   conclude(Conclusion::hyponatremia);
 }
 
@@ -28,26 +30,26 @@ Hyponatremia::Volume Hyponatremia::askVolume() {
   const char key =
       askChoiceOf(rows::screenChoice, "Press <1> reduced, <2> normal, <3> expanded (oedema, ascites) :", "123",
                   TypedAhead::dropped);
-  volume_ = key == '1' ? Volume::reduced : key == '2' ? Volume::normal : Volume::expanded;
-  return *volume_;
+  state_.volume = key == '1' ? Volume::reduced : key == '2' ? Volume::normal : Volume::expanded;
+  return *state_.volume;
 }
 
 void Hyponatremia::findCause() {
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  urineResults_ = askYesNo(rows::prompt, "Are urine osmolality and sodium results available? (Y/N)");
-  if (!*urineResults_) {
+  state_.urineResults = askYesNo(rows::prompt, "Are urine osmolality and sodium results available? (Y/N)");
+  if (!*state_.urineResults) {
     reach(Diagnosis::causeNotYetKnown, "LowNa-PND.SCR");
     return;
   }
-  urineOsmolality_ = enterValue(Item::urineOsmolality);
-  if (!sodium::above(*urineOsmolality_, diluteUrineOsmolality)) {
+  state_.urineOsmolality = enterValue(Item::urineOsmolality);
+  if (!sodium::above(*state_.urineOsmolality, diluteUrineOsmolality)) {
     reach(Diagnosis::diluteUrine, "LowNa-POL.SCR");
     return;
   }
   showValueScreen();
-  urineSodium_ = enterValue(Item::urineSodium);
-  if (!sodium::above(*urineSodium_, lowUrineSodium)) {
+  state_.urineSodium = enterValue(Item::urineSodium);
+  if (!sodium::above(*state_.urineSodium, lowUrineSodium)) {
     // The kidneys keep sodium: a low effective volume, reduced or not.
     switch (askVolume()) {
       case Volume::reduced:
@@ -65,8 +67,8 @@ void Hyponatremia::findCause() {
   }
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  diureticOrKidneyDisease_ = askYesNo(rows::prompt, "Is the patient on a diuretic, or has kidney disease? (Y/N)");
-  if (*diureticOrKidneyDisease_) {
+  state_.diureticOrKidneyDisease = askYesNo(rows::prompt, "Is the patient on a diuretic, or has kidney disease? (Y/N)");
+  if (*state_.diureticOrKidneyDisease) {
     reach(Diagnosis::diureticsOrKidneyDisease, "LowNa-DIU.SCR");
     return;
   }
@@ -90,12 +92,15 @@ bool Hyponatremia::askRiskOfTheCause() {
   // Cirrhosis lies behind many edematous states, diuretics behind ascites,
   // alcohol and malnutrition behind a low solute intake: each is a risk of
   // osmotic demyelination that the first answer may have missed.
-  const bool causeCarriesRisk = diagnosis_ == Diagnosis::edematousState ||
-                                diagnosis_ == Diagnosis::diureticsOrKidneyDisease ||
-                                diagnosis_ == Diagnosis::diluteUrine;
-  if (risk_ != Risk::usual || !causeCarriesRisk) return false;
-  riskOfTheCause_ =
+  const std::optional<Diagnosis> diagnosis = state_.diagnosis;
+  const bool causeCarriesRisk = diagnosis == Diagnosis::edematousState ||
+                                diagnosis == Diagnosis::diureticsOrKidneyDisease || diagnosis == Diagnosis::diluteUrine;
+  if (state_.risk != Risk::usual || !causeCarriesRisk) return false;
+  state_.riskOfTheCause =
       askYesNo(rows::screenQuestion, "Cirrhosis, alcohol use disorder or malnutrition? (Y/N)", TypedAhead::dropped);
+  // Yes raises the risk: the screens to come have its lower limit; those
+  // shown keep theirs.
+  if (*state_.riskOfTheCause) state_.raisedFirstDayLimit = sodium::firstDayLimit(true);
   updateRecord();
   return true;
 }

@@ -22,49 +22,52 @@ constexpr int symptomsQuestionRow = 21;
 }  // namespace
 
 Hyponatremia::Closing Hyponatremia::checkCorrection() {
-  correctionCheck_ = true;
+  SodiumPass& pass = state_;
+  pass.correctionCheck = true;
   setTitle(checkTitle);
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  firstDay_ = askYesNo(rows::prompt, "Is this within the first 24 h of treatment? (Y/N)", TypedAhead::dropped);
+  pass.firstDay = askYesNo(rows::prompt, "Is this within the first 24 h of treatment? (Y/N)", TypedAhead::dropped);
   enterCheckValues();
-  assessDemyelinationRisk(*startSodium_);
-  check_ = sodium::checkCorrection({*firstDay_, risk_ != Risk::usual, *startSodium_, *sodiumNow_, *hours_});
+  pass.risk = assessDemyelinationRisk(*pass.startSodium);
+  pass.check = sodium::checkCorrection(
+      {*pass.firstDay, pass.risk != Risk::usual, *pass.startSodium, *pass.sodiumNow, *pass.hours});
   showCheckResult();
-  if (check_->verdict == sodium::Verdict::warning) showWarningAdvice();
-  if (check_->verdict == sodium::Verdict::overTheLimit) {
+  if (pass.check->verdict == sodium::Verdict::warning) showWarningAdvice();
+  if (pass.check->verdict == sodium::Verdict::overTheLimit) {
     askContinueOrMenu();
     enterPatient(checkTitle);
-    showRelowering(*sodiumNow_, check_->ceiling);
+    showRelowering(*pass.sodiumNow, pass.check->ceiling);
   }
   return Closing::finalPrompt;
 }
 
 void Hyponatremia::enterCheckValues() {
+  SodiumPass& pass = state_;
   for (;;) {
-    startSodium_.reset();
-    sodiumNow_.reset();
+    pass.startSodium.reset();
+    pass.sodiumNow.reset();
     showValueScreen();
-    startSodium_ = enterValue(sodium::Item::startSodium);
+    pass.startSodium = enterValue(sodium::Item::startSodium);
     showValueScreen();
-    sodiumNow_ = enterValue(sodium::Item::sodiumNow);
+    pass.sodiumNow = enterValue(sodium::Item::sodiumNow);
     showValueScreen();
-    if (!sodium::above(*sodiumNow_ - *startSodium_, sodium::confirmedRiseAbove)) break;
+    if (!sodium::above(*pass.sodiumNow - *pass.startSodium, sodium::confirmedRiseAbove)) break;
     console_.clearRows(rows::firstEntry, rows::lastEntry);
     if (askYesNo(rows::prompt, "A rise of more than 30 mmol/l. Are both values right? (Y/N)")) break;
   }
-  hours_ = enterValue(sodium::Item::hours);
+  pass.hours = enterValue(sodium::Item::hours);
 }
 
 void Hyponatremia::showCheckResult() {
   conclude(Conclusion::correctionChecked);
   showValueScreen();
   console_.clearRows(rows::firstFinding, rows::lastEntry);
-  const sodium::CheckResult& result = *check_;
+  const sodium::CheckResult& result = *state_.check;
   const std::string limit = numberText(result.limit, sentenceForm);
   const std::string ceiling = numberText(result.ceiling, sentenceForm);
   const std::string riseInHours =
-      "rise " + numberText(result.rise, sentenceForm) + " mmol/l in " + numberText(*hours_, sentenceForm) + " h";
+      "rise " + numberText(result.rise, sentenceForm) + " mmol/l in " + numberText(*state_.hours, sentenceForm) + " h";
   switch (result.verdict) {
     case sodium::Verdict::fallen:
       printAt(verdictRow, "The sodium has fallen by " + numberText(-result.rise, sentenceForm) +
@@ -93,15 +96,15 @@ void Hyponatremia::showCheckResult() {
 void Hyponatremia::showWarningAdvice() {
   // Severe symptoms that persist are treated on, to the emergency regimen's
   // own stop: a warning is no reason to leave them.
-  if (*firstDay_) {
-    severeSymptomsStill_ =
+  if (*state_.firstDay) {
+    state_.severeSymptomsStill =
         askYesNo(symptomsQuestionRow, "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)",
                  TypedAhead::dropped);
     console_.clearRows(symptomsQuestionRow, symptomsQuestionRow);
     updateRecord();
   }
-  if (severeSymptomsStill_ == true) {
-    const double stop = sodium::emergencyStop(*startSodium_, check_->limit);
+  if (state_.severeSymptomsStill == true) {
+    const double stop = sodium::emergencyStop(*state_.startSodium, state_.check->limit);
     printMarkedAt(adviceRow, "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop, sentenceForm) +
                                  " at the latest,");
     printMarkedAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");

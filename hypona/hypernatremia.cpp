@@ -1,7 +1,9 @@
 // A high sodium: the circulation, the duration, the urine osmolality, the
 // causes and therapy screens, and the water deficit with the floor of the
 // first 24 h.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hypona.h"
 #include "number_form.h"
@@ -41,24 +43,24 @@ void Hyponatremia::assessHypernatremia() {
   std::vector<std::string> causesFindings;
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  circulationCompromised_ =
+  state_.circulationCompromised =
       askYesNo(rows::prompt, "Is the circulation compromised (shock or marked volume loss)? (Y/N)");
-  if (*circulationCompromised_) {
+  if (*state_.circulationCompromised) {
     addFinding("Restore circulation with isotonic fluid first.");
-    causesFindings.push_back(findings_.back());
+    causesFindings.push_back(state_.findings.back());
   }
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  acuteDuration_ =
+  state_.acuteDuration =
       askChoiceOf(rows::prompt, "Duration: <1> under 48 h (documented)  <2> 48 h or more, or unknown", "12") == '1';
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  urineResults_ = askYesNo(rows::prompt, "Is a urine osmolality available? (Y/N)");
-  if (*urineResults_) {
-    urineOsmolality_ = enterValue(sodium::Item::urineOsmolality);
-    addFinding(urineFinding(*urineOsmolality_));
-    causesFindings.push_back(findings_.back());
+  state_.urineResults = askYesNo(rows::prompt, "Is a urine osmolality available? (Y/N)");
+  if (*state_.urineResults) {
+    state_.urineOsmolality = enterValue(sodium::Item::urineOsmolality);
+    addFinding(urineFinding(*state_.urineOsmolality));
+    causesFindings.push_back(state_.findings.back());
   }
-  if (glucoseAboveCorrection())
+  if (state_.glucoseAboveCorrection())
     causesFindings.push_back("The true water deficit is larger than the measured sodium shows.");
 
   showScreen("HighNa-DX.SCR");
@@ -72,31 +74,40 @@ void Hyponatremia::assessHypernatremia() {
   showWaterDeficit();
 }
 
+SodiumPass::WaterDeficit Hyponatremia::waterDeficit() const {
+  const double used = state_.sodiumUsed();
+  const double water = state_.patient->totalBodyWater;
+  SodiumPass::WaterDeficit deficit{
+      sodium::freeWaterDeficit(water, used), sodium::changePerLitre(sodium::glucose5Sodium, used, water),
+      sodium::changePerLitre(sodium::halfSalineSodium, used, water), std::nullopt, std::nullopt};
+  if (!*state_.acuteDuration) {
+    deficit.floorAt24h = sodium::floorAt24h(used);
+    deficit.glucoseVolumeToFloor = sodium::glucoseVolumeToFloor(used, water);
+  }
+  return deficit;
+}
+
 void Hyponatremia::showWaterDeficit() {
   console_.clearScreen();
   console_.showTitleBar();
-  const double used = sodiumUsed();
-  const double water = totalBodyWater();
+  const SodiumPass::WaterDeficit& shown = state_.waterDeficit.emplace(waterDeficit());
   printAt(bodyWaterRow, bodyWaterLine());
-  printAt(deficitRow, "Free water deficit: " + numberText(sodium::freeWaterDeficit(water, used), sentenceForm) +
-                          " l (to reach 140), plus ongoing losses.");
-  printAt(
-      perLitreRow,
-      "1 l of 5% glucose: " + numberText(sodium::changePerLitre(sodium::glucose5Sodium, used, water), sentenceForm) +
-          " mmol/l.  1 l of 0.45% saline: " +
-          numberText(sodium::changePerLitre(sodium::halfSalineSodium, used, water), sentenceForm) + " mmol/l.");
+  printAt(deficitRow,
+          "Free water deficit: " + numberText(shown.deficit, sentenceForm) + " l (to reach 140), plus ongoing losses.");
+  printAt(perLitreRow, "1 l of 5% glucose: " + numberText(shown.glucose5PerLitre, sentenceForm) +
+                           " mmol/l.  1 l of 0.45% saline: " + numberText(shown.halfSalinePerLitre, sentenceForm) +
+                           " mmol/l.");
   printAt(obesityRow, "In obesity the formula overstates body water and the deficit: falls are larger.");
-  if (*acuteDuration_) {
-    printMarkedAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
-  } else {
-    printMarkedAt(floorRow, "By 24 h: no lower than " + numberText(sodium::floorAt24h(used), sentenceForm) +
+  if (shown.floorAt24h) {
+    printMarkedAt(floorRow, "By 24 h: no lower than " + numberText(*shown.floorAt24h, sentenceForm) +
                                 " mmol/l (at most 10 in 24 h).");
-    printAt(floorVolumeRow, "By the formula " + numberText(sodium::glucoseVolumeToFloor(used, water), sentenceForm) +
+    printAt(floorVolumeRow, "By the formula " + numberText(*shown.glucoseVolumeToFloor, sentenceForm) +
                                 " ml of 5% glucose gives that fall, plus losses.");
+  } else {
+    printMarkedAt(floorRow, "Documented under 48 h: may be lowered by up to 1 mmol/l per hour.");
   }
   printAt(recheckRow, "Re-check sodium every 4-6 h; more often in the first hours.");
   printAt(recheckRow + 1, "Watch glucose if 5% glucose is used in large volumes.");
-  numbersShown_ = true;
   updateRecord();
 }
 

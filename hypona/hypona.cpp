@@ -1,9 +1,11 @@
 #include "hypona.h"
 
 #include <string>
+#include <vector>
 
 #include "number_form.h"
 #include "numbers.h"
+#include "pass_facts.h"
 #include "screen_rows.h"
 #include "value_line.h"
 
@@ -21,6 +23,12 @@ constexpr const char* checkGlucoseNote = "High glucose: type glucose-corrected v
 Hyponatremia::Hyponatremia(Console& console) : console_(console), pass_(console, programName, menuProgram) {}
 
 void Hyponatremia::run() {
+  // Starting again is a turn of this loop, with values made fresh.
+  for (;;) runPass();
+}
+
+void Hyponatremia::runPass() {
+  state_ = SodiumPass{};
   pass_.begin();
   showScreen(introScreen);
   const char choice = askChoiceOf(rows::screenChoice,
@@ -32,12 +40,13 @@ void Hyponatremia::run() {
 Hyponatremia::Closing Hyponatremia::assessSodium() {
   setTitle("Serum Sodium");
   enterSodiumAndGlucose();
-  switch (sodium::branchOf(sodium(), sodium::glucoseMgPerDl(*glucose_, glucoseUnit_), correctedSodium_)) {
+  const double glucoseMgPerDl = state_.glucose->mgPerDl;
+  switch (sodium::branchOf(state_.sodium(), glucoseMgPerDl, state_.correctedSodium)) {
     case sodium::Branch::hyperglycemicCrisis:
       showHyperglycemicCrisis();
       break;
     case sodium::Branch::hypernatremia:
-      if (!sodium::above(sodium(), sodium::highestNormalSodium))
+      if (!sodium::above(state_.sodium(), sodium::highestNormalSodium))
         addFinding("Normal measured sodium, but high once corrected for glucose.");
       assessHypernatremia();
       break;
@@ -49,9 +58,9 @@ Hyponatremia::Closing Hyponatremia::assessSodium() {
       return Closing::shortPrompt;
     case sodium::Branch::hyponatremia:
       // From 200 mg/dl a ketoacidosis is possible whatever the sodium.
-      if (sodium::above(sodium::glucoseMgPerDl(*glucose_, glucoseUnit_), ketoacidosisGlucoseFrom))
+      if (sodium::above(glucoseMgPerDl, ketoacidosisGlucoseFrom))
         addFinding("Low sodium remains after glucose correction: check ketones, pH, K+ (DKA/HHS?).");
-      else if (glucoseAboveCorrection())
+      else if (state_.glucoseAboveCorrection())
         addFinding("A low sodium remains after correction for glucose.");
       assessHyponatremia();
       break;
@@ -64,8 +73,20 @@ void Hyponatremia::close(Closing closing) {
   const int row = closing == Closing::finalPrompt ? rows::finalPrompt : rows::shortClosing;
   if (console_.askMenuOr({row, 1}, menuOrRepeatPrompt, true, {{'M', MenuOr::menu}}, MenuOr::again) == MenuOr::menu)
     startMenu();
-  // Starting afresh by name clears every value of this pass.
-  console_.runProgram(programName);
+}
+
+void Hyponatremia::conclude(Conclusion conclusion) {
+  state_.conclusion = conclusion;
+  pass_.conclude(passFacts(state_), passSummary(state_));
+}
+
+void Hyponatremia::withdrawConclusion() {
+  state_.conclusion.reset();
+  pass_.withdraw();
+}
+
+void Hyponatremia::updateRecord() {
+  if (state_.conclusion) pass_.conclude(passFacts(state_), passSummary(state_));
 }
 
 void Hyponatremia::askContinueOrMenu() {
@@ -112,31 +133,33 @@ void Hyponatremia::showValueLine(Item item, double value) {
 void Hyponatremia::showValueScreen() {
   console_.clearScreen();
   console_.showTitleBar();
-  if (correctionCheck_) {
-    if (startSodium_) showValueLine(Item::startSodium, *startSodium_);
-    if (sodiumNow_) showValueLine(Item::sodiumNow, *sodiumNow_);
-    if (hours_) showValueLine(Item::hours, *hours_);
+  const SodiumPass& pass = state_;
+  if (pass.correctionCheck) {
+    if (pass.startSodium) showValueLine(Item::startSodium, *pass.startSodium);
+    if (pass.sodiumNow) showValueLine(Item::sodiumNow, *pass.sodiumNow);
+    if (pass.hours) showValueLine(Item::hours, *pass.hours);
     printAt(rows::firstFinding, checkGlucoseNote);
     return;
   }
-  if (sodium_) showValueLine(Item::serumSodium, *sodium_);
-  if (glucose_) {
-    const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
-    const std::string other = numberText(sodium::glucoseInOtherUnit(*glucose_, glucoseUnit_), sentenceForm);
+  if (pass.serumSodium) showValueLine(Item::serumSodium, *pass.serumSodium);
+  if (pass.glucose) {
+    const bool mgPerDl = pass.glucose->unit == sodium::GlucoseUnit::mgPerDl;
+    const std::string other = numberText(pass.glucose->inOtherUnit, sentenceForm);
     printAt(rows::glucose,
-            sodium::valueLine("glucose", *glucose_,
+            sodium::valueLine("glucose", pass.glucose->typed,
                               mgPerDl ? "mg/dl (= " + other + " mmol/l)" : "mmol/l (= " + other + " mg/dl)"));
   }
-  if (correctedSodium_)
-    printAt(rows::correctedSodium, sodium::valueLine("sodium, glucose-corrected", *correctedSodium_, "mmol/l"));
-  if (serumOsmolality_) showValueLine(Item::serumOsmolality, *serumOsmolality_);
-  if (urineOsmolality_) showValueLine(Item::urineOsmolality, *urineOsmolality_);
-  if (urineSodium_) showValueLine(Item::urineSodium, *urineSodium_);
+  if (pass.correctedSodium)
+    printAt(rows::correctedSodium, sodium::valueLine("sodium, glucose-corrected", *pass.correctedSodium, "mmol/l"));
+  if (pass.serumOsmolality) showValueLine(Item::serumOsmolality, *pass.serumOsmolality);
+  if (pass.urineOsmolality) showValueLine(Item::urineOsmolality, *pass.urineOsmolality);
+  if (pass.urineSodium) showValueLine(Item::urineSodium, *pass.urineSodium);
   int row = rows::firstFinding;
   // Never more than three in a pass; the newest are kept if ever there are more.
+  const std::vector<std::string>& findings = pass.findings;
   const std::size_t shown = static_cast<std::size_t>(rows::lastFinding - rows::firstFinding + 1);
-  const std::size_t first = findings_.size() > shown ? findings_.size() - shown : 0;
-  for (std::size_t k = first; k < findings_.size(); ++k) printAt(row++, findings_[k]);
+  const std::size_t first = findings.size() > shown ? findings.size() - shown : 0;
+  for (std::size_t k = first; k < findings.size(); ++k) printAt(row++, findings[k]);
 }
 
 }  // namespace lytes

@@ -1,21 +1,17 @@
 #pragma once
-// hypona: disorders of the serum sodium. One run is one pass: a new
-// assessment (the glucose, the tonicity, the symptoms, the risk of osmotic
-// demyelination, the emergency treatment, the cause from the urine, the
-// correction limits and the re-lowering plan; or a high sodium and its water
-// deficit), or the check of a correction under way. It always ends by
-// starting another program by name: the menu "orla", or "hypona" itself to
-// begin afresh.
+// hypona: disorders of the serum sodium. A pass is a new assessment (the
+// glucose, the tonicity, the symptoms, the risk of osmotic demyelination, the
+// emergency treatment, the cause from the urine, the correction limits and
+// the re-lowering plan; or a high sodium and its water deficit), or the check
+// of a correction under way. Its values are a SodiumPass made fresh for each
+// pass; a run ends only by starting the menu.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console.h"
-#include "correction_check.h"
-#include "correction_limits.h"
-#include "glucose.h"
 #include "pass_record.h"
+#include "sodium_pass.h"
 #include "value_items.h"
 
 namespace lytes {
@@ -26,32 +22,14 @@ class Hyponatremia {
 
   explicit Hyponatremia(Console& console);
 
-  /// One pass, from the introduction to its closing prompt. Never returns:
-  /// it ends by starting the menu, or this program afresh.
+  /// Pass after pass, each from the introduction to its closing prompt.
+  /// Never returns: it ends by starting the menu.
   [[noreturn]] void run();
 
-  /// Where a hyponatremia was traced to; the screen that says so.
-  enum class Diagnosis {
-    siad,
-    renalSaltLoss,
-    lowEffectiveVolume,
-    edematousState,
-    diureticsOrKidneyDisease,
-    diluteUrine,
-    causeNotYetKnown,
-  };
-  /// What a concluded pass concluded, as its record says it.
-  enum class Conclusion {
-    normalRange,
-    explainedByGlucose,
-    hyperglycemicCrisis,
-    notHypotonic,
-    hyponatremia,
-    hypernatremia,
-    correctionChecked,
-  };
-  enum class Risk { highBySodium, high, usual };
-  enum class Volume { reduced, normal, expanded };
+  using Diagnosis = SodiumPass::Diagnosis;
+  using Conclusion = SodiumPass::Conclusion;
+  using Risk = SodiumPass::Risk;
+  using Volume = SodiumPass::Volume;
 
  private:
   /// How a pass ends: the final prompt on row 23, or (for a sodium within
@@ -63,8 +41,12 @@ class Hyponatremia {
   enum class TypedAhead { kept, dropped };
 
   // The pass, its prompts and the value screen (hypona.cpp).
+  /// One pass, from the introduction to its closing prompt: returns for
+  /// another pass.
+  void runPass();
   Closing assessSodium();
-  [[noreturn]] void close(Closing closing);
+  /// The closing prompt: returns when another pass is asked for.
+  void close(Closing closing);
   /// The continue prompt on row 22: "M" leaves for the menu; every other
   /// key goes on.
   void askContinueOrMenu();
@@ -79,7 +61,7 @@ class Hyponatremia {
   /// its findings.
   void showValueScreen();
   void setTitle(std::string_view title) { console_.setModuleTitle(std::string(title)); }
-  void addFinding(std::string finding) { findings_.push_back(std::move(finding)); }
+  void addFinding(std::string finding) { state_.findings.push_back(std::move(finding)); }
   void showScreen(std::string_view name) { console_.showScreenFile(name); }
   /// Prints a line at column 1 of a row.
   void printAt(int row, std::string_view text);
@@ -118,12 +100,11 @@ class Hyponatremia {
   /// hypotonic, false when the pass ends at the not-hypotonic ending.
   bool establishTonicity();
   void assessSymptoms();
-  /// The risk of osmotic demyelination and the first-day limit that follows.
-  void assessDemyelinationRisk(double sodium);
+  /// The risk of osmotic demyelination, from the sodium given.
+  Risk assessDemyelinationRisk(double sodium);
   void showEmergencyTreatment();
   void showModeratelySevereTreatment();
   void askDuration();
-  bool threePercentIndicated() const;
   /// The glucose line under the emergency treatment and the numbers.
   void showGlucoseLine(int row);
 
@@ -139,25 +120,23 @@ class Hyponatremia {
   // Limits, estimates and the re-lowering plan (limits_screen.cpp).
   /// The weight, sex and age under a title.
   void enterPatient(std::string_view title);
-  double totalBodyWater() const;
-  /// Below 50 kg a bolus of 3% is 2 ml/kg; its rise by the formula.
-  bool weightBasedBolus() const;
-  double weightBasedBolusRise() const;
-  /// Two boluses by the formula would pass the first-day limit.
-  bool waitBetweenBoluses() const;
   std::string bodyWaterLine() const;
+  /// The figures of the numbers screen of a low sodium, for this patient.
+  SodiumPass::CorrectionLimits correctionLimits() const;
   void showCorrectionLimits();
   /// Rows 17-20: re-checks, and where to stop, for a 24-h ceiling.
   void showSafety(double ceiling);
   /// The re-lowering screen with its figures from the sodium `from`, aimed
-  /// back at `ceiling`.
-  void showRelowering(double from, double ceiling);
+  /// back at `aim`.
+  void showRelowering(double from, double aim);
 
   // A high sodium (hypernatremia.cpp).
   void assessHypernatremia();
+  /// The figures of the numbers screen of a high sodium, for this patient.
+  SodiumPass::WaterDeficit waterDeficit() const;
   void showWaterDeficit();
 
-  // A correction under way (correction_check.cpp).
+  // A correction under way (check_path.cpp).
   Closing checkCorrection();
   void enterCheckValues();
   void showCheckResult();
@@ -165,77 +144,19 @@ class Hyponatremia {
   /// first 24 h, the emergency regimen goes on to its stop.
   void showWarningAdvice();
 
-  // The record (pass_facts.cpp).
+  // The record, written from the pass's values (pass_facts.h).
   /// The pass has shown its conclusion: its facts go to the pass record.
   void conclude(Conclusion conclusion);
   /// An answer after the conclusion takes the pass another way.
   void withdrawConclusion();
   /// A concluded pass has shown more: its facts as they stand now.
   void updateRecord();
-  /// The facts of the pass, in one order for every path.
-  RecordFacts passFacts() const;
-  /// Its summary: the sodium (or its rise, on a correction check), the
-  /// diagnosis or conclusion, the symptom class and the limit, or the free
-  /// water deficit of a high sodium.
-  PassSummary passSummary() const;
-  /// The conclusion in the record's words.
-  std::string conclusionText() const;
 
   Console& console_;
   PassRecord pass_;
 
-  // The pass. Each value is set when entered or answered; unset, it was not asked.
-  bool correctionCheck_ = false;
-  std::optional<double> sodium_;   // the measured serum sodium
-  std::optional<double> glucose_;  // as typed, in glucoseUnit_
-  sodium::GlucoseUnit glucoseUnit_ = sodium::GlucoseUnit::mgPerDl;
-  bool glucoseUnitConfirmed_ = false;
-  std::optional<double> correctedSodium_;
-  std::optional<double> serumOsmolality_;
-  bool osmolalityAsked_ = false;
-  std::optional<bool> nonHypotonicCause_;
-  std::optional<bool> severeSymptomsNow_;
-  std::optional<bool> effectiveOsmolalityBelow275_;
-  std::optional<int> symptomClass_;
-  std::optional<bool> symptomsPutDownToSodium_;
-  std::optional<Risk> risk_;
-  // Cirrhosis, alcohol use disorder or malnutrition, asked at usual risk
-  // after a cause that often comes with them: yes raises the risk.
-  std::optional<bool> riskOfTheCause_;
-  std::optional<bool> acuteDuration_;
-  std::optional<bool> fallOfMoreThan10_;
-  std::optional<bool> urineResults_;
-  std::optional<double> urineOsmolality_;
-  std::optional<double> urineSodium_;
-  std::optional<bool> diureticOrKidneyDisease_;
-  std::optional<Volume> volume_;
-  std::optional<bool> circulationCompromised_;
-  std::optional<double> weight_;
-  std::optional<sodium::Sex> sex_;
-  std::optional<double> age_;
-  std::optional<Diagnosis> diagnosis_;
-  // The correction check.
-  std::optional<bool> firstDay_;
-  std::optional<double> startSodium_;
-  std::optional<double> sodiumNow_;
-  std::optional<double> hours_;
-  std::optional<sodium::CheckResult> check_;
-  std::optional<bool> severeSymptomsStill_;
-  // What the screens have shown.
-  std::vector<std::string> findings_;
-  std::optional<Conclusion> conclusion_;
-  bool numbersShown_ = false;
-  bool reloweringShown_ = false;
-
-  /// The sodium every class, limit and estimate is counted from.
-  double sodium() const { return sodium_.value_or(0); }
-  double sodiumUsed() const { return sodium::sodiumUsed(sodium(), correctedSodium_); }
-  /// The first-day limit from here on: high once the cause raised the risk.
-  double firstDayLimit() const { return sodium::firstDayLimit(highRisk()); }
-  bool highRisk() const { return risk_ != Risk::usual || riskOfTheCause_ == true; }
-  /// The limit as the risk question left it: the emergency figures used it.
-  double answeredFirstDayLimit() const { return sodium::firstDayLimit(risk_ != Risk::usual); }
-  bool glucoseAboveCorrection() const { return correctedSodium_.has_value(); }
+  // The values of the pass in progress, made fresh at its start.
+  SodiumPass state_;
 };
 
 }  // namespace lytes

@@ -26,10 +26,11 @@ void Hyponatremia::assessHyponatremia() {
   setTitle("Hyponatremia");
   if (!establishTonicity()) return;
   assessSymptoms();
-  assessDemyelinationRisk(sodiumUsed());
-  if (symptomClass_ == 3)
+  state_.risk = assessDemyelinationRisk(state_.sodiumUsed());
+  state_.firstDayLimit = sodium::firstDayLimit(*state_.risk != Risk::usual);
+  if (state_.symptomClass == 3)
     showEmergencyTreatment();
-  else if (symptomClass_ == 2)
+  else if (state_.symptomClass == 2)
     showModeratelySevereTreatment();
   else
     askDuration();
@@ -40,23 +41,23 @@ void Hyponatremia::assessHyponatremia() {
   enterPatient("Hyponatremia - Correction Limits");
   showCorrectionLimits();
   askContinueOrMenu();
-  // Re-lowering would start from the ceiling, and aims back at it.
-  const double ceiling = sodium::ceilingAt24h(sodiumUsed(), firstDayLimit());
+  // Re-lowering would start from the ceiling the limits showed, and aims back at it.
+  const double ceiling = state_.correctionLimits->ceilingAt24h;
   showRelowering(ceiling, ceiling);
 }
 
 bool Hyponatremia::establishTonicity() {
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  osmolalityAsked_ = true;
+  state_.osmolalityAsked = true;
   if (askYesNo(rows::prompt, "Is a measured serum osmolality available? (Y/N)", TypedAhead::dropped)) {
-    serumOsmolality_ = enterSerumOsmolality();
-    if (sodium::below(*serumOsmolality_, hypotonicBelowOsmolality)) return true;
+    state_.serumOsmolality = enterSerumOsmolality();
+    if (sodium::below(*state_.serumOsmolality, hypotonicBelowOsmolality)) return true;
     showScreen(notHypotonicScreen);
     conclude(Conclusion::notHypotonic);
-    effectiveOsmolalityBelow275_ = askYesNo(
+    state_.effectiveOsmolalityBelow275 = askYesNo(
         rows::screenQuestion, "Subtract urea and ethanol (mmol/l). Result below 275? (Y/N)", TypedAhead::dropped);
-    if (!*effectiveOsmolalityBelow275_) {
+    if (!*state_.effectiveOsmolalityBelow275) {
       showNotHypotonic(true);
       return false;
     }
@@ -66,9 +67,9 @@ bool Hyponatremia::establishTonicity() {
     return true;
   }
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  nonHypotonicCause_ = askYesNo(
+  state_.nonHypotonicCause = askYesNo(
       rows::prompt, "Mannitol, irrigation fluid, contrast, or very high lipids or protein? (Y/N)", TypedAhead::dropped);
-  if (!*nonHypotonicCause_) {
+  if (!*state_.nonHypotonicCause) {
     addFinding("No osmolality: taken as hypotonic (no other cause found).");
     return true;
   }
@@ -77,9 +78,9 @@ bool Hyponatremia::establishTonicity() {
   askContinueOrMenu();
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  severeSymptomsNow_ =
+  state_.severeSymptomsNow =
       askYesNo(rows::prompt, "Severe symptoms now (vomiting, seizures, coma)? (Y/N)", TypedAhead::dropped);
-  if (!*severeSymptomsNow_) {
+  if (!*state_.severeSymptomsNow) {
     showNotHypotonic(false);
     return false;
   }
@@ -92,53 +93,55 @@ void Hyponatremia::assessSymptoms() {
   showScreen("LowNa-SYM.SCR");
   const char key =
       askChoiceOf(rows::screenChoice, "Press <1>, <2> or <3> for the symptom class :", "123", TypedAhead::dropped);
-  symptomClass_ = key - '0';
-  if (*symptomClass_ == 1 || sodium::below(sodiumUsed(), symptomsSeldomFromSodium)) return;
+  state_.symptomClass = key - '0';
+  if (*state_.symptomClass == 1 || sodium::below(state_.sodiumUsed(), symptomsSeldomFromSodium)) return;
   printAt(symptomsNoteRow, "A sodium of 130 or more seldom causes such symptoms. Look for another cause.");
-  symptomsPutDownToSodium_ =
+  state_.symptomsPutDownToSodium =
       askYesNo(rows::screenQuestion, "Are the symptoms still put down to the low sodium? (Y/N)", TypedAhead::dropped);
-  if (*symptomsPutDownToSodium_) return;
-  symptomClass_ = 1;
+  if (*state_.symptomsPutDownToSodium) return;
+  state_.symptomClass = 1;
   addFinding("Symptoms put down to another cause.");
 }
 
-void Hyponatremia::assessDemyelinationRisk(double sodium) {
+Hyponatremia::Risk Hyponatremia::assessDemyelinationRisk(double sodium) {
   showScreen("LowNa-ODS.SCR");
   if (!sodium::above(sodium, sodium::highRiskSodium)) {
-    risk_ = Risk::highBySodium;
     printAt(highRiskBySodiumRow, "Sodium 105 mmol/l or less: high risk.");
     askContinueOrMenu();
-    return;
+    return Risk::highBySodium;
   }
-  risk_ = askYesNo(rows::screenQuestion, "Is any of these present, or not known? (Y/N)", TypedAhead::dropped)
-              ? Risk::high
-              : Risk::usual;
+  return askYesNo(rows::screenQuestion, "Is any of these present, or not known? (Y/N)", TypedAhead::dropped)
+             ? Risk::high
+             : Risk::usual;
 }
 
 void Hyponatremia::showGlucoseLine(int row) {
-  if (glucoseAboveCorrection()) printAt(row, "Limits apply to the glucose-corrected sodium: correct each new value.");
+  if (state_.glucoseAboveCorrection())
+    printAt(row, "Limits apply to the glucose-corrected sodium: correct each new value.");
 }
 
 void Hyponatremia::showEmergencyTreatment() {
   showScreen("LowNa-EMR.SCR");
-  const double used = sodiumUsed();
+  const double used = state_.sodiumUsed();
+  const SodiumPass::EmergencyTreatment& shown = state_.emergencyTreatment.emplace(
+      SodiumPass::EmergencyTreatment{sodium::aimedSodium(used), sodium::emergencyStop(used, state_.limitNow())});
   printMarkedAt(firstTreatmentRow, "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (" +
-                                       numberText(sodium::aimedSodium(used), sentenceForm) + ").");
+                                       numberText(shown.target, sentenceForm) + ").");
   printAt(firstTreatmentRow + 1, "Symptoms better at +5: STOP 3%. Keep the line open; treat the cause.");
   printMarkedAt(firstTreatmentRow + 2, "Not better: 3% on, about +1 mmol/l per hour; stop at " +
-                                           numberText(sodium::emergencyStop(used, firstDayLimit()), sentenceForm) +
-                                           " at the latest.");
+                                           numberText(shown.stop, sentenceForm) + " at the latest.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();
 }
 
 void Hyponatremia::showModeratelySevereTreatment() {
   showScreen("LowNa-MOD.SCR");
-  const double used = sodiumUsed();
+  const double used = state_.sodiumUsed();
+  const SodiumPass::ModeratelySevereTreatment& shown = state_.moderatelySevereTreatment.emplace(
+      SodiumPass::ModeratelySevereTreatment{sodium::aimedSodium(used), sodium::ceilingAt24h(used, state_.limitNow())});
   printAt(firstTreatmentRow,
-          "24-h aim: a rise of about 5 mmol/l, to " + numberText(sodium::aimedSodium(used), sentenceForm) + " mmol/l.");
-  printMarkedAt(firstTreatmentRow + 1, "Limit: no higher than " +
-                                           numberText(sodium::ceilingAt24h(used, firstDayLimit()), sentenceForm) +
+          "24-h aim: a rise of about 5 mmol/l, to " + numberText(shown.aim, sentenceForm) + " mmol/l.");
+  printMarkedAt(firstTreatmentRow + 1, "Limit: no higher than " + numberText(shown.ceiling, sentenceForm) +
                                            " mmol/l by 24 h; sodium at 1, 6 and 12 h.");
   showGlucoseLine(glucoseLineRow);
   askContinueOrMenu();
@@ -147,18 +150,14 @@ void Hyponatremia::showModeratelySevereTreatment() {
 void Hyponatremia::askDuration() {
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  acuteDuration_ =
+  state_.acuteDuration =
       askChoiceOf(rows::prompt, "Duration: <1> under 48 h (documented)  <2> 48 h or more, or unknown", "12") == '1';
-  if (!*acuteDuration_) return;
+  if (!*state_.acuteDuration) return;
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  fallOfMoreThan10_ = askYesNo(rows::prompt, "Has the sodium fallen by more than 10 mmol/l? (Y/N)");
-  if (!*fallOfMoreThan10_) return;
+  state_.fallOfMoreThan10 = askYesNo(rows::prompt, "Has the sodium fallen by more than 10 mmol/l? (Y/N)");
+  if (!*state_.fallOfMoreThan10) return;
   showScreen("LowNa-ACU.SCR");
   askContinueOrMenu();
-}
-
-bool Hyponatremia::threePercentIndicated() const {
-  return symptomClass_ == 2 || symptomClass_ == 3 || fallOfMoreThan10_ == true;
 }
 
 }  // namespace lytes

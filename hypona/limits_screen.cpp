@@ -39,74 +39,79 @@ void Hyponatremia::enterPatient(std::string_view title) {
   setTitle(title);
   console_.clearScreen();
   console_.showTitleBar();
-  weight_ = enterValue(Item::weight);
-  showValueLine(Item::weight, *weight_);
+  const double weight = enterValue(Item::weight);
+  showValueLine(Item::weight, weight);
   console_.clearRows(rows::firstEntry, rows::lastEntry);
-  sex_ = askChoiceOf(rows::prompt, "Press <M> for a man or <F> for a woman :", "MF") == 'M' ? sodium::Sex::man
-                                                                                            : sodium::Sex::woman;
-  age_ = enterValue(Item::age);
-  showValueLine(Item::age, *age_);
+  const sodium::Sex sex = askChoiceOf(rows::prompt, "Press <M> for a man or <F> for a woman :", "MF") == 'M'
+                              ? sodium::Sex::man
+                              : sodium::Sex::woman;
+  const double age = enterValue(Item::age);
+  showValueLine(Item::age, age);
+  state_.patient = SodiumPass::Patient{weight, sex, age, sodium::totalBodyWater(weight, sex, age),
+                                       sodium::bodyWaterFraction(sex, age)};
   updateRecord();
 }
 
-double Hyponatremia::totalBodyWater() const { return sodium::totalBodyWater(*weight_, *sex_, *age_); }
-
-bool Hyponatremia::weightBasedBolus() const { return sodium::below(*weight_, sodium::weightBasedBolusBelowKg); }
-
-double Hyponatremia::weightBasedBolusRise() const {
-  return sodium::bolusRiseOf(sodium::weightBasedBolusMillilitres(*weight_), sodiumUsed(), totalBodyWater());
-}
-
-bool Hyponatremia::waitBetweenBoluses() const {
-  return threePercentIndicated() &&
-         sodium::twoBolusesPassLimit(*weight_, sodiumUsed(), totalBodyWater(), firstDayLimit());
-}
-
 std::string Hyponatremia::bodyWaterLine() const {
-  return numberText(*weight_, sentenceForm) + " kg, " + (sex_ == sodium::Sex::man ? "man" : "woman") + ", " +
-         numberText(*age_, sentenceForm) + " years: total body water " +
-         numberText(sodium::round1(totalBodyWater()), sentenceForm) + " l (" +
-         numberText(sodium::bodyWaterFraction(*sex_, *age_), sentenceForm) + " x weight).";
+  const SodiumPass::Patient& patient = *state_.patient;
+  return numberText(patient.weight, sentenceForm) + " kg, " + (patient.sex == sodium::Sex::man ? "man" : "woman") +
+         ", " + numberText(patient.age, sentenceForm) + " years: total body water " +
+         numberText(patient.shownBodyWater(), sentenceForm) + " l (" +
+         numberText(patient.bodyWaterFraction, sentenceForm) + " x weight).";
+}
+
+SodiumPass::CorrectionLimits Hyponatremia::correctionLimits() const {
+  const SodiumPass::Patient& patient = *state_.patient;
+  const double used = state_.sodiumUsed();
+  const double limit = state_.limitNow();
+  SodiumPass::CorrectionLimits limits{sodium::ceilingAt24h(used, limit), sodium::ceilingAt48h(used, limit),
+                                      std::nullopt, false};
+  if (!state_.threePercentIndicated()) return limits;
+  if (sodium::below(patient.weight, sodium::weightBasedBolusBelowKg)) {
+    const double millilitres = sodium::weightBasedBolusMillilitres(patient.weight);
+    limits.bolus = {millilitres, sodium::bolusRiseOf(millilitres, used, patient.totalBodyWater)};
+  } else {
+    limits.bolus = {std::nullopt, sodium::bolusRise(used, patient.totalBodyWater)};
+  }
+  limits.waitBetweenBoluses = sodium::twoBolusesPassLimit(patient.weight, used, patient.totalBodyWater, limit);
+  return limits;
 }
 
 void Hyponatremia::showCorrectionLimits() {
   console_.clearScreen();
   console_.showTitleBar();
-  const double used = sodiumUsed();
-  const double limit = firstDayLimit();
-  const std::string ceiling = numberText(sodium::ceilingAt24h(used, limit), sentenceForm);
+  const SodiumPass::CorrectionLimits& shown = state_.correctionLimits.emplace(correctionLimits());
+  const std::string limit = numberText(state_.limitNow(), sentenceForm);
   printAt(bodyWaterRow, bodyWaterLine());
-  printMarkedAt(riskRow, std::string("Risk of osmotic demyelination: ") + (highRisk() ? "HIGH" : "usual") +
-                             ". Limit in the first 24 h: " + numberText(limit, sentenceForm) + " mmol/l.");
-  if (riskOfTheCause_ == true)
-    printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " +
-                                   numberText(limit, sentenceForm) + ", not " +
-                                   numberText(answeredFirstDayLimit(), sentenceForm) + ".");
+  printMarkedAt(riskRow, std::string("Risk of osmotic demyelination: ") + (state_.highRisk() ? "HIGH" : "usual") +
+                             ". Limit in the first 24 h: " + limit + " mmol/l.");
+  if (state_.raisedFirstDayLimit)
+    printAt(riskOfTheCauseRow, "Risk raised to high (cirrhosis, alcohol or malnutrition): limit " + limit + ", not " +
+                                   numberText(*state_.firstDayLimit, sentenceForm) + ".");
   printHeading(limitsHeadingRow, "LIMITS ");
-  printMarkedAt(ceilingsRow, "By 24 h: no higher than " + ceiling + " mmol/l. By 48 h: no higher than " +
-                                 numberText(sodium::ceilingAt48h(used, limit), sentenceForm) + " mmol/l.");
+  printMarkedAt(ceilingsRow, "By 24 h: no higher than " + numberText(shown.ceilingAt24h, sentenceForm) +
+                                 " mmol/l. By 48 h: no higher than " + numberText(shown.ceilingAt48h, sentenceForm) +
+                                 " mmol/l.");
   printAt(notTargetsRow, "Limits, not targets; 24 h from this sample.");
   showGlucoseLine(glucoseRow);
-  if (symptomClass_ == 1 && !sodium::below(used, mildFromSodium) && !threePercentIndicated())
+  if (state_.symptomClass == 1 && !sodium::below(state_.sodiumUsed(), mildFromSodium) &&
+      !state_.threePercentIndicated())
     printAt(mildRow, "Mild: treat the cause; do not treat the number.");
   printHeading(estimatesHeadingRow, "ESTIMATES (ADROGUE-MADIAS; REAL RISES ARE OFTEN LARGER) ");
   // No estimate of a rate or a litre of any fluid: only the bolus, and only
   // where a bolus is indicated.
-  const double water = totalBodyWater();
-  if (threePercentIndicated() && weightBasedBolus())
+  if (shown.bolus && shown.bolus->weightBasedMillilitres)
     printMarkedAt(bolusRow, "Each bolus still to come: 2 ml/kg = " +
-                                numberText(sodium::weightBasedBolusMillilitres(*weight_), sentenceForm) +
-                                " ml of 3%, about " + sodium::signedText(weightBasedBolusRise()) +
-                                " mmol/l by formula.");
-  else if (threePercentIndicated())
-    printMarkedAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(sodium::bolusRise(used, water)) +
+                                numberText(*shown.bolus->weightBasedMillilitres, sentenceForm) + " ml of 3%, about " +
+                                sodium::signedText(shown.bolus->rise) + " mmol/l by formula.");
+  else if (shown.bolus)
+    printMarkedAt(bolusRow, "One 150 ml bolus of 3%: about " + sodium::signedText(shown.bolus->rise) +
                                 " mmol/l by formula; real rises often larger.");
   printAt(bolusRow + 1, "In most patients below 120 the real rise was larger than the formula.");
   printAt(bolusRow + 2, "In obesity the formula overstates body water: real rises are larger.");
-  showSafety(sodium::ceilingAt24h(used, limit));
-  if (waitBetweenBoluses())
+  showSafety(shown.ceilingAt24h);
+  if (shown.waitBetweenBoluses)
     printMarkedAt(betweenBolusesRow, "After one bolus, wait for the 20-minute sodium before the next.");
-  numbersShown_ = true;
   updateRecord();
 }
 
@@ -119,17 +124,18 @@ void Hyponatremia::showSafety(double ceiling) {
           "Urine over about 100 ml/h, or near " + text + " early: stop 3%; desmopressin? (expert)");
 }
 
-void Hyponatremia::showRelowering(double from, double ceiling) {
+void Hyponatremia::showRelowering(double from, double aim) {
   showScreen("LowNa-OVR.SCR");
-  const sodium::Relowering plan = sodium::relowering(*weight_, from, totalBodyWater());
+  const SodiumPass::Patient& patient = *state_.patient;
+  const sodium::Relowering& plan =
+      state_.relowering.emplace(sodium::relowering(patient.weight, from, patient.totalBodyWater));
   printMarkedAt(firstReloweringRow, "5% glucose 10 ml/kg = " + numberText(plan.millilitres, sentenceForm) +
                                         " ml over 1 h: about " + sodium::signedText(-plan.fall) +
                                         " mmol/l by the formula.");
   printMarkedAt(firstReloweringRow + 1, "Desmopressin 2 micrograms IV; not again within 8 h. Ask an expert.");
-  printAt(firstReloweringRow + 2, "Aim: back to " + numberText(ceiling, sentenceForm) +
-                                      " mmol/l or below. Sodium every 1-2 h while re-lowering.");
+  printAt(firstReloweringRow + 2,
+          "Aim: back to " + numberText(aim, sentenceForm) + " mmol/l or below. Sodium every 1-2 h while re-lowering.");
   printAt(firstReloweringRow + 3, "Keep a fluid balance; restart nothing that raises sodium until it is stable.");
-  reloweringShown_ = true;
   updateRecord();
 }
 

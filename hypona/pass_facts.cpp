@@ -1,41 +1,49 @@
-// The facts of a hypona pass for the record: what was entered, answered and
-// computed, in one order for every path, numbers as the screens show them,
-// then the diagnosis, the conclusion and the screens shown; and the line that
-// sums them up. The pass record has them from the conclusion on, as they
-// stand after each later step.
-#include <string>
+// The facts of a hypona pass for the record: what was entered and answered,
+// and the figures each screen showed, taken as the pass stored them when it
+// showed them (numbers written as the screens write them), then the
+// diagnosis, the conclusion and the screens shown; and the line that sums
+// them up. The pass record has them from the conclusion on, as they stand
+// after each later step.
+#include "pass_facts.h"
 
-#include "correction_limits.h"
-#include "hypona.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "number_form.h"
 #include "numbers.h"
-#include "record.h"
-#include "water_deficit.h"
+#include "pass_record.h"
 
 namespace lytes {
 
 namespace {
+using Diagnosis = SodiumPass::Diagnosis;
+using Conclusion = SodiumPass::Conclusion;
+using Risk = SodiumPass::Risk;
+using Volume = SodiumPass::Volume;
+
 std::string yesNo(bool answer) { return answer ? "yes" : "no"; }
 
 std::string withUnits(double value, std::string_view units) {
   return numberText(value, sentenceForm) + " " + std::string(units);
 }
 
-std::string diagnosisText(Hyponatremia::Diagnosis diagnosis) {
+std::string diagnosisText(Diagnosis diagnosis) {
   switch (diagnosis) {
-    case Hyponatremia::Diagnosis::siad:
+    case Diagnosis::siad:
       return "SIAD";
-    case Hyponatremia::Diagnosis::renalSaltLoss:
+    case Diagnosis::renalSaltLoss:
       return "renal salt loss";
-    case Hyponatremia::Diagnosis::lowEffectiveVolume:
+    case Diagnosis::lowEffectiveVolume:
       return "low effective volume";
-    case Hyponatremia::Diagnosis::edematousState:
+    case Diagnosis::edematousState:
       return "edematous state";
-    case Hyponatremia::Diagnosis::diureticsOrKidneyDisease:
+    case Diagnosis::diureticsOrKidneyDisease:
       return "diuretics or kidney disease";
-    case Hyponatremia::Diagnosis::diluteUrine:
+    case Diagnosis::diluteUrine:
       return "dilute urine (water intake beyond excretion)";
-    case Hyponatremia::Diagnosis::causeNotYetKnown:
+    case Diagnosis::causeNotYetKnown:
       return "cause not yet known";
   }
   return "";
@@ -55,25 +63,35 @@ std::string verdictText(sodium::Verdict verdict) {
   return "";
 }
 
+std::string riskText(Risk risk) {
+  switch (risk) {
+    case Risk::highBySodium:
+      return "high (sodium 105 or less)";
+    case Risk::high:
+      return "high";
+    case Risk::usual:
+      return "usual";
+  }
+  return "";
+}
+
+std::string volumeText(Volume volume) {
+  switch (volume) {
+    case Volume::reduced:
+      return "reduced";
+    case Volume::normal:
+      return "normal";
+    case Volume::expanded:
+      return "expanded";
+  }
+  return "";
+}
+
 const char* const symptomClassTexts[] = {"", "1 (none or mild)", "2 (moderately severe)", "3 (severe)"};
-}  // namespace
 
-void Hyponatremia::conclude(Conclusion conclusion) {
-  conclusion_ = conclusion;
-  pass_.conclude(passFacts(), passSummary());
-}
-
-void Hyponatremia::withdrawConclusion() {
-  conclusion_.reset();
-  pass_.withdraw();
-}
-
-void Hyponatremia::updateRecord() {
-  if (conclusion_) pass_.conclude(passFacts(), passSummary());
-}
-
-std::string Hyponatremia::conclusionText() const {
-  switch (*conclusion_) {
+/// The conclusion in the record's words.
+std::string conclusionText(const SodiumPass& pass) {
+  switch (*pass.conclusion) {
     case Conclusion::normalRange:
       return "The serum sodium is within the normal range (135 to 145 mmol/l).";
     case Conclusion::explainedByGlucose:
@@ -83,140 +101,167 @@ std::string Hyponatremia::conclusionText() const {
     case Conclusion::notHypotonic:
       return "not hypotonic, no hypertonic saline";
     case Conclusion::hyponatremia:
-      return "hypotonic hyponatremia, " + diagnosisText(*diagnosis_);
+      return "hypotonic hyponatremia, " + diagnosisText(*pass.diagnosis);
     case Conclusion::hypernatremia:
-      return std::string("hypernatremia, ") + (*acuteDuration_ ? "acute" : "chronic");
+      return std::string("hypernatremia, ") + (*pass.acuteDuration ? "acute" : "chronic");
     case Conclusion::correctionChecked:
-      return verdictText(check_->verdict);
+      return verdictText(pass.check->verdict);
   }
   return "";
 }
 
-PassSummary Hyponatremia::passSummary() const {
+class Facts {
+ public:
+  void add(std::string name, std::string value) { facts_.push_back({std::move(name), std::move(value)}); }
+  /// A question's answer, where it was asked.
+  void addAnswer(std::string name, const std::optional<bool>& answer) {
+    if (answer) add(std::move(name), yesNo(*answer));
+  }
+  /// A value with its units, where it was entered or shown.
+  void addValue(std::string name, const std::optional<double>& value, std::string_view units) {
+    if (value) add(std::move(name), withUnits(*value, units));
+  }
+  RecordFacts taken() { return std::move(facts_); }
+
+ private:
+  RecordFacts facts_;
+};
+
+/// The sodium and the glucose, the tonicity, the symptoms and the risk.
+void addAssessment(Facts& facts, const SodiumPass& pass) {
+  facts.addValue("serum sodium", pass.serumSodium, "mmol/l");
+  if (pass.glucose) {
+    const bool mgPerDl = pass.glucose->unit == sodium::GlucoseUnit::mgPerDl;
+    facts.add("glucose", withUnits(pass.glucose->typed, mgPerDl ? "mg/dl" : "mmol/l"));
+    if (!mgPerDl) facts.add("glucose in mg/dl", withUnits(pass.glucose->inOtherUnit, "mg/dl"));
+    if (pass.glucoseUnitConfirmed) facts.add("glucose unit confirmed", "yes");
+  }
+  facts.addValue("sodium, glucose-corrected", pass.correctedSodium, "mmol/l");
+  if (pass.serumOsmolality)
+    facts.add("serum osmolality", withUnits(*pass.serumOsmolality, "mOsm/kg"));
+  else if (pass.osmolalityAsked)
+    facts.add("serum osmolality", "not measured");
+  facts.addAnswer("non-hypotonic cause", pass.nonHypotonicCause);
+  facts.addAnswer("severe symptoms now", pass.severeSymptomsNow);
+  facts.addAnswer("effective osmolality below 275", pass.effectiveOsmolalityBelow275);
+  if (pass.symptomClass) facts.add("symptom class", symptomClassTexts[*pass.symptomClass]);
+  facts.addAnswer("symptoms put down to the low sodium", pass.symptomsPutDownToSodium);
+  if (pass.risk) facts.add("risk of osmotic demyelination", riskText(*pass.risk));
+}
+
+/// The first day's limit as the risk question left it, and the first
+/// treatment's figures as its screen showed them.
+void addFirstTreatment(Facts& facts, const SodiumPass& pass) {
+  facts.addValue("limit in the first 24 h", pass.firstDayLimit, "mmol/l");
+  if (pass.emergencyTreatment) {
+    facts.add("first-hour target", withUnits(pass.emergencyTreatment->target, "mmol/l"));
+    facts.add("3% stop at the latest", withUnits(pass.emergencyTreatment->stop, "mmol/l"));
+  }
+  if (pass.moderatelySevereTreatment) facts.add("24-h aim", withUnits(pass.moderatelySevereTreatment->aim, "mmol/l"));
+}
+
+/// The duration, the urine, the volume and the answers that follow them.
+void addCause(Facts& facts, const SodiumPass& pass) {
+  if (pass.acuteDuration)
+    facts.add("duration", *pass.acuteDuration ? "under 48 h (documented)" : "48 h or more, or unknown");
+  facts.addAnswer("fall of more than 10 mmol/l", pass.fallOfMoreThan10);
+  facts.addAnswer("urine results available", pass.urineResults);
+  facts.addValue("urine osmolality", pass.urineOsmolality, "mOsm/kg");
+  facts.addValue("urine sodium", pass.urineSodium, "mmol/l");
+  facts.addAnswer("diuretic or kidney disease", pass.diureticOrKidneyDisease);
+  if (pass.volume) facts.add("extracellular volume", volumeText(*pass.volume));
+  // A yes changes the limit of the screens that follow, not of those shown.
+  if (pass.raisedFirstDayLimit) {
+    facts.add("risk raised to high", "cirrhosis, alcohol or malnutrition");
+    facts.add("new limit in the first 24 h", withUnits(*pass.raisedFirstDayLimit, "mmol/l"));
+  } else if (pass.riskOfTheCause) {
+    facts.add("cirrhosis, alcohol use disorder or malnutrition", "no");
+  }
+  facts.addAnswer("circulation compromised", pass.circulationCompromised);
+}
+
+/// The patient, and the numbers screens' figures for this patient.
+void addEstimates(Facts& facts, const SodiumPass& pass) {
+  if (pass.patient) {
+    facts.add("weight", withUnits(pass.patient->weight, "kg"));
+    facts.add("sex", pass.patient->sex == sodium::Sex::man ? "man" : "woman");
+    facts.add("age", withUnits(pass.patient->age, "years"));
+    facts.add("total body water", withUnits(pass.patient->shownBodyWater(), "l"));
+  }
+  if (const auto& limits = pass.correctionLimits) {
+    facts.add("ceiling at 24 h", withUnits(limits->ceilingAt24h, "mmol/l"));
+    facts.add("ceiling at 48 h", withUnits(limits->ceilingAt48h, "mmol/l"));
+    if (limits->bolus && limits->bolus->weightBasedMillilitres)
+      facts.add("one 2 ml/kg bolus of 3%", withUnits(*limits->bolus->weightBasedMillilitres, "ml") + ", " +
+                                               sodium::signedText(limits->bolus->rise) + " mmol/l");
+    else if (limits->bolus)
+      facts.add("one 150 ml bolus of 3%", sodium::signedText(limits->bolus->rise) + " mmol/l");
+    if (limits->waitBetweenBoluses) facts.add("after one bolus", "wait for the 20-minute sodium before the next");
+  }
+  if (pass.relowering) {
+    facts.add("5% glucose for re-lowering", withUnits(pass.relowering->millilitres, "ml"));
+    facts.add("fall by formula", withUnits(-pass.relowering->fall, "mmol/l"));
+  }
+  if (const auto& deficit = pass.waterDeficit) {
+    facts.add("free water deficit", withUnits(deficit->deficit, "l"));
+    facts.add("1 l of 5% glucose", withUnits(deficit->glucose5PerLitre, "mmol/l"));
+    facts.add("1 l of 0.45% saline", withUnits(deficit->halfSalinePerLitre, "mmol/l"));
+    facts.addValue("floor at 24 h", deficit->floorAt24h, "mmol/l");
+    facts.addValue("5% glucose for that fall", deficit->glucoseVolumeToFloor, "ml");
+  }
+}
+
+/// The values of a correction check and its result.
+void addCheck(Facts& facts, const SodiumPass& pass) {
+  facts.addAnswer("within the first 24 h", pass.firstDay);
+  facts.addValue("sodium at the start", pass.startSodium, "mmol/l");
+  facts.addValue("sodium now", pass.sodiumNow, "mmol/l");
+  facts.addValue("hours since the start value", pass.hours, "h");
+  if (pass.check) {
+    facts.add("rise", withUnits(pass.check->rise, "mmol/l"));
+    facts.add("limit", withUnits(pass.check->limit, "mmol/l"));
+    facts.add("ceiling", withUnits(pass.check->ceiling, "mmol/l"));
+  }
+  facts.addAnswer("severe symptoms still present", pass.severeSymptomsStill);
+}
+}  // namespace
+
+PassSummary passSummary(const SodiumPass& pass) {
   std::string values;
-  if (correctionCheck_ && startSodium_ && sodiumNow_) {
-    values =
-        "Na " + numberText(*startSodium_, sentenceForm) + " to " + numberText(*sodiumNow_, sentenceForm) + " mmol/l";
-    if (hours_) values += " in " + withUnits(*hours_, "h");
-  } else if (sodium_) {
-    values = "Na " + withUnits(*sodium_, "mmol/l");
-    if (correctedSodium_) values += ", corrected " + numberText(*correctedSodium_, sentenceForm);
+  if (pass.correctionCheck && pass.startSodium && pass.sodiumNow) {
+    values = "Na " + numberText(*pass.startSodium, sentenceForm) + " to " + numberText(*pass.sodiumNow, sentenceForm) +
+             " mmol/l";
+    if (pass.hours) values += " in " + withUnits(*pass.hours, "h");
+  } else if (pass.serumSodium) {
+    values = "Na " + withUnits(*pass.serumSodium, "mmol/l");
+    if (pass.correctedSodium) values += ", corrected " + numberText(*pass.correctedSodium, sentenceForm);
   }
   // The sodium says it is low or high: the finding is what was found of it.
-  std::string finding = conclusionText();
-  if (conclusion_ == Conclusion::normalRange) finding = "within the normal range";
-  if (conclusion_ == Conclusion::hyponatremia) finding = diagnosisText(*diagnosis_);
+  std::string finding = conclusionText(pass);
+  if (pass.conclusion == Conclusion::normalRange) finding = "within the normal range";
+  if (pass.conclusion == Conclusion::hyponatremia) finding = diagnosisText(*pass.diagnosis);
   std::string tail;
-  if (symptomClass_) tail += "; symptom class " + std::to_string(*symptomClass_);
-  if (risk_ && !correctionCheck_) tail += "; 24-h limit " + withUnits(firstDayLimit(), "mmol/l");
-  if (numbersShown_ && conclusion_ == Conclusion::hypernatremia)
-    tail += "; free water deficit " + withUnits(sodium::freeWaterDeficit(totalBodyWater(), sodiumUsed()), "l");
-  if (check_) tail += "; limit " + withUnits(check_->limit, "mmol/l");
+  if (pass.symptomClass) tail += "; symptom class " + std::to_string(*pass.symptomClass);
+  // The limit the pass ends with: raised, if a later answer raised the risk.
+  if (pass.firstDayLimit) tail += "; 24-h limit " + withUnits(pass.limitNow(), "mmol/l");
+  if (pass.waterDeficit) tail += "; free water deficit " + withUnits(pass.waterDeficit->deficit, "l");
+  if (pass.check) tail += "; limit " + withUnits(pass.check->limit, "mmol/l");
   return {values.empty() ? "" : values + "; ", finding, tail};
 }
 
-RecordFacts Hyponatremia::passFacts() const {
-  RecordFacts facts;
-  const auto add = [&facts](std::string name, std::string value) {
-    facts.push_back({std::move(name), std::move(value)});
-  };
-  const bool mgPerDl = glucoseUnit_ == sodium::GlucoseUnit::mgPerDl;
-
-  add("path", correctionCheck_ ? "correction check" : "new assessment");
-  if (sodium_) add("serum sodium", withUnits(*sodium_, "mmol/l"));
-  if (glucose_) {
-    add("glucose", withUnits(*glucose_, mgPerDl ? "mg/dl" : "mmol/l"));
-    if (!mgPerDl) add("glucose in mg/dl", withUnits(sodium::glucoseInOtherUnit(*glucose_, glucoseUnit_), "mg/dl"));
-    if (glucoseUnitConfirmed_) add("glucose unit confirmed", "yes");
-  }
-  if (correctedSodium_) add("sodium, glucose-corrected", withUnits(*correctedSodium_, "mmol/l"));
-  if (serumOsmolality_)
-    add("serum osmolality", withUnits(*serumOsmolality_, "mOsm/kg"));
-  else if (osmolalityAsked_)
-    add("serum osmolality", "not measured");
-  if (nonHypotonicCause_) add("non-hypotonic cause", yesNo(*nonHypotonicCause_));
-  if (severeSymptomsNow_) add("severe symptoms now", yesNo(*severeSymptomsNow_));
-  if (effectiveOsmolalityBelow275_) add("effective osmolality below 275", yesNo(*effectiveOsmolalityBelow275_));
-  if (symptomClass_) add("symptom class", symptomClassTexts[*symptomClass_]);
-  if (symptomsPutDownToSodium_) add("symptoms put down to the low sodium", yesNo(*symptomsPutDownToSodium_));
-  if (risk_)
-    add("risk of osmotic demyelination", *risk_ == Risk::highBySodium ? "high (sodium 105 or less)"
-                                         : *risk_ == Risk::high       ? "high"
-                                                                      : "usual");
-  const double used = sodiumUsed();
-  const bool highSodium = conclusion_ == Conclusion::hypernatremia;
-  const bool limitsOfAssessment = risk_ && !correctionCheck_;
-  // As the first treatment showed them, before any later answer raised the risk.
-  if (limitsOfAssessment) add("limit in the first 24 h", withUnits(answeredFirstDayLimit(), "mmol/l"));
-  if (limitsOfAssessment && symptomClass_ == 3) {
-    add("first-hour target", withUnits(sodium::aimedSodium(used), "mmol/l"));
-    add("3% stop at the latest", withUnits(sodium::emergencyStop(used, answeredFirstDayLimit()), "mmol/l"));
-  }
-  if (limitsOfAssessment && symptomClass_ == 2) add("24-h aim", withUnits(sodium::aimedSodium(used), "mmol/l"));
-  if (acuteDuration_) add("duration", *acuteDuration_ ? "under 48 h (documented)" : "48 h or more, or unknown");
-  if (fallOfMoreThan10_) add("fall of more than 10 mmol/l", yesNo(*fallOfMoreThan10_));
-  if (urineResults_) add("urine results available", yesNo(*urineResults_));
-  if (urineOsmolality_) add("urine osmolality", withUnits(*urineOsmolality_, "mOsm/kg"));
-  if (urineSodium_) add("urine sodium", withUnits(*urineSodium_, "mmol/l"));
-  if (diureticOrKidneyDisease_) add("diuretic or kidney disease", yesNo(*diureticOrKidneyDisease_));
-  if (volume_)
-    add("extracellular volume", *volume_ == Volume::reduced  ? "reduced"
-                                : *volume_ == Volume::normal ? "normal"
-                                                             : "expanded");
-  if (riskOfTheCause_ == true) {
-    add("risk raised to high", "cirrhosis, alcohol or malnutrition");
-    add("new limit in the first 24 h", withUnits(firstDayLimit(), "mmol/l"));
-  } else if (riskOfTheCause_) {
-    add("cirrhosis, alcohol use disorder or malnutrition", "no");
-  }
-  if (circulationCompromised_) add("circulation compromised", yesNo(*circulationCompromised_));
-  if (weight_ && sex_ && age_) {
-    add("weight", withUnits(*weight_, "kg"));
-    add("sex", *sex_ == sodium::Sex::man ? "man" : "woman");
-    add("age", withUnits(*age_, "years"));
-    add("total body water", withUnits(sodium::round1(totalBodyWater()), "l"));
-  }
-  if (numbersShown_ && !highSodium) {
-    add("ceiling at 24 h", withUnits(sodium::ceilingAt24h(used, firstDayLimit()), "mmol/l"));
-    add("ceiling at 48 h", withUnits(sodium::ceilingAt48h(used, firstDayLimit()), "mmol/l"));
-    if (threePercentIndicated() && weightBasedBolus())
-      add("one 2 ml/kg bolus of 3%", withUnits(sodium::weightBasedBolusMillilitres(*weight_), "ml") + ", " +
-                                         sodium::signedText(weightBasedBolusRise()) + " mmol/l");
-    else if (threePercentIndicated())
-      add("one 150 ml bolus of 3%", sodium::signedText(sodium::bolusRise(used, totalBodyWater())) + " mmol/l");
-    if (waitBetweenBoluses()) add("after one bolus", "wait for the 20-minute sodium before the next");
-  }
-  if (reloweringShown_) {
-    const double from = correctionCheck_ ? *sodiumNow_ : sodium::ceilingAt24h(used, firstDayLimit());
-    const sodium::Relowering plan = sodium::relowering(*weight_, from, totalBodyWater());
-    add("5% glucose for re-lowering", withUnits(plan.millilitres, "ml"));
-    add("fall by formula", withUnits(-plan.fall, "mmol/l"));
-  }
-  if (numbersShown_ && highSodium) {
-    const double water = totalBodyWater();
-    add("free water deficit", withUnits(sodium::freeWaterDeficit(water, used), "l"));
-    add("1 l of 5% glucose", withUnits(sodium::changePerLitre(sodium::glucose5Sodium, used, water), "mmol/l"));
-    add("1 l of 0.45% saline", withUnits(sodium::changePerLitre(sodium::halfSalineSodium, used, water), "mmol/l"));
-    if (!*acuteDuration_) {
-      add("floor at 24 h", withUnits(sodium::floorAt24h(used), "mmol/l"));
-      add("5% glucose for that fall", withUnits(sodium::glucoseVolumeToFloor(used, water), "ml"));
-    }
-  }
-  if (firstDay_) add("within the first 24 h", yesNo(*firstDay_));
-  if (startSodium_) add("sodium at the start", withUnits(*startSodium_, "mmol/l"));
-  if (sodiumNow_) add("sodium now", withUnits(*sodiumNow_, "mmol/l"));
-  if (hours_) add("hours since the start value", withUnits(*hours_, "h"));
-  if (check_) {
-    add("rise", withUnits(check_->rise, "mmol/l"));
-    add("limit", withUnits(check_->limit, "mmol/l"));
-    add("ceiling", withUnits(check_->ceiling, "mmol/l"));
-  }
-  if (severeSymptomsStill_) add("severe symptoms still present", yesNo(*severeSymptomsStill_));
-  if (diagnosis_) add("diagnosis", diagnosisText(*diagnosis_));
-
-  add("conclusion", conclusionText());
-  facts.push_back(PassRecord::screensShown());
-  return facts;
+RecordFacts passFacts(const SodiumPass& pass) {
+  Facts facts;
+  facts.add("path", pass.correctionCheck ? "correction check" : "new assessment");
+  addAssessment(facts, pass);
+  addFirstTreatment(facts, pass);
+  addCause(facts, pass);
+  addEstimates(facts, pass);
+  addCheck(facts, pass);
+  if (pass.diagnosis) facts.add("diagnosis", diagnosisText(*pass.diagnosis));
+  facts.add("conclusion", conclusionText(pass));
+  RecordFacts taken = facts.taken();
+  taken.push_back(PassRecord::screensShown());
+  return taken;
 }
 
 }  // namespace lytes

@@ -28,8 +28,8 @@ void Hyponatremia::showNormalRange() {
 }
 
 std::string Hyponatremia::measuredAndCorrectedLine() const {
-  return "Measured sodium " + numberText(sodium(), sentenceForm) + " mmol/l; glucose-corrected " +
-         numberText(sodiumUsed(), sentenceForm) + " mmol/l.";
+  return "Measured sodium " + numberText(state_.sodium(), sentenceForm) + " mmol/l; glucose-corrected " +
+         numberText(state_.sodiumUsed(), sentenceForm) + " mmol/l.";
 }
 
 void Hyponatremia::showHyperglycemicCrisis() {

@@ -67,16 +67,16 @@ std::optional<double> Hyponatremia::enterGlucoseValue(Item item) {
 
 void Hyponatremia::enterSodiumAndGlucose() {
   showValueScreen();
-  sodium_ = enterValue(Item::serumSodium);
+  state_.serumSodium = enterValue(Item::serumSodium);
   // A glucose not confirmed is asked for again, from its unit.
   bool confirmed = false;
   while (!confirmed) confirmed = enterGlucose();
 }
 
 bool Hyponatremia::enterGlucose() {
-  glucose_.reset();
-  correctedSodium_.reset();
-  glucoseUnitConfirmed_ = false;
+  state_.glucose.reset();
+  state_.correctedSodium.reset();
+  state_.glucoseUnitConfirmed = false;
   showValueScreen();
   console_.clearRows(rows::firstEntry, rows::lastEntry);
   const char unitKey = askChoiceOf(rows::prompt, "Glucose in <1> mg/dl or <2> mmol/l ?", "12");
@@ -90,26 +90,25 @@ bool Hyponatremia::enterGlucose() {
     const char* question = mgPerDl ? "Below 40 mg/dl (2.2 mmol/l). Is the unit mg/dl? (Y/N)"
                                    : "Above 60 mmol/l (1080 mg/dl). Is the unit mmol/l? (Y/N)";
     if (!askYesNo(rows::prompt, question)) return false;
-    glucoseUnitConfirmed_ = true;
+    state_.glucoseUnitConfirmed = true;
   }
-  glucose_ = *typed;
-  glucoseUnit_ = unit;
-  correctedSodium_ = sodium::glucoseCorrectedSodium(sodium(), sodium::glucoseMgPerDl(*typed, unit));
+  const SodiumPass::Glucose& glucose = state_.glucose.emplace(SodiumPass::Glucose{
+      *typed, unit, sodium::glucoseInOtherUnit(*typed, unit), sodium::glucoseMgPerDl(*typed, unit)});
+  state_.correctedSodium = sodium::glucoseCorrectedSodium(state_.sodium(), glucose.mgPerDl);
   showValueScreen();
-  if (!sodium::glucoseUnitToConfirm(sodium(), correctedSodium_)) return true;
-  const std::string question = "Glucose " + numberText(*typed, sentenceForm) +
-                               (mgPerDl ? " mg/dl (= " : " mmol/l (= ") +
-                               numberText(sodium::glucoseInOtherUnit(*typed, unit), sentenceForm) +
-                               (mgPerDl ? " mmol/l" : " mg/dl") + "): is that right? (Y/N)";
+  if (!sodium::glucoseUnitToConfirm(state_.sodium(), state_.correctedSodium)) return true;
+  const std::string question =
+      "Glucose " + numberText(glucose.typed, sentenceForm) + (mgPerDl ? " mg/dl (= " : " mmol/l (= ") +
+      numberText(glucose.inOtherUnit, sentenceForm) + (mgPerDl ? " mmol/l" : " mg/dl") + "): is that right? (Y/N)";
   if (!askYesNo(rows::prompt, question)) return false;
-  glucoseUnitConfirmed_ = true;
+  state_.glucoseUnitConfirmed = true;
   return true;
 }
 
 double Hyponatremia::enterSerumOsmolality() {
   for (;;) {
     const double osmolality = enterValue(Item::serumOsmolality);
-    const double lowest = lowestPlausibleOsmolality(sodium());
+    const double lowest = lowestPlausibleOsmolality(state_.sodium());
     if (!sodium::below(osmolality, lowest)) return osmolality;
     console_.clearRows(rows::firstEntry, rows::lastEntry);
     if (askYesNo(rows::prompt, "Far below twice the sodium (under " + numberText(lowest, sentenceForm) +

@@ -77,7 +77,8 @@ void Orla::showMenu() {
 }
 
 void Orla::showSources() {
-  const auto pages = pagesOf(sourcesLines(), sourcesPromptAt.row - 1 - firstSourcesAt.row);
+  // The list is built in: its pages are made once.
+  static const auto pages = pagesOf(sourcesLines(), sourcesPromptAt.row - 1 - firstSourcesAt.row);
   console_.setModuleTitle("Sources");
   for (std::size_t page = 0; page < pages.size(); ++page) {
     console_.clearScreen();

@@ -1,8 +1,8 @@
 #!/bin/bash
 # hypona in a real terminal: a whole pass of a low sodium with severe
 # symptoms to its SIAD diagnosis, the limits and the re-lowering plan, with no
-# processor used while it waits; any key at the final prompt starts hypona
-# afresh by name; a correction check within its limit, then "M" handing over
+# processor used while it waits; any key at the final prompt begins the pass
+# again in the same run; a correction check within its limit, then "M" handing over
 # to the menu with the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -98,12 +98,15 @@ expect_row 19 "Aim: back to 128 mmol/l or below. Sodium every 1-2 h while re-low
 expect_row 23 "$final_prompt"
 pass "SIAD, the limits in numbers and the re-lowering plan"
 
-# Any key starts hypona afresh, by name and in place of this run.
+# Any key begins the pass again in this run: the same process, as it was started.
+cmdline=$(tr '\0' ' ' <"/proc/$PID/cmdline")
 send r
 wait_for "$intro_prompt"
-kill -0 "$PID" 2>/dev/null || fail "hypona was not started in place of itself"
-[ "$(tr '\0' ' ' <"/proc/$PID/cmdline")" = "hypona " ] || fail "started as «$(tr '\0' ' ' <"/proc/$PID/cmdline")»"
-pass "any key at the final prompt starts hypona afresh"
+expect_row 1 "Sodium Disorders"
+kill -0 "$PID" 2>/dev/null || fail "hypona's run did not go on"
+[ "$(pane_process "$BIN/hypona")" = "$PID" ] || fail "another process in place of hypona's run"
+[ "$(tr '\0' ' ' <"/proc/$PID/cmdline")" = "$cmdline" ] || fail "now «$(tr '\0' ' ' <"/proc/$PID/cmdline")»"
+pass "any key at the final prompt begins the pass again in the same run"
 
 # A correction check within its limit, then "M" starts the menu.
 send 2

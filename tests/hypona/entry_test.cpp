@@ -3,6 +3,7 @@
 // question bearing on safety drops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,23 +116,37 @@ TEST(Keys, OnlyTheOfferedKeysAnswerAPromptAndFunctionKeysAreNeverEnter) {
   EXPECT_EQ(trimmedRow(intro.screen, 23), "Press <1> new assessment, <2> check a correction under way, <M> Main Menu");
 }
 
-TEST(Keys, TheWaysOutStartTheMenuOrThisProgramAfresh) {
-  struct Way {
+TEST(Keys, TheWaysOutStartTheMenuOrAFreshPass) {
+  for (const char* keys : {"m",                          // at the first screen
+                           "1 118⏎ 1 90⏎ Y 250⏎ 3 N M",  // at a continue prompt
+                           "1 135⏎ 1 90⏎ m",             // the short prompt of the normal range
+                           "2 Y 118⏎ 121⏎ 12⏎ N m"}) {   // the final prompt
+    const SessionResult result = runHypona(keyWords(keys));
+    EXPECT_TRUE(result.handedOverTo("orla")) << keys << "\n" << result.screen.dump();
+  }
+  // Any other key at a closing prompt begins the pass again in this run, with
+  // nothing left of the last one: no sodium on the value screen, no start
+  // value, sodium now or hours on the check's.
+  struct Again {
     const char* keys;
-    const char* starts;
+    const char* title;
   };
-  const Way ways[] = {
-      {"m", "orla"},                          // at the first screen
-      {"1 118⏎ 1 90⏎ Y 250⏎ 3 N M", "orla"},  // at a continue prompt
-      {"1 135⏎ 1 90⏎ m", "orla"},             // the short prompt of the normal range
-      {"1 135⏎ 1 90⏎ R", "hypona"},
-      {"2 Y 118⏎ 121⏎ 12⏎ N m", "orla"},  // the final prompt
-      {"2 Y 118⏎ 121⏎ 12⏎ N R", "hypona"},
-      {"2 Y 118⏎ 121⏎ 12⏎ N ⏎", "hypona"},
+  const Again agains[] = {
+      {"1 135⏎ 1 90⏎ R 1", "Serum Sodium"},
+      {"2 Y 118⏎ 121⏎ 12⏎ N R 2 Y", "Sodium - Correction Check"},
+      {"2 Y 118⏎ 121⏎ 12⏎ N ⏎ 2 Y", "Sodium - Correction Check"},
   };
-  for (const Way& way : ways) {
-    const SessionResult result = runHypona(keyWords(way.keys));
-    EXPECT_TRUE(result.handedOverTo(way.starts)) << way.keys << "\n" << result.screen.dump();
+  for (const Again& again : agains) {
+    const SessionResult result = runHypona(keyWords(again.keys));
+    EXPECT_TRUE(result.ranOut()) << again.keys << "\n" << result.screen.dump();
+    EXPECT_EQ(titleOf(result.screen), again.title) << again.keys;
+    // The value lines.
+    for (int row = 3; row <= 8; ++row) EXPECT_EQ(trimmedRow(result.screen, row), "") << again.keys << " row " << row;
+    EXPECT_EQ(result.screen.cursorRow(), 17) << again.keys << ": waiting for the first value";
+    const auto atTheIntroduction = [](const Screen& screen) {
+      return trimmedRow(screen, 23) == "Press <1> new assessment, <2> check a correction under way, <M> Main Menu";
+    };
+    EXPECT_EQ(std::ranges::count_if(result.atKeys, atTheIntroduction), 2) << again.keys;
   }
   // "X" or "x" at a continue prompt goes on, here to the urine question.
   for (const char* key : {"x", "X"}) {

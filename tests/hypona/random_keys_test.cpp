@@ -161,7 +161,7 @@ TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
                         .longest = 200,
                         .keysInAll = 240000,  // Esc ends many runs at the menu early
                         .nowAndThen = nowAndThenAValue()};
-  randomKeys.mayStart = {"orla", "hypona"};
+  randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] {
     auto rules = std::make_shared<RunRules>();
     return LayoutOf([rules](const Screen& screen) { return rules->layoutOf(screen); });

@@ -378,8 +378,24 @@ TEST(Record, AConcludedPassIsReadyForAHangUpAndAppendedOnce) {
 
   PreparedRecord whole;
   const SessionResult result = runHypona(keyWords("2 Y 118⏎ 121⏎ 12⏎ N R"), &whole);
-  EXPECT_TRUE(result.handedOverTo("hypona"));
+  EXPECT_TRUE(result.ranOut()) << "the pass begins again in this run";
   EXPECT_EQ(whole.appended.size(), 1u);
+
+  // The pass begun again keeps a block of its own, with none of the last one's facts.
+  PreparedRecord two;
+  runHypona(keyWords("2 Y 118⏎ 121⏎ 12⏎ N R 1 135⏎ 1 90⏎ M"), &two);
+  ASSERT_EQ(two.appended.size(), 2u);
+  const auto valueOf = [](const RecordFacts& facts, std::string_view name) -> std::string {
+    for (const RecordFact& fact : facts)
+      if (fact.name == name) return fact.value;
+    return "(none)";
+  };
+  EXPECT_EQ(valueOf(two.appended[0], "path"), "correction check");
+  EXPECT_EQ(valueOf(two.appended[1], "path"), "new assessment");
+  EXPECT_EQ(valueOf(two.appended[1], "serum sodium"), "135 mmol/l");
+  for (const char* name : {"within the first 24 h", "sodium at the start", "sodium now", "hours since the start value",
+                           "risk of osmotic demyelination", "rise", "limit"})
+    EXPECT_EQ(valueOf(two.appended[1], name), "(none)") << name;
 }
 
 }  // namespace

@@ -22,16 +22,16 @@ std::string soundnessProblem(const Screen& screen) {
 std::string echoProblem(const Screen& before, Key key, const Screen& after) {
   const std::optional<char> typed = key.printable();
   if (!typed) return {};
-  const std::string text(1, *typed);
   const int row = before.cursorRow();
   const int column = before.cursorColumn();
-  if (after.at(row, column) != *typed) return {};
+  // An echo within the typed columns is sound: only one past them needs the
+  // whole screens compared.
+  if (column <= lastTypedColumn || after.at(row, column) != *typed) return {};
+  const std::string text(1, *typed);
   Screen echoed = before;
   echoed.print(text);
   if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
-  if (column > lastTypedColumn)
-    return "typed '" + text + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
-  return {};
+  return "typed '" + text + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
 }  // namespace lytes::checks
