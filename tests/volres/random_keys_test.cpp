@@ -68,6 +68,7 @@ class VolresWaits {
     return std::nullopt;
   }
 
+ private:
   // The class screen in rows 1-22 and the line being typed on row 23.
   std::optional<Layout> classEntry(const Screen& screen) const {
     if (screen.cursorRow() != classEntryRow || !showsLines(screen, classes_, 0, 22)) return std::nullopt;
