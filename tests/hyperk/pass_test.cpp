@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 
 namespace lytes::test {
 namespace {

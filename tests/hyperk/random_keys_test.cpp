@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "random_keys.h"
 
 namespace lytes::test {

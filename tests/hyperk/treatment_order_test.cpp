@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "record.h"
 
 namespace lytes::test {
@@ -93,7 +93,7 @@ TEST(TreatmentOrder, TheEmergencyComesFirstAndEachTherapyScreenOnce) {
     const std::string label = std::string("K ") + c.potassium + " ECG " + c.ecg + " cause «" + c.cause + "» " +
                               c.differential;
     KeptRecord record;
-    const auto result = runSession(hyperkProgram.run, keysFor(c), packageScreens(), &record);
+    const auto result = runScripted(hyperkProgram.run, keysFor(c), packageScreens(), &record);
     ASSERT_TRUE(result.ranOut()) << label;
 
     std::vector<std::string> shown;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {
@@ -97,7 +97,7 @@ TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
     for (int line = 0; line < 22; ++line) full << std::string(80, '#') << "\n";
   }
   const Script toRepeatPrompt = Script(byNoCause).type("\r\r");
-  const auto repeat = runSession(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
+  const auto repeat = runScripted(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
                                  {local.path(), packageScreens().package});
   // The question after the acidemia path, where the pH was typed on row 20.
   const Script toPh = toCausesScreen("6.5").type("y5\r");

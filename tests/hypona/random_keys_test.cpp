@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "hypona_session.h"
+#include "hypona_runs.h"
 #include "value_items.h"
 
 namespace lytes::test {

@@ -14,8 +14,8 @@
 #include "hypok_program.h"
 #include "hypona_program.h"
 #include "orla_program.h"
-#include "session.h"
-#include "volres_session.h"
+#include "scripted_run.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -51,7 +51,7 @@ bool isTypedValue(const PromptKeys& offered) {
 
 TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
   for (const Pass& pass : passes) {
-    const SessionResult whole = runSession(pass.program, pass.keys);
+    const ScriptedRun whole = runScripted(pass.program, pass.keys);
     const std::vector<Key>& keys = pass.keys.keys();
     // The pass uses every key, the last at the last wait, which ends it.
     ASSERT_FALSE(whole.ranOut()) << pass.label << "\n" << whole.screen.dump();
@@ -62,7 +62,7 @@ TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
       Script ahead;
       for (std::size_t j = 0; j < k; ++j) ahead.key(keys[j]);
       ahead.keyAhead(keys[k]);
-      const SessionResult result = runSession(pass.program, ahead);
+      const ScriptedRun result = runScripted(pass.program, ahead);
       const std::string what = std::string(pass.label) + ", key " + std::to_string(k) + " typed ahead at\n" +
                                whole.atKeys[k].dump();
       if (isTypedValue(whole.offeredAtKeys[k])) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "layout.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 

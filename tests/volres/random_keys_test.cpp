@@ -12,7 +12,7 @@
 
 #include "random_keys.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {

@@ -7,7 +7,7 @@
 // file holds it; the sources as the page's Sources control must show them; and
 // the table of marked lines, each case's keys and the rows it names, by
 // number. The screens come from the
-// programs themselves, run on the screen model by the session harness, through
+// programs themselves, run on the screen model by the harness of scripted runs, through
 // the same chain of hand-overs as the page.
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +22,7 @@
 #include "marked_lines.h"
 #include "program_chain.h"
 #include "record_file.h"
-#include "session.h"
+#include "scripted_run.h"
 #include "sources.h"
 #include "temporary_folder.h"
 

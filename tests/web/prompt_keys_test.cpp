@@ -10,7 +10,7 @@
 
 #include "menu_programs.h"
 #include "program_chain.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "scripted_run.h"
 
 #include <optional>
 #include <utility>
@@ -104,7 +104,7 @@ void ScriptedTerminal::showQuestion(const std::string& question) { questions.pus
 
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
-SessionResult runSession(const ProgramBody& program, const Script& script,
+ScriptedRun runScripted(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders, RecordSink* record) {
   Screen screen;
   ScriptedTerminal terminal(script);
@@ -116,18 +116,18 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
       ADD_FAILURE() << "after " << terminal.atKeys.size() << " keys: " << problem << "on the screen:\n"
                     << screen.dump();
   };
-  SessionResult result;
+  ScriptedRun result;
   try {
     program(console);
-    result.ending = SessionResult::Ending::Returned;
+    result.ending = ScriptedRun::Ending::Returned;
   } catch (const StartProgram& start) {
-    result.ending = SessionResult::Ending::HandedOver;
+    result.ending = ScriptedRun::Ending::HandedOver;
     result.startedProgram = start.name;
   } catch (const FatalError& error) {
-    result.ending = SessionResult::Ending::Fatal;
+    result.ending = ScriptedRun::Ending::Fatal;
     result.fatalMessage = error.message;
   } catch (const ScriptRanOut&) {
-    result.ending = SessionResult::Ending::ScriptRanOut;
+    result.ending = ScriptedRun::Ending::ScriptRanOut;
   }
   result.screen = screen;
   result.atKeys = std::move(terminal.atKeys);

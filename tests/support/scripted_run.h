@@ -29,7 +29,7 @@ std::string keyName(Key key);
 /// The key of each character of `typed` (Key(char)), in order.
 std::vector<Key> keysOf(std::string_view typed);
 
-/// The keys of a session, in order. `type` adds the key of each character
+/// The keys of a scripted run, in order. `type` adds the key of each character
 /// (Key(char)), so type("70\r") is 7, 0 and Enter.
 class Script {
  public:
@@ -108,7 +108,7 @@ class ScriptedTerminal : public Terminal {
   bool asksBeforeQuitting_ = false;
 };
 
-struct SessionResult {
+struct ScriptedRun {
   enum class Ending { Returned, HandedOver, Fatal, ScriptRanOut };
   Ending ending = Ending::Returned;
   std::string startedProgram;  // for HandedOver
@@ -128,7 +128,7 @@ struct SessionResult {
   bool ranOut() const { return ending == Ending::ScriptRanOut; }
 };
 
-/// The folders a test session reads screen text files from: no local
+/// The folders a scripted run reads screen text files from: no local
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 
@@ -136,7 +136,7 @@ ScreenFileFolders packageScreens();
 /// recorded there. At every wait, the block held ready for a run cut short
 /// must be the one closing the pass would append then, or nothing when that
 /// appends nothing (a failure of the test otherwise).
-SessionResult runSession(const ProgramBody& program, const Script& script,
+ScriptedRun runScripted(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25
