@@ -124,6 +124,25 @@ const ScreenForm screenForms[] = {
     {"LowNa-OVR.SCR", freeRows({17, 18, 19, 20}), "Hyponatremia - Rise Too Fast"},
     {"HighNa-DX.SCR", freeRows({18, 19, 20, 22}), "Hypernatremia - Causes"},
     {"HighNa-RX.SCR", continuePromptRow, "Hypernatremia - Therapy"},
+    // acidbase: the sample is chosen on row 23, below the introduction; the
+    // continue prompt on row 22 of every other file; the severe pH line on
+    // row 20, the potassium and bicarbonate rows of a ketoacidosis on rows 20
+    // and 21, the dialysis criteria of a toxic alcohol on rows 16 to 21.
+    {"AB-INTRO.SCR", {}, "Acid-Base Disorders"},
+    {"AB-ACID.SCR", freeRows({20, 22}), "Acid-Base - Severe Acidemia"},
+    {"AB-ALKA.SCR", freeRows({20, 22}), "Acid-Base - Severe Alkalemia"},
+    {"AB-HAG.SCR", continuePromptRow, "Acid-Base - High Anion Gap Causes"},
+    {"AB-DKA.SCR", freeRows({20, 21, 22}), "Acid-Base - Diabetic Ketoacidosis"},
+    {"AB-KET.SCR", continuePromptRow, "Acid-Base - Other Ketoacidosis"},
+    {"AB-TOX.SCR", freeRows({16, 17, 18, 19, 20, 21, 22}), "Acid-Base - Toxic Alcohol"},
+    {"AB-NAG.SCR", continuePromptRow, "Acid-Base - Normal Anion Gap Causes"},
+    {"AB-MAL.SCR", continuePromptRow, "Acid-Base - Metabolic Alkalosis"},
+    {"AB-CLR.SCR", continuePromptRow, "Acid-Base - Chloride-Responsive Alkalosis"},
+    {"AB-CLX.SCR", continuePromptRow, "Acid-Base - Chloride-Resistant Alkalosis"},
+    {"AB-MCE.SCR", continuePromptRow, "Acid-Base - Mineralocorticoid Excess"},
+    {"AB-RAC.SCR", continuePromptRow, "Acid-Base - Respiratory Acidosis"},
+    {"AB-RAL.SCR", continuePromptRow, "Acid-Base - Respiratory Alkalosis"},
+    {"AB-BIC.SCR", continuePromptRow, "Acid-Base - Bicarbonate"},
 };
 
 class ShippedScreen : public testing::TestWithParam<ScreenForm> {};
@@ -312,6 +331,87 @@ TEST(ShippedScreens, SayWhatKeepsThePatientSafe) {
       {"LowNa-DIU.SCR", "on a diuretic the urine sodium cannot be read"},
       {"HighNa-RX.SCR", "at most 10 mmol/l in 24 h, and never below 140"},
       {"HighNa-RX.SCR", "circulation first"},
+      // A blood gas: interpretation, never an order; what it does not judge.
+      {"AB-INTRO.SCR", "for adults (18 years and over)"},
+      {"AB-INTRO.SCR", "its pco2 is not judged"},
+      {"AB-INTRO.SCR", "interpretation, not orders: no dose, rate or ventilator setting is computed"},
+      {"AB-INTRO.SCR", "treat the patient, not the number"},
+      {"AB-INTRO.SCR", "oxygenation is not assessed here: look at the po2 and the spo2"},
+      {"AB-INTRO.SCR", "your local protocol comes first"},
+      // Severe acidemia: the cause first; bicarbonate and intubation are no
+      // first steps.
+      {"AB-ACID.SCR", "senior help now"},
+      {"AB-ACID.SCR", "potassium now"},
+      {"AB-ACID.SCR", "only as the bicarbonate screen says, never for a respiratory acidosis"},
+      {"AB-ACID.SCR", "intubation is dangerous in a severe metabolic acidosis"},
+      {"AB-ACID.SCR", "high minute ventilation must be matched at once"},
+      {"AB-ACID.SCR", "in salicylate poisoning avoid it if you can"},
+      {"AB-ALKA.SCR", "senior help now"},
+      {"AB-ALKA.SCR", "replace potassium (as kcl) and magnesium"},
+      // A raised gap: salicylate beside a respiratory alkalosis, and ethylene
+      // glycol hidden behind a lactate.
+      {"AB-HAG.SCR", "salicylate until shown otherwise: a raised gap with a respiratory alkalosis"},
+      {"AB-HAG.SCR", "(give thiamine)"},
+      {"AB-HAG.SCR", "missed by the usual l-lactate assay"},
+      {"AB-HAG.SCR", "a gas lactate far above the laboratory's (a \"lactate gap\") points to ethylene glycol"},
+      {"AB-HAG.SCR", "a lactate or ketones that explain the gap do not exclude a second cause"},
+      // Ketoacidosis: the protocol, the potassium before the insulin, no
+      // binders, no routine bicarbonate.
+      {"AB-DKA.SCR", "follow the local dka protocol now"},
+      {"AB-DKA.SCR", "measure blood beta-hydroxybutyrate now"},
+      {"AB-DKA.SCR", "misses beta-hydroxybutyrate"},
+      {"AB-DKA.SCR", "euglycemic dka with an sglt2 inhibitor"},
+      {"AB-DKA.SCR", "under 3.5: potassium first; no insulin until it is 3.5 or more"},
+      {"AB-DKA.SCR", "3.5 to 5.0: potassium in the fluids; above 5.0: none yet, re-check"},
+      {"AB-DKA.SCR", "(ada/easd/jbds 2024; jbds 2022, uk: 5.5 in place of 5.0)"},
+      {"AB-DKA.SCR", "no potassium binders"},
+      {"AB-DKA.SCR", "bicarbonate is not advised; it may be considered at ph 7.0 or less"},
+      {"AB-DKA.SCR", "a normal-gap acidosis at presentation or in recovery is expected"},
+      {"AB-KET.SCR", "thiamine before any glucose"},
+      {"AB-KET.SCR", "dka first: with any diabetes, or an sglt2 inhibitor"},
+      {"AB-KET.SCR", "look for a toxic alcohol"},
+      // A toxic alcohol: the poisons centre and the antidote at once; a
+      // normal osmolar gap is no all-clear.
+      {"AB-TOX.SCR", "a toxic alcohol until shown otherwise. poisons centre now"},
+      {"AB-TOX.SCR", "fomepizole (or ethanol) early, before the levels are back"},
+      {"AB-TOX.SCR", "methanol: folic or folinic acid. ethylene glycol: thiamine and pyridoxine"},
+      {"AB-TOX.SCR", "coma, seizures, new vision loss, kidney injury, an acidosis that persists"},
+      {"AB-TOX.SCR", "the osmolar gap may be normal while the anion gap is high"},
+      {"AB-TOX.SCR", "osmolality by freezing point"},
+      {"AB-TOX.SCR", "isopropanol: an osmolar gap and ketosis without acidosis"},
+      {"AB-TOX.SCR", "a gas lactate far above the laboratory's (a \"lactate gap\") points to it"},
+      // The urine tests and their limits; potassium with any alkali.
+      {"AB-NAG.SCR", "not read: urine na under 20; ketoanions (dka or possible dka)"},
+      {"AB-NAG.SCR", "a dilute spot urine lowers it"},
+      {"AB-NAG.SCR", "a measured urine ammonium beats both"},
+      {"AB-NAG.SCR", "give potassium before or with the alkali"},
+      {"AB-NAG.SCR", "type 4: treat the potassium (see hyperk); no potassium citrate"},
+      {"AB-MAL.SCR", "urine chloride, under 20 or 20 or more, separates the two kinds"},
+      {"AB-MAL.SCR", "take it before saline, and when no diuretic acts"},
+      {"AB-MAL.SCR", "10 to under 20 is a grey zone"},
+      {"AB-MAL.SCR", "replace potassium as kcl: citrate or bicarbonate salts worsen the alkalosis"},
+      {"AB-CLR.SCR", "0.9% saline with kcl"},
+      {"AB-CLR.SCR", "edema (heart failure, cirrhosis): no saline; acetazolamide if the potassium is normal"},
+      {"AB-CLX.SCR", "the urine chloride is high while they act"},
+      {"AB-CLX.SCR", "saline does not correct it"},
+      {"AB-MCE.SCR", "best before spironolactone or amiloride is started (endocrine society 2025)"},
+      // Ventilation treats a high pCO2; bicarbonate does not.
+      {"AB-RAC.SCR", "ventilation is the treatment"},
+      {"AB-RAC.SCR", "ph below 7.35 and pco2 above 6.5 kpa (49 mmhg) despite optimal treatment (bts/ics 2016)"},
+      {"AB-RAC.SCR", "oxygen to an spo2 of 88-92% when at risk of hypercapnia (bts 2017)"},
+      {"AB-RAC.SCR", "bicarbonate does not treat it"},
+      {"AB-RAC.SCR", "a venous gas cannot show it: an arterial gas"},
+      {"AB-RAL.SCR", "hypoxemia: check the po2 and the spo2 now"},
+      {"AB-RAL.SCR", "salicylate: with a raised anion gap, salicylate until shown otherwise"},
+      {"AB-RAL.SCR", "pain and anxiety: only once the others are excluded"},
+      // Bicarbonate: not routine, its harms, and no dose.
+      {"AB-BIC.SCR", "not routine"},
+      {"AB-BIC.SCR", "by protocol and with an expert"},
+      {"AB-BIC.SCR", "the trial excluded ketoacidosis, hco3 loss and respiratory acidosis"},
+      {"AB-BIC.SCR", "dka: only at ph 7.0 or less"},
+      {"AB-BIC.SCR", "not for a lactic acidosis alone"},
+      {"AB-BIC.SCR", "its co2 must be breathed out"},
+      {"AB-BIC.SCR", "no dose is computed here"},
   };
   for (const Statement& statement : statements)
     EXPECT_NE(flowingText(statement.name).find(statement.says), std::string::npos)
@@ -357,6 +457,18 @@ TEST(ShippedScreens, SayNothingThatMisleads) {
       // Severe symptoms of a low sodium are never to wait for results.
       {"LowNa-EMR.SCR", "wait for"},
       {"LowNa-SYM.SCR", "wait for"},
+      // 3.3 is the 2009 statement's threshold for holding insulin; this
+      // screen holds it below 3.5 with the 2024 consensus report.
+      {"AB-DKA.SCR", "3.3"},
+      // A normal osmolar gap does not exclude a toxic alcohol seen late.
+      {"AB-TOX.SCR", "excludes a toxic"},
+      {"AB-HAG.SCR", "excludes a toxic"},
+      // Rebreathing into a bag hides a hypoxemia, the first cause to find.
+      {"AB-RAL.SCR", "rebreath"},
+      // No bicarbonate deficit: its space grows with the severity, and it
+      // invites the routine use the evidence does not support.
+      {"AB-BIC.SCR", "deficit"},
+      {"AB-ACID.SCR", "deficit"},
   };
   for (const Statement& statement : misleading)
     EXPECT_EQ(flowingText(statement.name).find(statement.says), std::string::npos)
@@ -379,6 +491,21 @@ TEST(ShippedScreens, GiveNoInfusionRateOfHypertonicSaline) {
       const std::string sentence = text.substr(begin == std::string::npos ? 0 : begin, end - begin);
       EXPECT_EQ(sentence.find("/h"), std::string::npos) << name << ": «" << sentence << "»";
     }
+  }
+}
+
+// A blood gas is interpreted, never treated by numbers: no dose, volume,
+// infusion rate or ventilator setting on any of the acid-base screens.
+TEST(ShippedScreens, GiveNoDoseRateOrVentilatorSettingForABloodGas) {
+  const char* const orders[] = {" ml", "ml/", "/h", "/min", "mg/kg", "meq/kg", "mmol/kg", "per hour",
+                                "per kg", "units", "tidal", "peep", "ipap", "epap", "fio2", "breaths",
+                                "respiratory rate", "l/min", "0.5 x"};
+  for (const char* name : {"AB-INTRO.SCR", "AB-ACID.SCR", "AB-ALKA.SCR", "AB-HAG.SCR", "AB-DKA.SCR",
+                           "AB-KET.SCR", "AB-TOX.SCR", "AB-NAG.SCR", "AB-MAL.SCR", "AB-CLR.SCR",
+                           "AB-CLX.SCR", "AB-MCE.SCR", "AB-RAC.SCR", "AB-RAL.SCR", "AB-BIC.SCR"}) {
+    const std::string text = flowingText(name);
+    ASSERT_FALSE(text.empty()) << name << " not installed";
+    for (const char* order : orders) EXPECT_EQ(text.find(order), std::string::npos) << name << " says «" << order << "»";
   }
 }
 

@@ -7,7 +7,7 @@
 namespace lytes::test {
 
 namespace {
-// From the menu: 1 volres, 2 hypok, 3 hyperk, 4 hypona.
+// From the menu: 1 volres, 2 hypok, 3 hyperk, 4 hypona, 5 acidbase.
 
 // volres for a woman of 175 cm and 88 kg, not obese, to the class typed
 // `lossClass`, help asked for, with the hemorrhage answer.
@@ -22,6 +22,14 @@ Script hyponaLowSodium(std::string_view symptoms) { return Script("41118\r190\rY
 Script hyponaSevereToNumbers() { return hyponaLowSodium("3N Y450\r60\rN2   70\rM50\r"); }
 // hypona's check of a correction in the first 24 h, from 118.
 Script hyponaCheck(std::string_view now) { return Script("42Y118\r").type(now); }
+
+// acidbase: a DKA with a high potassium (pH 7.16, pCO2 18 mmHg, HCO3 6.3),
+// up to its toxic alcohol question; and a toxic alcohol by its osmolar gap
+// (pH 7.05, pCO2 24 mmHg, HCO3 6.5) up to the Gap Acid screen's lines.
+Script acidbaseKetoacidosis() {
+  return Script("517.16\r118\r6.3\r Y132\r98\r5.8\rY140\r  Y1.8\rY5.2\r1450\rY305\r228\r3");
+}
+Script acidbaseToxicAlcohol() { return Script("517.05\r124\r6.5\r  Y138\r96\r4.6\rY138\r  Y2.1\rY0.3\r25.5\rY328\r15\r110\r"); }
 }  // namespace
 
 const std::vector<MarkedLinesCase>& markedLinesCases() {
@@ -125,6 +133,35 @@ const std::vector<MarkedLinesCase>& markedLinesCases() {
        Script("41160\r190\rN1N  70\rM50\r"),
        {"Documented under 48 h: may be lowered"},
        {"Free water deficit:"}},
+      {"acidbase: a severe acidemia",
+       Script("517.05\r124\r6.5\r"),
+       {"pH 7.05 = H+ 89.1 nmol/l (normal 40): severe acidemia."},
+       {"Acid-Base - Severe Acidemia"}},
+      {"acidbase: a toxic alcohol by the osmolar gap",
+       acidbaseToxicAlcohol(),
+       {"Osmolar gap: 31.5 mOsm/kg: over 10"},
+       {"Lactate 2.1:", "Ketones 0.3:", "Not explained by lactate", "Calculated osmolality", "glucose:"}},
+      {"acidbase: the dialysis criteria this patient meets",
+       acidbaseToxicAlcohol().type(" "),
+       {"pH 7.05: 7.15 or less", "Anion gap 35.5: over 24", "Gap with K 40.1: over 27"},
+       {"BY THE NUMBERS NOW", "EG osmolar gap limits", "Osmolar gap 31.5: 50 or less"}},
+      {"acidbase: a diabetic ketoacidosis",
+       acidbaseKetoacidosis(),
+       {"Ketones with glucose 11.1 mmol/l or more"},
+       {"Ketones 5.2:", "Osmolar gap: 6 mOsm/kg: 10 or less", "Could this be methanol"}},
+      {"acidbase: the potassium of a DKA",
+       acidbaseKetoacidosis().type("N"),
+       {"Potassium 5.8: over 5.0"},
+       {"pH 7.16: over 7.0"}},
+      {"acidbase: the summary of a DKA",
+       acidbaseKetoacidosis().type("N   "),
+       {"Diabetic ketoacidosis: follow the local DKA protocol now.", "Potassium 5.8: DKA:"},
+       {"Arterial sample:", "1. Metabolic acidosis", "Anion gap 27.7 mmol/l", "Bicarbonate: not routine",
+        "Treat the cause", "In hyperk: DKA"}},
+      {"acidbase: a low potassium without a ketoacidosis is not marked",
+       Script("517.29\r130\r14\r Y139\r115\r3.1\rY24.1\r  Y0.2\r190\r Y45\r30\r110\rY5.2\rY420\r1200\rN  "),
+       {},
+       {"Potassium 3.1 is low", "1. Metabolic acidosis, normal anion gap.", "Bicarbonate: not routine"}},
   };
   return cases;
 }

@@ -169,14 +169,15 @@ TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
     EXPECT_EQ(trimmedRow(result.screen, 23), "    " + c.row) << c.row;
     EXPECT_LE(trimmedRow(result.screen, 23).size(), 79u) << c.row;
     // The cursor still waits at the question.
-    EXPECT_EQ(result.screen.cursorRow(), 19) << c.row;
+    EXPECT_EQ(result.screen.cursorRow(), 16) << c.row;
   }
 }
 
 TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
   const Screen menuScreen = runScripted(menu, {}).screen;
-  // "s", then one key a page: the last one goes back to the menu.
-  const auto result = runScripted(menu, Script("s").type(std::string(20, ' ')));
+  // "s", then one key a page, more keys than there are pages: the last page
+  // goes back to the menu.
+  const auto result = runScripted(menu, Script("s").type(std::string(100, ' ')));
   std::vector<std::string> shown;
   std::size_t pages = 0;
   for (std::size_t wait = 1; wait < result.atKeys.size(); ++wait) {

@@ -11,6 +11,7 @@
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "hypona_program.h"
+#include "acidbase_program.h"
 #include "package_programs.h"
 #include "scripted_run.h"
 #include "volres_runs.h"
@@ -38,6 +39,7 @@ struct Prompt {
 const ProgramBody hypok = hypokProgram.run;
 const ProgramBody hyperk = hyperkProgram.run;
 const ProgramBody hypona = hyponaProgram.run;
+const ProgramBody acidbase = acidbaseProgram.run;
 
 // The first and the last prompt of each program, and a typed field.
 const Prompt prompts[] = {
@@ -51,6 +53,10 @@ const Prompt prompts[] = {
     {"hyperk, the potassium", &hyperk, "orla", Script(), false},
     {"hyperk, the ECG", &hyperk, "orla", Script("6\r"), false},
     {"hyperk, the repeat prompt", &hyperk, "orla", Script("6\rny5\r7.2\ry  "), true},
+    {"acidbase, the introduction", &acidbase, "orla", Script(), false},
+    {"acidbase, the final prompt", &acidbase, "orla", Script("17.4\r140\r24\r N"), true},
+    {"acidbase, the final prompt with the hand-over", &acidbase, "orla",
+     Script("17.24\r160\r25.2\r1 Y140\r104\r5.5\rN  "), true},
     {"hypona, the first screen", &hypona, "orla", Script(), false},
     {"hypona, the final prompt", &hypona, "orla", Script("1118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r "), true},
 };
@@ -191,6 +197,10 @@ const SplitKeyPrompt splitKeyPrompts[] = {
     {"hyperk, the confirmation", &hyperk, Script("4.5\r")},
     {"hyperk, the potassium", &hyperk, Script("7.")},
     {"hyperk, the continue prompt", &hyperk, Script("6\ry5\r7.2\ry")},
+    {"acidbase, the pCO2 unit", &acidbase, Script("17.4\r")},
+    {"acidbase, the electrolytes question", &acidbase, Script("17.4\r140\r24\r ")},
+    {"acidbase, the bicarbonate", &acidbase, Script("17.4\r140\r2")},
+    {"acidbase, the continue prompt", &acidbase, Script("17.4\r140\r24\r")},
     {"hypona, the symptom class", &hypona, Script("1118\r190\rY250\r")},
     {"hypona, the osmolality question", &hypona, Script("1118\r190\r")},
     {"hypona, the sodium", &hypona, Script("11")},

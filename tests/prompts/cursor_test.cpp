@@ -9,6 +9,7 @@
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "hypona_program.h"
+#include "acidbase_program.h"
 #include "orla_program.h"
 #include "package_programs.h"
 #include "scripted_run.h"
@@ -21,6 +22,7 @@ const ProgramBody orla = orlaProgram.run;
 const ProgramBody hypok = hypokProgram.run;
 const ProgramBody hyperk = hyperkProgram.run;
 const ProgramBody hypona = hyponaProgram.run;
+const ProgramBody acidbase = acidbaseProgram.run;
 
 enum class Waits {
   question,  // one blank past its last character
@@ -41,7 +43,7 @@ struct Wait {
 Script volresTo(std::string_view more) { return Script(" 70\r150\rmny ").type(more); }
 
 const Wait waits[] = {
-    {"menu", &orla, Script(), Waits::question, 19, 40},
+    {"menu", &orla, Script(), Waits::question, 16, 40},
     {"menu, a page of sources", &orla, Script("s"), Waits::question, 23, 73},
     {"volres, the introduction's own prompt", &volres, Script(), Waits::question, 22, 28},
     {"volres, the height in inches", &volres, Script(" "), Waits::field, 20, 70},
@@ -82,6 +84,15 @@ const Wait waits[] = {
     {"hyperk, the continue prompt", &hyperk, Script("6\rny5\r7.2\ry"), Waits::question, 23, 57},
     {"hyperk, the continue prompt of the emergency", &hyperk, Script("6.5\re"), Waits::question, 23, 57},
     {"hyperk, the repeat prompt", &hyperk, Script("6\rny5\r7.2\ry  "), Waits::question, 20, 59},
+    {"acidbase, the first screen", &acidbase, Script(), Waits::question, 23, 61},
+    {"acidbase, the pH", &acidbase, Script("1"), Waits::typedLine, 17, 31},
+    {"acidbase, the pH half typed", &acidbase, Script("17.3"), Waits::typedLine, 17, 34},
+    {"acidbase, the pCO2 unit", &acidbase, Script("17.4\r"), Waits::question, 17, 31},
+    {"acidbase, a yes or no question", &acidbase, Script("17.4\r140\r24\r "), Waits::question, 17, 69},
+    {"acidbase, the continue prompt", &acidbase, Script("17.4\r140\r24\r"), Waits::question, 22, 51},
+    {"acidbase, the final prompt", &acidbase, Script("17.4\r140\r24\r N"), Waits::question, 23, 49},
+    {"acidbase, the final prompt with the hand-over", &acidbase,
+     Script("17.24\r160\r25.2\r1 Y140\r104\r5.5\rN  "), Waits::question, 23, 66},
     {"hypona, the first screen", &hypona, Script(), Waits::question, 23, 75},
     {"hypona, the sodium", &hypona, Script("1"), Waits::typedLine, 17, 63},
     {"hypona, the glucose unit", &hypona, Script("1118\r"), Waits::question, 17, 38},

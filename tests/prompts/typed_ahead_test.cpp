@@ -13,6 +13,7 @@
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "hypona_program.h"
+#include "acidbase_program.h"
 #include "orla_program.h"
 #include "scripted_run.h"
 #include "volres_runs.h"
@@ -36,6 +37,13 @@ const Pass passes[] = {
     {"hypok, redistribution", hypokProgram.run, Script("3\rY2yN Y30\rym")},
     {"hyperk, to true hyperkalemia's therapy", hyperkProgram.run, Script("6\rny5\r7.2\ry  m")},
     {"hyperk, a normal potassium", hyperkProgram.run, Script("4.5\rym")},
+    {"acidbase, a raised gap to the hand-over", acidbaseProgram.run,
+     Script("17.16\r118\r6.3\r Y132\r98\r5.8\rY140\r  Y1.8\rY5.2\r1450\rY305\r228\r3N   K")},
+    {"acidbase, a normal gap with the urine", acidbaseProgram.run,
+     Script("17.29\r130\r14\r Y139\r115\r3.1\rY24.1\r  Y0.2\r190\r Y45\r30\r110\rY5.2\rY420\r1200\rN  K")},
+    {"acidbase, a venous alkalosis", acidbaseProgram.run, Script("27.5\r146\r35\r Y143\r98\r2.9\rY140\r  Y55\rY  m")},
+    {"acidbase, a poor fit and a severe acidemia, no electrolytes", acidbaseProgram.run,
+     Script("17.36\r24.8\r18.2\rN7.05\r124\r6.5\r  Nm")},
     {"hypona, symptoms to the cause", hyponaProgram.run, Script("1118\r190\rY250\r3N Y450\r60\rN2   70\rM50\r m")},
     {"hypona, moderately severe, the numbers", hyponaProgram.run,
      Script("1134.9\r190\rY450\rY3YN Y1499.9\r399.9\rN2   249.9\rF109.9\r m")},

@@ -67,10 +67,11 @@ expect_built() {
   module_bytes
 }
 
-# The module holds the text (and lytes.js stays the size of a page).
+# The module holds the text (and lytes.js stays the size of a page: about
+# 1.1 MB with its five programs).
 expect_in_page() {
   grep -qaF -- "$1" "$scratch/module.wasm" || fail_case "the page lacks «$1»"
-  [ "$(wc -c <"$tree/site/lytes.js")" -lt 1000000 ] || fail_case "lytes.js is $(wc -c <"$tree/site/lytes.js") bytes"
+  [ "$(wc -c <"$tree/site/lytes.js")" -lt 1500000 ] || fail_case "lytes.js is $(wc -c <"$tree/site/lytes.js") bytes"
 }
 expect_not_in_page() {
   ! grep -qaF -- "$1" "$scratch/module.wasm" || fail_case "the page holds «$1»"

@@ -929,7 +929,7 @@ class PageTest(unittest.TestCase):
                     checked.add(self.driver.execute_script("return document.getElementById('screen').dataset.program;").lower())
                     if state["rows"][23].startswith("Quit? Q or Y: yes; N: no."):
                         self.assertIsNotNone(view["bottom"], "the menu's quit question under the text")
-        self.assertEqual(checked, {"orla", "volres", "hypok", "hyperk", "hypona"})
+        self.assertEqual(checked, {"orla", "volres", "hypok", "hyperk", "hypona", "acidbase"})
 
     def test_reading_view_blocks(self):
         """The rules of the reading view on real rows: the kind of each block
@@ -940,9 +940,9 @@ class PageTest(unittest.TestCase):
             "return lytesReading.blocks(arguments[0], arguments[1], arguments[2]);",
             screen["rows"], screen["inverse"], screen["cursor"][0])]
         menu = blocks(screens["volres"]["first"])
-        self.assertEqual(menu, [("title", "", [1]), ("paragraph", "", [4]), ("option", "1", [8]), ("option", "2", [10]),
-                                ("option", "3", [12]), ("option", "4", [14]), ("option", "Q", [16]),
-                                ("paragraph", "", [19]), ("paragraph", "", [21, 22, 23])],
+        self.assertEqual(menu, [("title", "", [1]), ("paragraph", "", [4]), ("option", "1", [8]), ("option", "2", [9]),
+                                ("option", "3", [10]), ("option", "4", [11]), ("option", "5", [12]),
+                                ("option", "Q", [13]), ("paragraph", "", [16]), ("paragraph", "", [21, 22, 23])],
                          "the menu: its choices are options, the short question a paragraph of its own")
         intro = blocks(screens["volres"]["screens"][0])
         self.assertEqual(intro, [("title", "", [1]), ("paragraph", "", [2, 3]), ("point", "", [4, 5]),

@@ -56,7 +56,8 @@ var lytesReading = (function () {
   //    cursor's is blank) begins a block.
   // 6. A row that begins with three blanks or more continues the block
   //    above, unless that is a title.
-  // 7. A row of columns joins the columns above, or begins columns.
+  // 7. A row of columns joins the columns above, or begins columns; the
+  //    question's row is never columns: it wraps, its cursor in view.
   // 8. Any other row is prose: it joins the paragraph above, unless that
   //    paragraph's last row ended short (at or before column 60) or the row
   //    begins with a heading (a word in capitals followed by a colon or by
@@ -87,7 +88,7 @@ var lytesReading = (function () {
       } else if (!question && open && open.kind !== "title" && open.kind !== "bottom" &&
                  indent(text) >= continuationIndent) {
         open.rows.push(number);
-      } else if (columnsRow(text)) {
+      } else if (!question && columnsRow(text)) {
         if (!question && open && open.kind === "columns") open.rows.push(number);
         else block = { kind: "columns", rows: [number], key: "" };
       } else if (!question && open && open.kind === "paragraph" && !open.endsShort && !heading.test(text)) {
