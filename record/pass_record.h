@@ -10,6 +10,7 @@
 // signal, the end of input) records the pass as it stood and never a
 // conclusion the pass has taken back. While it is registered, Esc at any
 // prompt asks to go back to the menu, which closes the pass first.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,12 @@ class PassRecord final : public PassListener {
   /// when there are none).
   static RecordFact screensShown();
 
+  /// Changes whenever the block close() would append changes (a begin, a
+  /// conclusion, a fact or summary set, a withdrawal, an append, a screen
+  /// shown), and is never the same for two pass records: while it stays the
+  /// same, so does closingBlock (for the same time).
+  std::uint64_t version() const { return version_; }
+
  private:
   // What the console tells it, and where Esc's yes goes.
   void noteScreen(std::string title, std::string localFolder) override;
@@ -66,12 +73,15 @@ class PassRecord final : public PassListener {
   /// it ready.
   void noteWait() override;
   std::string_view menu() const override { return menu_; }
+  /// What the block is made from has changed: a new version, kept ready.
+  void changed();
   /// Hands the record the block of a concluded pass as it stands (its time
   /// now), or tells it to hold nothing.
   void keepReady() const;
   /// The summary, then the facts with the screens shown filled in, and the
-  /// LYTES_SCREENS folder named when a screen shown came from it.
-  RecordFacts blockFacts() const;
+  /// LYTES_SCREENS folder named when a screen shown came from it: made again
+  /// only when the version has changed since they were last made.
+  const RecordFacts& blockFacts() const;
 
   enum class State { inProgress, concluded, appended };
 
@@ -83,6 +93,10 @@ class PassRecord final : public PassListener {
   PassSummary summary_;
   std::vector<std::string> screenTitles_;  // in the order shown
   std::string localFolder_;                // of the first local screen shown
+  std::uint64_t version_;
+  // The block's facts as of version blockFactsVersion_.
+  mutable RecordFacts blockFacts_;
+  mutable std::uint64_t blockFactsVersion_ = 0;
 };
 
 }  // namespace lytes

@@ -7,21 +7,40 @@
 namespace lytes {
 
 namespace {
-// Blanks, tabs and line ends in a row become one blank, none at either end;
-// any other control character or byte outside ASCII becomes "?".
-std::string oneLine(std::string_view text) {
-  std::string line;
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+// Printable ASCII but the blank: copied as it is.
+bool isShownAsItIs(char ch) { return ch > ' ' && ch <= '~'; }
+
+// Appends `text` to `line` on one line: blanks, tabs and line ends in a row
+// become one blank, none at either end; any other control character or byte
+// outside ASCII becomes "?". Runs of characters kept as they are go in at
+// once.
+void appendOneLine(std::string& line, std::string_view text) {
+  const std::size_t start = line.size();
   bool blank = false;
-  for (char ch : text) {
-    if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+  for (std::size_t at = 0; at < text.size();) {
+    if (isBlank(text[at])) {
       blank = true;
+      ++at;
       continue;
     }
-    if (blank && !line.empty()) line += ' ';
+    if (blank && line.size() > start) line += ' ';
     blank = false;
-    const auto byte = static_cast<unsigned char>(ch);
-    line += byte >= 0x20 && byte <= 0x7e ? ch : '?';
+    std::size_t end = at;
+    while (end < text.size() && isShownAsItIs(text[end])) ++end;
+    if (end == at) {
+      line += '?';
+      ++at;
+    } else {
+      line.append(text, at, end - at);
+      at = end;
+    }
   }
+}
+
+std::string oneLine(std::string_view text) {
+  std::string line;
+  appendOneLine(line, text);
   return line;
 }
 }  // namespace
@@ -44,10 +63,29 @@ std::string isoLocalTime(std::chrono::system_clock::time_point when) {
 std::string localNow() { return isoLocalTime(std::chrono::system_clock::now()); }
 
 std::string recordBlock(std::string_view time, std::string_view program, const RecordFacts& facts) {
-  std::string block = oneLine(time) + " " + oneLine(program) + "\n";
-  block += "lytes version: " + oneLine(packageVersion()) + "\n";
-  for (const RecordFact& fact : facts) block += oneLine(fact.name) + ": " + oneLine(fact.value) + "\n";
-  return block + decisionSupportNote + "\n\n";
+  constexpr std::string_view versionName = "lytes version: ";
+  const std::string_view version = packageVersion();
+  const std::string_view note = decisionSupportNote;
+  std::size_t size = time.size() + program.size() + versionName.size() + version.size() + note.size() + 5;
+  for (const RecordFact& fact : facts) size += fact.name.size() + fact.value.size() + 3;
+  std::string block;
+  block.reserve(size);
+  appendOneLine(block, time);
+  block += ' ';
+  appendOneLine(block, program);
+  block += '\n';
+  block += versionName;
+  appendOneLine(block, version);
+  block += '\n';
+  for (const RecordFact& fact : facts) {
+    appendOneLine(block, fact.name);
+    block += ": ";
+    appendOneLine(block, fact.value);
+    block += '\n';
+  }
+  block += note;
+  block += "\n\n";
+  return block;
 }
 
 std::string summaryText(const PassSummary& summary) {

@@ -3,6 +3,7 @@
 // the pass record would append if it were closed now: the same block, or
 // nothing on both sides. The runner of scripted runs and the key fuzz targets check
 // it at every wait.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,12 +29,25 @@ class ReadyBlock : public RecordSink {
 
   /// What is wrong with the block held ready, given the pass record of the
   /// program running on `console`; empty when nothing is (or when no pass
-  /// record is registered).
+  /// record is registered). The blocks are compared again only when the
+  /// block held or the pass record's version has changed since they were
+  /// last found the same.
   std::string problem(const Console& console) const;
 
  private:
+  /// Holds `block` (or nothing) in place of what is held.
+  void hold(std::optional<std::string> block);
+
   RecordSink* next_;
   std::optional<std::string> held_;
+  // What held_ was made from, so that a block prepared again with the same
+  // facts is not made again.
+  std::string heldProgram_;
+  RecordFacts heldFacts_;
+  std::uint64_t heldChanges_ = 0;  // counts the changes of held_
+  // The last comparison that found the blocks the same.
+  mutable std::uint64_t sameAtChanges_ = 0;
+  mutable std::uint64_t sameAtVersion_ = 0;  // of the pass record (0: none yet)
 };
 
 }  // namespace lytes::checks
