@@ -88,8 +88,13 @@ void Hyperkalemia::showUrgency() {
   else if (isRedistributionCause(state_.cause->code)) {
     state_.urgencyLine = "A shift is still the patient's own high K+: the therapy screens follow.";
     marked = false;
-  } else if (state_.measuredPotassium >= moderatePotassium)
-    state_.urgencyLine = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+  } else if (state_.measuredPotassium >= moderatePotassium) {
+    // An ECG already answered is not asked for again.
+    const bool ecgAnswered = state_.ecg == EcgFinding::changes || state_.ecg == EcgFinding::noChanges;
+    state_.urgencyLine = ecgAnswered
+                             ? "K+ >= 6.0: a repeat K+ on a blood gas now; treat if it is confirmed."
+                             : "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+  }
   if (state_.urgencyLine.empty()) return;
   console_.locate(urgencyRow, 1);
   if (marked)

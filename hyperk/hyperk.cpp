@@ -81,10 +81,14 @@ bool Hyperkalemia::confirmNormalPotassium() {
   if (state_.measuredPotassium <= highestHypokalemicPotassium) {
     stateHypokalemia();
   } else {
-    state_.passConclusion =
-        "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
+    // One sentence a row, each within 79 columns.
+    const std::string firstRow = "The serum potassium concentration is within the normal range.";
+    const std::string secondRow = "The patient is not hyperkalemic.";
+    state_.passConclusion = firstRow + " " + secondRow;
     console_.locate(statementAt);
-    console_.print(state_.passConclusion);
+    console_.print(firstRow);
+    console_.locate(statementAt.row + 1, statementAt.column);
+    console_.print(secondRow);
   }
   concludePass();
   return true;

@@ -67,21 +67,23 @@ Redistribution Hypokalemia::assessAlkalosis() {
   state_.labItems.enterLabValue(phItem);
   state_.findingText = "Alkalemia (pH > 7.44) is present.";
   // Each carriage return starts a sentence on the row below the finding.
-  if (state_.labItems.storedValue(phItem) > highestCorrectablePh) {
-    // No number at all, so none can be taken for the patient's potassium.
+  // No number at all above pH 7.55, so none can be taken for the patient's
+  // potassium.
+  const bool correctable = state_.labItems.storedValue(phItem) <= highestCorrectablePh;
+  if (correctable)
+    computeCorrectedPotassium();
+  else
     state_.findingText += "\rAbove pH 7.55 the correction is not valid; the alkalemia is itself a danger.";
-    state_.labItems.showEnteredValues(state_.findingText, state_.conclusionText);
-    console_.locate(state_.labItems[correctedPotassiumItem].value.row, 1);
-    console_.print("corrected serum potassium:  not estimated above pH 7.55");
-    return Redistribution::goOn;
-  }
   // An alkalosis is most often itself from vomiting or diuretics, with a
-  // true deficit: whatever the corrected value, the loss is looked for.
-  computeCorrectedPotassium();
+  // true deficit: whatever the corrected value, and at any pH, the loss is
+  // looked for.
   state_.findingText += "\rAlkalosis mostly comes with a K+ loss (vomiting, diuretics), assessed next.";
   state_.labItems.showEnteredValues(state_.findingText, state_.conclusionText);
   console_.locate(state_.labItems[correctedPotassiumItem].value.row, 1);
-  console_.print(state_.labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
+  if (correctable)
+    console_.print(state_.labItems.valueLineOf(correctedPotassiumItem) + std::string(correctedPotassiumLabel));
+  else
+    console_.print("corrected serum potassium:  not estimated above pH 7.55");
   return Redistribution::goOn;
 }
 

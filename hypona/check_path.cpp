@@ -2,6 +2,7 @@
 // the hours between, the risk of osmotic demyelination, and the verdict;
 // over the limit, the re-lowering plan.
 #include <string>
+#include <vector>
 
 #include "hypona.h"
 #include "number_form.h"
@@ -95,23 +96,42 @@ void Hyponatremia::showCheckResult() {
 
 void Hyponatremia::showWarningAdvice() {
   // Severe symptoms that persist are treated on, to the emergency regimen's
-  // own stop: a warning is no reason to leave them.
-  if (*state_.firstDay) {
-    state_.severeSymptomsStill =
+  // own stop: a warning is no reason to leave them. A sodium that has
+  // reached that stop ends 3% all the same.
+  SodiumPass& pass = state_;
+  if (*pass.firstDay) {
+    pass.severeSymptomsStill =
         askYesNo(symptomsQuestionRow, "Are severe symptoms still present (vomiting, seizures, coma)? (Y/N)",
                  TypedAhead::dropped);
     console_.clearRows(symptomsQuestionRow, symptomsQuestionRow);
-    updateRecord();
   }
-  if (state_.severeSymptomsStill == true) {
-    const double stop = sodium::emergencyStop(*state_.startSodium, state_.check->limit);
-    printMarkedAt(adviceRow, "Not better: 3% on, about +1 mmol/l per hour; stop at " + numberText(stop, sentenceForm) +
-                                 " at the latest,");
-    printMarkedAt(adviceRow + 1, "or as soon as the symptoms improve; sodium every 4 h, with an expert.");
-    return;
+  struct AdviceRow {
+    std::string text;
+    bool marked;
+  };
+  std::vector<AdviceRow> advice;
+  if (pass.severeSymptomsStill == true) {
+    const double stop = sodium::emergencyStop(*pass.startSodium, pass.check->limit);
+    const std::string stopText = numberText(stop, sentenceForm);
+    if (sodium::below(*pass.sodiumNow, stop))
+      advice = {{"Not better: 3% on, about +1 mmol/l per hour; stop at " + stopText + " at the latest,", true},
+                {"or as soon as the symptoms improve; sodium every 4 h, with an expert.", true}};
+    else
+      advice = {{"Stop 3% now: the sodium has reached its stop of " + stopText + " mmol/l.", true},
+                {"Sodium every 2-4 h, with an expert; look for another cause of the symptoms.", false}};
+  } else {
+    advice = {{"Near the limit or rising too fast: stop sodium-raising treatment.", false},
+              {"High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h.", false}};
   }
-  printAt(adviceRow, "Near the limit or rising too fast: stop sodium-raising treatment.");
-  printAt(adviceRow + 1, "High urine output? Desmopressin can hold sodium (expert). Sodium in 1-2 h.");
+  int row = adviceRow;
+  for (const AdviceRow& line : advice) {
+    if (line.marked)
+      printMarkedAt(row++, line.text);
+    else
+      printAt(row++, line.text);
+    pass.warningAdvice.push_back(line.text);
+  }
+  updateRecord();
 }
 
 }  // namespace lytes

@@ -223,6 +223,10 @@ void addCheck(Facts& facts, const SodiumPass& pass) {
     facts.add("ceiling", withUnits(pass.check->ceiling, "mmol/l"));
   }
   facts.addAnswer("severe symptoms still present", pass.severeSymptomsStill);
+  // The advice rows as one line, joined by one blank.
+  std::string advice;
+  for (const std::string& row : pass.warningAdvice) advice += (advice.empty() ? "" : " ") + row;
+  if (!advice.empty()) facts.add("advice", advice);
 }
 }  // namespace
 

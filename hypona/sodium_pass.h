@@ -137,6 +137,8 @@ struct SodiumPass {
   std::optional<double> hours;
   std::optional<sodium::CheckResult> check;
   std::optional<bool> severeSymptomsStill;
+  /// The rows of a warning's advice, as the check result showed them.
+  std::vector<std::string> warningAdvice;
 
   // What the value screens list, and what the pass concluded.
   std::vector<std::string> findings;

@@ -62,8 +62,9 @@ wait_for "Is this correct? (Y/N)"
 expect_row 3 "measured serum potassium:      4.5 meq/l"
 [ "$(pane_format '#{cursor_x},#{cursor_y}')" = "23,19" ] || fail "the cursor is not one blank past the question"
 send y
-wait_for "The patient is not"
-expect_row 16 " hyperkalemic."
+wait_for "The patient is not hyperkalemic."
+expect_row 15 "The serum potassium concentration is within the normal range."
+expect_row 16 "The patient is not hyperkalemic."
 expect_row 20 "Press <M> for Main Menu or <ANY KEY> to repeat."
 send r
 expect_row 20 "$potassium_prompt"

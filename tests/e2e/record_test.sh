@@ -106,7 +106,7 @@ wait_for "record not written: the record file has been removed"
 expect_row 25 "record not written: the record file has been removed"
 for _ in $(seq 40); do [ "$(bell_count)" -gt "$bells" ] && break; sleep 0.05; done
 [ "$(bell_count)" -gt "$bells" ] || fail "no bell with the notice"
-expect_row 15 "The serum potassium concentration is within the normal range. The patient is not"
+expect_row 15 "The serum potassium concentration is within the normal range."
 send r
 wait_for "Enter the measured serum potassium in meq/l and press RETURN"
 expect_row 25 ""

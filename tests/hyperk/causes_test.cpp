@@ -143,6 +143,7 @@ TEST(Urgency, AnEmergencyFrom65OrWithEcgChangesAShiftStillToTreatAndASampleCheck
   const std::string ecgChanges = "ECG changes of hyperkalemia are an emergency whatever the cause (UKKA 2023).";
   const std::string shift = "A shift is still the patient's own high K+: the therapy screens follow.";
   const std::string moderate = "K+ >= 6.0: ECG and a repeat K+ on a blood gas now; treat if either is abnormal.";
+  const std::string moderateEcgDone = "K+ >= 6.0: a repeat K+ on a blood gas now; treat if it is confirmed.";
   struct Case {
     const char* measured;
     const char* ecg;
@@ -158,9 +159,11 @@ TEST(Urgency, AnEmergencyFrom65OrWithEcgChangesAShiftStillToTreatAndASampleCheck
       {"6.4", "e", "7\r", shift},       {"6.5", "e", "7\r", emergency},   {"10", "e", "9\r", emergency},
       // The measured potassium decides, not the corrected one.
       {"6.5", "e", "5\r6.0\r", emergency},
-      // A normal ECG changes nothing but the words of the emergency.
+      // A normal ECG changes nothing but the words: of the emergency, and
+      // from 6.0 no ECG asked for again.
       {"6.5", "n", "1\r", emergencyNormalEcg}, {"6.8", "n", "7\r", emergencyNormalEcg},
-      {"6.0", "n", "3\r", moderate},           {"5.9", "n", "7\r", shift},
+      {"6.0", "n", "3\r", moderateEcgDone},    {"6.4", "n", "1\r", moderateEcgDone},
+      {"6.4", "n", "5\r7.3\r", shift},         {"5.9", "n", "7\r", shift},
       {"5.9", "n", "3\r", ""},
       // ECG changes are an emergency at any potassium above 5, whatever the cause.
       {"5.01", "y", "4\r", ecgChanges}, {"5.9", "y", "3\r", ecgChanges}, {"6.4", "y", "7\r", ecgChanges},

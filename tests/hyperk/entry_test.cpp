@@ -14,13 +14,11 @@ namespace {
 const std::string repeatShown = repeatPrompt.substr(0, repeatPrompt.size() - 1);
 
 TEST(NormalRange, APotassiumOf35OrLessIsNamedAsHypokalemia) {
-  const std::string normal =
-      "The serum potassium concentration is within the normal range. The patient is not hyperkalemic.";
   for (const char* typed : {"3.6", "5", "3.51"}) {
     const auto result = runHyperk(Script(typed).type("\ry"));
-    // Row 15 from column 1, the line not ended: it runs on into row 16.
-    EXPECT_EQ(result.screen.row(15), normal.substr(0, 80)) << typed;
-    EXPECT_EQ(trimmedRow(result.screen, 16), normal.substr(80)) << typed;
+    // A sentence a row, from column 1.
+    EXPECT_EQ(trimmedRow(result.screen, 15), "The serum potassium concentration is within the normal range.") << typed;
+    EXPECT_EQ(trimmedRow(result.screen, 16), "The patient is not hyperkalemic.") << typed;
     EXPECT_EQ(trimmedRow(result.screen, 17), "") << typed;
     EXPECT_EQ(trimmedRow(result.screen, 20), repeatShown) << typed;
   }

@@ -89,8 +89,8 @@ TEST(Confirmation, OtherKeysRingAndNoBeginsANewPass) {
 TEST(Confirmation, YesStatesTheNormalRangeAndEndsWithTheShortRepeatPrompt) {
   const auto result = runHyperk(Script("4.5\rY"));
   const Screen& screen = result.screen;
-  EXPECT_EQ(screen.row(15), "The serum potassium concentration is within the normal range. The patient is not");
-  EXPECT_EQ(screen.row(16), rowWith(" hyperkalemic.", 1, ""));
+  EXPECT_EQ(trimmedRow(screen, 15), "The serum potassium concentration is within the normal range.");
+  EXPECT_EQ(trimmedRow(screen, 16), "The patient is not hyperkalemic.");
   EXPECT_EQ(trimmedRow(screen, 3), potassiumLine("  4.5"));
   // Printed over the confirmation, with its line ended.
   EXPECT_EQ(screen.row(20), rowWith("", 1, repeatPrompt));
@@ -123,6 +123,21 @@ const std::vector<Script> passKinds = {
     Script("7\rn n\r\r"),             // the emergency first, then true hyperkalemia
     Script("9.9\ryxy9\ryxz"),         // ECG changes, a cause, then the screens
 };
+
+TEST(Passes, KeepEveryRowWithinColumn79) {
+  // Each kind of pass, and a potassium at the top of the normal range and
+  // below it, where the statements are longest.
+  std::vector<Script> passes = passKinds;
+  for (const char* typed : {"5.0\ry", "3.5\ry", "2.4\ry", "1.4\ry"}) passes.push_back(Script(typed).type(" "));
+  for (const Script& pass : passes) {
+    const auto result = runHyperk(pass);
+    for (std::size_t wait = 0; wait < result.atKeys.size(); ++wait)
+      for (int row = 1; row < screenRows; ++row)
+        EXPECT_EQ(result.atKeys[wait].text(row, screenColumns, 1), " ")
+            << "key " << wait << " of " << pass.keys().size() << ", row " << row << ":\n"
+            << result.atKeys[wait].dump();
+  }
+}
 
 TEST(Passes, RepeatInOneRunWithNothingCarriedOver) {
   Script script;

@@ -24,10 +24,10 @@ std::optional<Layout> layoutOf(const Screen& screen) {
     return Layout("pH").text(1, 1).text(3, 3).text(8, 8).upToCursor(20).text(21, 21);
   if (startsWith(screen, 20, 1, "Is this correct? (Y/N)"))
     return Layout("confirmation").text(1, 1).text(3, 3).text(20, 20, 22);
-  // The normal-range statement fills row 15 and runs on into row 16; a low
-  // potassium is stated on rows 15 to 17.
+  // The normal-range statement stands on rows 15 and 16, a low potassium's
+  // on rows 15 to 18.
   if (startsWith(screen, 20, 1, repeatPrompt))
-    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 15, 80).text(16, 18).text(20, 20, 48);
+    return Layout("short repeat").text(1, 1).text(3, 3).text(15, 18).text(20, 20, 48);
   // Of a screen text file only the first 16 rows stay above this prompt.
   if (startsWith(screen, 20, 11, repeatPrompt)) return Layout("repeat").text(1, 16).upToCursor(20);
   if (startsWith(screen, 22, 7, choicePrompt)) return Layout("cause").text(1, 21).upToCursor(22);

@@ -203,7 +203,9 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
         << label;
     EXPECT_EQ(trimmedRow(screen, 6), valueLine("serum pH:", c.phShown)) << label;
     EXPECT_EQ(trimmedRow(screen, 12), "Alkalemia (pH > 7.44) is present.") << label;
+    // Above pH 7.55 the danger, and the loss that follows at any pH.
     EXPECT_EQ(trimmedRow(screen, 13), c.corrected ? lossFollows : alkalemiaDanger) << label;
+    EXPECT_EQ(trimmedRow(screen, 14), c.corrected ? "" : lossFollows) << label;
     EXPECT_EQ(screen.row(15).find("redistribution"), std::string::npos) << label;
     EXPECT_EQ(trimmedRow(screen, 15).substr(0, 17), "Further diagnosis") << label;
     EXPECT_EQ(trimmedRow(screen, 16).substr(0, 15), "may require val") << label;
@@ -213,6 +215,7 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
     const Screen& urine = shown.at(Script(entered).type(" Y"));
     EXPECT_EQ(trimmedRow(urine, 4), trimmedRow(screen, 4)) << label;
     EXPECT_EQ(trimmedRow(urine, 13), trimmedRow(screen, 13)) << label;
+    EXPECT_EQ(trimmedRow(urine, 14), trimmedRow(screen, 14)) << label;
     EXPECT_TRUE(shows(shown.at(toTherapy), "LowK-RX.SCR", 22)) << label;
     EXPECT_TRUE(startsAgain(shown.result)) << label;
   }

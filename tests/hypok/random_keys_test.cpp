@@ -17,8 +17,8 @@ namespace {
 
 // The prompt a screen waits at, with what the screen may hold there. The
 // values screen has the title bar, the value lines (rows 3 to 11) and the
-// finding (row 12), with a note on the alkalosis correction under it (row
-// 13) through the loss assessment; a screen text file has no title bar.
+// finding (row 12), with the notes of an alkalosis under it (rows 13 and
+// 14) through the loss assessment; a screen text file has no title bar.
 std::optional<Layout> layoutOf(const Screen& screen) {
   // The later prompts first: the earlier ones may still stand above them.
   if (startsWith(screen, 23, 1, "Press <M> for Main Menu or <ANY KEY> to repeat. ")) {
@@ -33,17 +33,17 @@ std::optional<Layout> layoutOf(const Screen& screen) {
     layout.text(22, 22, 49);
     if (!hasTitleBar(screen)) return layout.text(1, 21);
     // The text on what is needed next fills rows 15 to 17; the gastric
-    // chloride conclusion fills row 15 and runs on into row 16. A severe
-    // hypokalemia put down to a shift keeps its continue question on row 19.
-    return layout.text(1, 13).text(15, 15, 80).text(16, 17).text(19, 19, 30);
+    // chloride conclusion stands on rows 15 and 16. A severe hypokalemia put
+    // down to a shift keeps its continue question on row 19.
+    return layout.text(1, 14).text(15, 17).text(19, 19, 30);
   }
   if (startsWith(screen, 23, 1, "Press <1-5> to enter your choice :"))
     return Layout("cause").text(1, 22).text(23, 23, 34);
   // Why a value was refused stands under its prompt until the next key.
-  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 13).upToCursor(17).text(18, 18);
+  if (startsWith(screen, 17, 1, "Enter the ")) return Layout("value entry").text(1, 14).upToCursor(17).text(18, 18);
   // Under the explanation of the values needed, or alone on the lower screen.
-  if (startsWith(screen, 19, 1, "Is a ")) return Layout("result available").text(1, 13).text(15, 17).upToCursor(19);
-  if (startsWith(screen, 17, 1, "Is hypertension present")) return Layout("hypertension").text(1, 13).text(17, 17);
+  if (startsWith(screen, 19, 1, "Is a ")) return Layout("result available").text(1, 14).text(15, 17).upToCursor(19);
+  if (startsWith(screen, 17, 1, "Is hypertension present")) return Layout("hypertension").text(1, 14).text(17, 17);
   if (startsWith(screen, 19, 1, "Do you wish to continue? (Y/N)"))
     return Layout("continue question").text(1, 12).text(15, 15).text(19, 19, 30);
   // The screen text's own question ends before column 22 of row 4.

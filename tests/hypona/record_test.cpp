@@ -269,6 +269,24 @@ const Pass passes[] = {
            "limit: 10 mmol/l\n"
            "ceiling: 128 mmol/l\n"
            "severe symptoms still present: yes\n"
+           "advice: Not better: 3% on, about +1 mmol/l per hour; stop at 128 at the latest, or as soon as the "
+           "symptoms improve; sodium every 4 h, with an expert.\n"
+           "conclusion: WARNING\n"
+           "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
+    {"a correction warning with severe symptoms at the stop", "2 Y 118⏎ 128⏎ 20⏎ N Y ·",
+     block("summary: Na 118 to 128 mmol/l in 20 h; WARNING; limit 10 mmol/l\n"
+           "path: correction check\n"
+           "risk of osmotic demyelination: usual\n"
+           "within the first 24 h: yes\n"
+           "sodium at the start: 118 mmol/l\n"
+           "sodium now: 128 mmol/l\n"
+           "hours since the start value: 20 h\n"
+           "rise: 10 mmol/l\n"
+           "limit: 10 mmol/l\n"
+           "ceiling: 128 mmol/l\n"
+           "severe symptoms still present: yes\n"
+           "advice: Stop 3% now: the sodium has reached its stop of 128 mmol/l. Sodium every 2-4 h, with an "
+           "expert; look for another cause of the symptoms.\n"
            "conclusion: WARNING\n"
            "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
     {"a correction warning without severe symptoms", "2 Y 118⏎ 123⏎ 2⏎ N N ·",
@@ -283,6 +301,8 @@ const Pass passes[] = {
            "limit: 10 mmol/l\n"
            "ceiling: 128 mmol/l\n"
            "severe symptoms still present: no\n"
+           "advice: Near the limit or rising too fast: stop sodium-raising treatment. High urine output? "
+           "Desmopressin can hold sodium (expert). Sodium in 1-2 h.\n"
            "conclusion: WARNING\n"
            "screens shown: Sodium Disorders; Hyponatremia - Demyelination Risk\n")},
     {"a correction over the limit, to the re-lowering plan", "2 N 128⏎ 137⏎ 0.5⏎ N · 70⏎ M 50⏎ ·",

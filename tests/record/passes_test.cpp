@@ -187,7 +187,8 @@ const Pass passes[] = {
                      {"measured serum potassium", "3.2 meq/l"},
                      {"redistribution", "yes"},
                      {"finding", "Alkalemia (pH > 7.44) is present. Above pH 7.55 the correction is not valid; the "
-                                 "alkalemia is itself a danger."},
+                                 "alkalemia is itself a danger. Alkalosis mostly comes with a K+ loss (vomiting, "
+                                 "diuretics), assessed next."},
                      {"serum pH", "7.56"},
                      {"urine potassium", "15 meq/l"},
                      {"urine sodium", "41 meq/l"},
