@@ -30,7 +30,7 @@ ScreenPosition pastText(ScreenPosition lastCharacter) {
 const PromptKeys& typedNumberKeys() {
   static const PromptKeys numberKeys = [] {
     PromptKeys keys;
-    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(1, ch);
+    for (char ch : std::string_view("0123456789.-+")) keys.emplace_back(ch);
     keys.push_back(keys::backspace);
     keys.push_back(keys::enter);
     return keys;
@@ -38,15 +38,18 @@ const PromptKeys& typedNumberKeys() {
   return numberKeys;
 }
 
-// A letter as the key text it is offered as: in upper case.
-std::string letterKey(char letter) { return {static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))}; }
+// A letter as the key it is offered as: in upper case.
+Key letterKey(char letter) { return Key(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))); }
 
 // An Esc answers Esc's question only when nothing follows it this soon: the
 // bytes of a key that came apart follow their Esc within it.
 constexpr std::chrono::milliseconds loneEscapeWait{500};
 
 // The final byte of a control sequence (ECMA-48: 0x40-0x7E).
-bool isFinalByte(const std::string& key) { return key.size() == 1 && key[0] >= 0x40 && key[0] <= 0x7e; }
+bool isFinalByte(Key key) {
+  const std::optional<char> character = key.character();
+  return character && *character >= 0x40 && *character <= 0x7e;
+}
 }  // namespace
 
 std::string_view otherKeysName(MenuOr meaning) {
@@ -60,11 +63,6 @@ std::string_view otherKeysName(MenuOr meaning) {
       break;
   }
   return "Continue";
-}
-
-bool isKey(const std::string& key, char letter) {
-  return key.size() == 1 &&
-         std::toupper(static_cast<unsigned char>(key[0])) == std::toupper(static_cast<unsigned char>(letter));
 }
 
 Console::Console(Screen& screen, Terminal& terminal, ScreenFileFolders folders)
@@ -140,22 +138,22 @@ void Console::clearRows(int first, int last, int width, bool endLine) {
   }
 }
 
-std::string Console::waitKey() {
+Key Console::waitKey() {
   if (pass_) pass_->noteWait();
   terminal_.offerKeys(std::exchange(offeredKeys_, {}), std::exchange(offeredOtherKeys_, {}));
   return terminal_.waitKey(screen_);
 }
 
-std::string Console::readKey() { return readKey(TypedAhead::dropped); }
+Key Console::readKey() { return readKey(TypedAhead::dropped); }
 
-std::string Console::readKey(TypedAhead typedAhead) {
+Key Console::readKey(TypedAhead typedAhead) {
   const PromptKeys offered = offeredKeys_;
   const std::string offeredOther = offeredOtherKeys_;
   for (;;) {
     // The prompt is drawn at this wait: a key typed before it was meant for
     // what was on the screen then.
     if (typedAhead == TypedAhead::dropped) discardTypedAhead();
-    std::string key = waitKey();
+    const Key key = waitKey();
     noticeShown_ = false;
     blankRowUntilNextKey();
     if (key != keys::escape || !pass_) return key;
@@ -164,7 +162,7 @@ std::string Console::readKey(TypedAhead typedAhead) {
   }
 }
 
-std::string Console::waitForAnswerToBackToMenu() {
+Key Console::waitForAnswerToBackToMenu() {
   terminal_.showQuestion(std::string(backToMenuQuestion));
   offerKeys({keys::escape, letterKey('Y'), letterKey('N')});
   return waitKey();
@@ -173,9 +171,9 @@ std::string Console::waitForAnswerToBackToMenu() {
 void Console::askBackToMenu() {
   discardTypedAhead();
   for (;;) {
-    const std::string answer = waitForAnswerToBackToMenu();
-    if (isKey(answer, 'N')) return;
-    if (isKey(answer, 'Y') || (answer == keys::escape && !terminal_.keyComesWithin(loneEscapeWait))) {
+    const Key answer = waitForAnswerToBackToMenu();
+    if (answer.isLetter('N')) return;
+    if (answer.isLetter('Y') || (answer == keys::escape && !terminal_.keyComesWithin(loneEscapeWait))) {
       pass_->close();
       startMenu(pass_->menu());
     }
@@ -183,38 +181,37 @@ void Console::askBackToMenu() {
     // whole, so that none of it answers: after "[", the bytes up to the
     // sequence's final byte; after "O", one byte. Any other key (an Esc
     // with bytes after it too) is dropped without the bell.
-    if (answer == "[") {
+    if (answer == Key('[')) {
       while (!isFinalByte(waitForAnswerToBackToMenu())) {
       }
-    } else if (answer == "O") {
+    } else if (answer == Key('O')) {
       waitForAnswerToBackToMenu();
     }
   }
 }
 
-std::string Console::readKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::dropped); }
+Key Console::readKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::dropped); }
 
-std::string Console::readTypedKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::kept); }
-
+Key Console::readTypedKeyAt(ScreenPosition waitAt) { return readKeyAt(waitAt, TypedAhead::kept); }
 
 bool Console::confirmQuit() {
   if (!terminal_.asksBeforeQuitting()) return true;
   terminal_.showQuestion(std::string(quitQuestion));
   offerKeys({letterKey('Q'), letterKey('Y'), letterKey('N')});
-  const std::string answer = waitKey();
-  return isKey(answer, 'Q') || isKey(answer, 'Y');
+  const Key answer = waitKey();
+  return answer.isLetter('Q') || answer.isLetter('Y');
 }
 
-std::string Console::readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead) {
+Key Console::readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead) {
   const int row = screen_.cursorRow();
   const int column = screen_.cursorColumn();
   locate(waitAt);
-  std::string key = readKey(typedAhead);
+  const Key key = readKey(typedAhead);
   locate(row, column);
   return key;
 }
 
-std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
+Key Console::askKey(ScreenPosition at, std::string_view prompt, bool endLine) {
   locate(at);
   print(prompt, endLine);
   const std::size_t lastShown = prompt.find_last_not_of(' ');
@@ -223,7 +220,7 @@ std::string Console::askKey(ScreenPosition at, std::string_view prompt, bool end
   return readKeyAt(pastText({cell / screenColumns + 1, cell % screenColumns + 1}));
 }
 
-std::string Console::readKeyAfterScreenText() {
+Key Console::readKeyAfterScreenText() {
   for (int row = lastScreenFileRow; row >= 1; --row) {
     const std::size_t lastShown = screen_.row(row).find_last_not_of(' ');
     if (lastShown != std::string::npos) return readKeyAt(pastText({row, static_cast<int>(lastShown) + 1}));
@@ -237,9 +234,9 @@ char Console::askChoice(ScreenPosition at, std::string_view prompt, bool endLine
   for (char letter : accepted) answers.push_back(letterKey(letter));
   for (;;) {
     offerKeys(answers);
-    const std::string key = askKey(at, prompt, endLine);
+    const Key key = askKey(at, prompt, endLine);
     for (char letter : accepted)
-      if (isKey(key, letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      if (key.isLetter(letter)) return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (bellOnRefusal) bell();
   }
 }
@@ -252,9 +249,9 @@ MenuOr Console::askMenuOr(ScreenPosition at, std::string_view prompt, bool endLi
   const std::string_view other = otherKeys ? otherKeysName(*otherKeys) : std::string_view();
   for (;;) {
     offerKeys(taken, other);
-    const std::string key = askKey(at, prompt, endLine);
+    const Key key = askKey(at, prompt, endLine);
     for (const KeyMeaning& meaning : keys)
-      if (isKey(key, meaning.key)) return meaning.meaning;
+      if (key.isLetter(meaning.key)) return meaning.meaning;
     if (otherKeys) return *otherKeys;
     bell();
   }
@@ -266,7 +263,7 @@ std::string Console::readLine() {
   std::string line;
   for (;;) {
     offerKeys(typedNumberKeys());
-    const std::string key = readKey(TypedAhead::kept);
+    const Key key = readKey(TypedAhead::kept);
     if (key == keys::enter) {
       screen_.endLine();
       return line;
@@ -276,10 +273,10 @@ std::string Console::readLine() {
         line.pop_back();
         screen_.backspace();
       }
-    } else if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e) {
+    } else if (const std::optional<char> typed = key.printable()) {
       if (line.size() < maxLength) {
-        line += key;
-        screen_.print(key);
+        line += *typed;
+        screen_.print(std::string(1, *typed));
       } else {
         bell();
       }

@@ -19,9 +19,6 @@ namespace lytes {
 
 class RecordSink;  // of the record (record/): the console only carries it
 
-/// True when `key` is the one-character key `letter`, in either case.
-bool isKey(const std::string& key, char letter);
-
 /// The prompts that offer the menu ("M") against any other key.
 inline constexpr std::string_view menuOrContinuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue.";
 inline constexpr std::string_view menuOrRepeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
@@ -102,31 +99,31 @@ class Console {
     offeredOtherKeys_ = std::string(otherKeys);
   }
   /// Waits for the key of a single-key prompt, not echoed, and returns it
-  /// (an arrow as keys::leftArrow...). The keys typed before the prompt was
+  /// (an arrow as keys::leftArrow...; a letter compared by Key::isLetter). The keys typed before the prompt was
   /// drawn are dropped first: a key meant for an earlier screen answers
   /// nothing. While a pass record is registered (inside a program the menu
-  /// starts), Esc asks backToMenuQuestion, answered only by "Y", "N" or an
+  /// starts), Esc asks backToMenuQuestion, answered only by Y, N or an
   /// Esc that no key follows within half a second; Esc or "Y" closes the
   /// pass and starts its menu, "N" goes back to the prompt as it was. While
   /// the question is shown, the rest of an escape sequence whose Esc came
   /// apart from it (after "[", up to its final byte; after "O", one byte) is
   /// dropped whole, and so is any other key, without the bell. Every prompt
   /// and typed line reads its keys so.
-  std::string readKey();
+  Key readKey();
   /// Waits for a key of a single-key prompt, as readKey, with the cursor at
   /// `waitAt`, then puts the cursor back where it was.
-  std::string readKeyAt(ScreenPosition waitAt);
+  Key readKeyAt(ScreenPosition waitAt);
   /// Waits for a key of a typed value with the cursor at `waitAt`, as
   /// readKeyAt, but keeps the keys typed ahead: they are typed into it.
-  std::string readTypedKeyAt(ScreenPosition waitAt);
+  Key readTypedKeyAt(ScreenPosition waitAt);
   /// Prints a prompt at a place and returns the next key: the step of every
   /// single-key question. The cursor waits one blank past the prompt's last
   /// character; then it stands where the prompt left it (below it, when the
   /// line was ended).
-  std::string askKey(ScreenPosition at, std::string_view prompt, bool endLine = false);
+  Key askKey(ScreenPosition at, std::string_view prompt, bool endLine = false);
   /// Waits for a key with the cursor one blank past the last character of a
   /// screen text file, where the file's own prompt ends.
-  std::string readKeyAfterScreenText();
+  Key readKeyAfterScreenText();
   /// Prints a single-key prompt at a place and reads keys until one of the
   /// `accepted` letters (either case) comes; returns it in upper case. A
   /// refused key rings the bell when `bellOnRefusal`, and the prompt is
@@ -193,15 +190,15 @@ class Console {
   enum class TypedAhead { dropped, kept };
 
   /// Hands a concluded pass's block to the record, then waits for a key.
-  std::string waitKey();
-  std::string readKey(TypedAhead typedAhead);
-  std::string readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead);
+  Key waitKey();
+  Key readKey(TypedAhead typedAhead);
+  Key readKeyAt(ScreenPosition waitAt, TypedAhead typedAhead);
   /// Asks backToMenuQuestion and starts the menu when the answer is yes.
   void askBackToMenu();
   /// Blanks the row of showUntilNextKey if it still shows its text.
   void blankRowUntilNextKey();
   /// Shows backToMenuQuestion over the bottom row and waits for a key.
-  std::string waitForAnswerToBackToMenu();
+  Key waitForAnswerToBackToMenu();
 
   Screen& screen_;
   Terminal& terminal_;

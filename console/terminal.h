@@ -4,33 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "key.h"
 #include "screen.h"
 
 namespace lytes {
-
-/// Key texts, as the programs compare them: one character for a key that has
-/// one, code 0 followed by a naming character for one that has not.
-namespace keys {
-inline const std::string enter = "\r";
-inline const std::string backspace = "\b";
-inline const std::string escape = "\x1b";
-inline const std::string leftArrow{"\0K", 2};
-inline const std::string rightArrow{"\0M", 2};
-inline const std::string upArrow{"\0H", 2};
-inline const std::string downArrow{"\0P", 2};
-inline const std::string otherKey{"\0?", 2};
-}  // namespace keys
-
-/// The keys a prompt takes, as key texts (a letter in upper case); none
-/// listed for a prompt that takes any key.
-using PromptKeys = std::vector<std::string>;
 
 class Terminal {
  public:
   virtual ~Terminal() = default;
   /// Shows the screen (and sounds its new bells), then blocks until a key is
   /// there and returns it. Throws InputEnded when the keyboard is gone.
-  virtual std::string waitKey(const Screen& screen) = 0;
+  virtual Key waitKey(const Screen& screen) = 0;
   /// Shows the screen and waits, without using the processor, for `length`.
   virtual void pause(const Screen& screen, std::chrono::milliseconds length) = 0;
   /// Rings the bell and shows a one-line notice over the terminal's bottom

@@ -32,7 +32,7 @@ struct KeysRanOut {};
 // line end, Backspace for DEL, the arrows and an unnamed key for 0x80-0x84
 // (the codes the terminal library gives for them are above a byte), and
 // every other byte as itself.
-std::string keyOfByte(std::uint8_t byte) {
+Key keyOfByte(std::uint8_t byte) {
   switch (byte) {
     case '\n':
       return keys::enter;
@@ -49,7 +49,7 @@ std::string keyOfByte(std::uint8_t byte) {
     case 0x84:
       return keys::otherKey;
     default:
-      return std::string(1, static_cast<char>(byte));
+      return Key(static_cast<char>(byte));
   }
 }
 
@@ -62,7 +62,7 @@ class ByteKeyboard : public Terminal {
   /// Called at each wait for a key and each pause, before anything else.
   std::function<void(const Screen&)> atEachWait = [](const Screen&) {};
 
-  std::string waitKey(const Screen& screen) override {
+  Key waitKey(const Screen& screen) override {
     atEachWait(screen);
     check(screen);
     for (;;) {
@@ -95,7 +95,7 @@ class ByteKeyboard : public Terminal {
   std::size_t size_;
   std::size_t next_ = 0;
   std::optional<Screen> lastWait_;
-  std::string lastKey_;
+  Key lastKey_ = keys::otherKey;
 };
 
 bool isOneOf(const std::string& name, const Endings& endings) {

@@ -170,8 +170,8 @@ bool Hyperkalemia::askCausePresent() {
 bool Hyperkalemia::offerDifferential() {
   // Whole rows, so nothing of an earlier prompt stays beside this one.
   console_.clearRows(firstPromptRow, lastPromptRow);
-  console_.offerKeys({"Y", "N"});
-  return isKey(console_.askKey(offerAt, "Do you want a differential diagnosis of true hyperkalemia? (Y/N)"), 'Y');
+  console_.offerKeys({Key('Y'), Key('N')});
+  return console_.askKey(offerAt, "Do you want a differential diagnosis of true hyperkalemia? (Y/N)").isLetter('Y');
 }
 
 bool Hyperkalemia::therapyDueWithoutDifferential() const {

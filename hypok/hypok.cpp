@@ -23,10 +23,10 @@ void Hypokalemia::run() {
 void Hypokalemia::runPass() {
   startPass();
   const bool explained = assessRedistribution() == Redistribution::explained;
-  const Diagnosis reached = explained ? reach(Diagnosis::redistribution) : assessPotassiumLoss();
+  const HypokalemiaDiagnosis reached = explained ? reach(HypokalemiaDiagnosis::redistribution) : assessPotassiumLoss();
   // A shift explains no danger away: a hypokalemia below 3.0 reaches its
   // therapy screen whatever its cause.
-  if (reached != Diagnosis::redistribution ||
+  if (reached != HypokalemiaDiagnosis::redistribution ||
       state_.labItems.storedValue(measuredPotassiumItem) < shiftRarelyExplainsBelowPotassium) {
     askContinueOrMenu();
     showTherapy();
@@ -76,7 +76,7 @@ void Hypokalemia::startMenu(MenuOr way) {
   console_.startMenu(menuProgram, way);
 }
 
-Diagnosis Hypokalemia::reach(Diagnosis reached) {
+HypokalemiaDiagnosis Hypokalemia::reach(HypokalemiaDiagnosis reached) {
   state_.diagnosis = reached;
   pass_.conclude(passFacts(), passSummary());
   return reached;

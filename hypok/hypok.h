@@ -27,7 +27,7 @@ enum class Redistribution {
 };
 
 /// Where the decision sequence ended; none until a diagnosis is reached.
-enum class Diagnosis {
+enum class HypokalemiaDiagnosis {
   none,
   redistribution,
   nonDiagnostic,
@@ -77,7 +77,7 @@ class Hypokalemia {
   [[noreturn]] void startMenu(MenuOr way = MenuOr::menu);
   /// Keeps the diagnosis the screens have just shown, concludes the pass
   /// with it, and returns it.
-  Diagnosis reach(Diagnosis reached);
+  HypokalemiaDiagnosis reach(HypokalemiaDiagnosis reached);
   void setTitle(const std::string& title) { console_.setModuleTitle(title); }
 
   // Redistribution (redistribution.cpp).
@@ -89,14 +89,14 @@ class Hypokalemia {
 
   // Potassium loss (potassium_loss.cpp): each returns the diagnosis its
   // screens have shown.
-  Diagnosis assessPotassiumLoss();
-  Diagnosis assessRenalLoss();
+  HypokalemiaDiagnosis assessPotassiumLoss();
+  HypokalemiaDiagnosis assessRenalLoss();
   /// Asks whether a result of the item is available, under the entry row;
   /// with one, asks for it (enterLabValue) and shows its value line.
   bool enterResultIfAvailable(int item);
   /// Without a result: the finding that says what is known and what to
   /// send, alone on the lower screen, and the diagnosis reached so far.
-  Diagnosis reachWithoutResult(Diagnosis reached, const std::string& finding);
+  HypokalemiaDiagnosis reachWithoutResult(HypokalemiaDiagnosis reached, const std::string& finding);
 
   /// The facts of the pass as its conclusion leaves them, and its summary:
   /// the potassium, the diagnosis and whether the therapy screen was shown,
@@ -119,7 +119,7 @@ class Hypokalemia {
     std::string findingText{};
     std::string conclusionText{};
     int redistributionCause = 0;  // 1-5 as chosen on the redistribution screen; 0 = none
-    Diagnosis diagnosis = Diagnosis::none;
+    HypokalemiaDiagnosis diagnosis = HypokalemiaDiagnosis::none;
     bool therapyShown = false;
   };
   PassState freshPass() const;

@@ -11,31 +11,31 @@
 namespace lytes {
 
 namespace {
-std::string diagnosisText(Diagnosis diagnosis) {
+std::string diagnosisText(HypokalemiaDiagnosis diagnosis) {
   switch (diagnosis) {
-    case Diagnosis::none:
+    case HypokalemiaDiagnosis::none:
       break;
-    case Diagnosis::redistribution:
+    case HypokalemiaDiagnosis::redistribution:
       return "transcellular redistribution";
-    case Diagnosis::nonDiagnostic:
+    case HypokalemiaDiagnosis::nonDiagnostic:
       return "non-diagnostic urine electrolytes";
-    case Diagnosis::extrarenalLoss:
+    case HypokalemiaDiagnosis::extrarenalLoss:
       return "extrarenal potassium loss";
-    case Diagnosis::renalLossWithHypertension:
+    case HypokalemiaDiagnosis::renalLossWithHypertension:
       return "renal potassium loss with hypertension";
-    case Diagnosis::tubularAcidosis:
+    case HypokalemiaDiagnosis::tubularAcidosis:
       return "renal tubular acidosis";
-    case Diagnosis::gastricChlorideLoss:
+    case HypokalemiaDiagnosis::gastricChlorideLoss:
       return "gastric chloride loss";
-    case Diagnosis::renalLossChlorideNotLow:
+    case HypokalemiaDiagnosis::renalLossChlorideNotLow:
       return "renal potassium loss, bicarbonate and urine chloride not low";
-    case Diagnosis::noUrinePotassium:
+    case HypokalemiaDiagnosis::noUrinePotassium:
       return "cause not yet known (no urine potassium)";
-    case Diagnosis::noUrineSodium:
+    case HypokalemiaDiagnosis::noUrineSodium:
       return "extrarenal potassium loss not yet confirmed (no urine sodium)";
-    case Diagnosis::renalLossNoBicarbonate:
+    case HypokalemiaDiagnosis::renalLossNoBicarbonate:
       return "renal potassium loss, type not yet known (no serum bicarbonate)";
-    case Diagnosis::renalLossNoUrineChloride:
+    case HypokalemiaDiagnosis::renalLossNoUrineChloride:
       return "renal potassium loss, type not yet known (no urine chloride)";
   }
   return "";
@@ -43,35 +43,35 @@ std::string diagnosisText(Diagnosis diagnosis) {
 
 // The summary's words: what a diagnosis without a result misses stays in the
 // line, whose finding is otherwise cut at 100 characters.
-std::string summaryText(Diagnosis diagnosis) {
+std::string summaryText(HypokalemiaDiagnosis diagnosis) {
   switch (diagnosis) {
-    case Diagnosis::noUrineSodium:
+    case HypokalemiaDiagnosis::noUrineSodium:
       return "extrarenal loss not yet confirmed (no urine sodium)";
-    case Diagnosis::renalLossNoBicarbonate:
+    case HypokalemiaDiagnosis::renalLossNoBicarbonate:
       return "renal loss, type not yet known (no serum bicarbonate)";
-    case Diagnosis::renalLossNoUrineChloride:
+    case HypokalemiaDiagnosis::renalLossNoUrineChloride:
       return "renal loss, type not yet known (no urine chloride)";
     default:
       return diagnosisText(diagnosis);
   }
 }
 
-bool isRenalLoss(Diagnosis diagnosis) {
-  return diagnosis == Diagnosis::renalLossWithHypertension || diagnosis == Diagnosis::tubularAcidosis ||
-         diagnosis == Diagnosis::gastricChlorideLoss || diagnosis == Diagnosis::renalLossChlorideNotLow ||
-         diagnosis == Diagnosis::renalLossNoBicarbonate || diagnosis == Diagnosis::renalLossNoUrineChloride;
+bool isRenalLoss(HypokalemiaDiagnosis diagnosis) {
+  return diagnosis == HypokalemiaDiagnosis::renalLossWithHypertension || diagnosis == HypokalemiaDiagnosis::tubularAcidosis ||
+         diagnosis == HypokalemiaDiagnosis::gastricChlorideLoss || diagnosis == HypokalemiaDiagnosis::renalLossChlorideNotLow ||
+         diagnosis == HypokalemiaDiagnosis::renalLossNoBicarbonate || diagnosis == HypokalemiaDiagnosis::renalLossNoUrineChloride;
 }
 
 // The diagnoses whose screen is a text of the program's own, kept as the
 // conclusion.
-bool hasConclusionText(Diagnosis diagnosis) {
+bool hasConclusionText(HypokalemiaDiagnosis diagnosis) {
   switch (diagnosis) {
-    case Diagnosis::redistribution:
-    case Diagnosis::gastricChlorideLoss:
-    case Diagnosis::noUrinePotassium:
-    case Diagnosis::noUrineSodium:
-    case Diagnosis::renalLossNoBicarbonate:
-    case Diagnosis::renalLossNoUrineChloride:
+    case HypokalemiaDiagnosis::redistribution:
+    case HypokalemiaDiagnosis::gastricChlorideLoss:
+    case HypokalemiaDiagnosis::noUrinePotassium:
+    case HypokalemiaDiagnosis::noUrineSodium:
+    case HypokalemiaDiagnosis::renalLossNoBicarbonate:
+    case HypokalemiaDiagnosis::renalLossNoUrineChloride:
       return true;
     default:
       return false;
@@ -97,7 +97,7 @@ RecordFacts Hypokalemia::passFacts() const {
   state_.labItems.addToFacts(facts, urineSodiumItem);
   // The hypertension question is asked for every renal loss; only yes ends at it.
   if (isRenalLoss(state_.diagnosis))
-    facts.push_back({"hypertension", yesOrNo(state_.diagnosis == Diagnosis::renalLossWithHypertension)});
+    facts.push_back({"hypertension", yesOrNo(state_.diagnosis == HypokalemiaDiagnosis::renalLossWithHypertension)});
   state_.labItems.addToFacts(facts, bicarbonateItem);
   state_.labItems.addToFacts(facts, urineChlorideItem);
 
@@ -105,7 +105,7 @@ RecordFacts Hypokalemia::passFacts() const {
   if (hasConclusionText(state_.diagnosis)) facts.push_back({"conclusion", state_.conclusionText});
   facts.push_back(PassRecord::screensShown());
   // Shown after the conclusion, when the screen comes (showTherapy).
-  if (state_.diagnosis != Diagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});
+  if (state_.diagnosis != HypokalemiaDiagnosis::redistribution) facts.push_back({std::string(therapyScreenFact), "not shown"});
   return facts;
 }
 

@@ -28,7 +28,7 @@ constexpr const char* tubularAcidosisFirstPage = "LowK-RT1.SCR";
 constexpr const char* tubularAcidosisSecondPage = "LowK-RT2.SCR";
 }  // namespace
 
-Diagnosis Hypokalemia::assessPotassiumLoss() {
+HypokalemiaDiagnosis Hypokalemia::assessPotassiumLoss() {
   clearLowerScreen();
   console_.locate(textAt);
   // The embedded blanks break the text into rows 15 to 17 between words.
@@ -40,42 +40,43 @@ Diagnosis Hypokalemia::assessPotassiumLoss() {
   console_.locate(textAt);
 
   if (!enterResultIfAvailable(urinePotassiumItem))
-    return reachWithoutResult(Diagnosis::noUrinePotassium,
+    return reachWithoutResult(HypokalemiaDiagnosis::noUrinePotassium,
                               "Cause not yet known: send a spot urine K+ and creatinine; do not delay the K+.");
   // The urine values are compared as stored, at double precision.
   if (state_.labItems.storedValue(urinePotassiumItem) > renalLossAboveUrinePotassium) return assessRenalLoss();
 
   if (!enterResultIfAvailable(urineSodiumItem))
-    return reachWithoutResult(Diagnosis::noUrineSodium,
+    return reachWithoutResult(HypokalemiaDiagnosis::noUrineSodium,
                               "Urine K+ 20 or less: an extrarenal loss if urine Na+ > 40; send a urine Na+.");
   if (state_.labItems.storedValue(urineSodiumItem) > extrarenalLossAboveUrineSodium) {
     console_.showScreenFile("LowK-eXR.SCR");
     setTitle("Hypokalemia-Extrarenal Potassium Loss");
-    return reach(Diagnosis::extrarenalLoss);
+    return reach(HypokalemiaDiagnosis::extrarenalLoss);
   }
   // A low urine sodium may hold back renal potassium secretion, so a low
   // urine potassium proves nothing.
   setTitle("Hypokalemia - Non-diagnostic 'Lytes");
   console_.showTitleBar();
   console_.showScreenFile("LowK-NDL.SCR");
-  return reach(Diagnosis::nonDiagnostic);
+  return reach(HypokalemiaDiagnosis::nonDiagnostic);
 }
 
-Diagnosis Hypokalemia::assessRenalLoss() {
+HypokalemiaDiagnosis Hypokalemia::assessRenalLoss() {
   setTitle("Hypokalemia - Renal Potassium Loss");
   console_.showTitleBar();
   // The trailing blanks erase the entry prompt and the typed value on row 17.
   // Every key other than "Y" counts as no.
-  console_.offerKeys({"Y", "N"});
-  if (isKey(console_.askKey(hypertensionQuestionAt,
-                            "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true),
-            'Y')) {
+  console_.offerKeys({Key('Y'), Key('N')});
+  if (console_
+          .askKey(hypertensionQuestionAt,
+                  "Is hypertension present, or is there a history of hypertension? (Y/N)         ", true)
+          .isLetter('Y')) {
     console_.showScreenFile("LowK-HTN.SCR");
-    return reach(Diagnosis::renalLossWithHypertension);
+    return reach(HypokalemiaDiagnosis::renalLossWithHypertension);
   }
 
   if (!enterResultIfAvailable(bicarbonateItem))
-    return reachWithoutResult(Diagnosis::renalLossNoBicarbonate,
+    return reachWithoutResult(HypokalemiaDiagnosis::renalLossNoBicarbonate,
                               "Renal K+ loss, type not yet known: send a serum bicarbonate and a urine Cl-.");
   // The bicarbonate is compared in single precision.
   const float bicarbonate = static_cast<float>(state_.labItems.storedValue(bicarbonateItem));
@@ -83,18 +84,18 @@ Diagnosis Hypokalemia::assessRenalLoss() {
     setTitle("Hypokalemia - RTA");
     console_.showTitleBar();
     console_.showScreenFile(tubularAcidosisFirstPage);
-    reach(Diagnosis::tubularAcidosis);
+    reach(HypokalemiaDiagnosis::tubularAcidosis);
     askContinueOrMenu();
     console_.showScreenFile(tubularAcidosisSecondPage);
     return state_.diagnosis;
   }
 
   if (!enterResultIfAvailable(urineChlorideItem))
-    return reachWithoutResult(Diagnosis::renalLossNoUrineChloride,
+    return reachWithoutResult(HypokalemiaDiagnosis::renalLossNoUrineChloride,
                               "Renal K+ loss without acidosis, type not yet known: send a urine chloride.");
   if (state_.labItems.storedValue(urineChlorideItem) >= gastricLossBelowUrineChloride) {
     console_.showScreenFile("LowK-CHL.SCR");
-    return reach(Diagnosis::renalLossChlorideNotLow);
+    return reach(HypokalemiaDiagnosis::renalLossChlorideNotLow);
   }
   setTitle("Hypokalemia - Gastric Chloride loss");
   console_.showTitleBar();
@@ -110,7 +111,7 @@ Diagnosis Hypokalemia::assessRenalLoss() {
   console_.print(firstRow);
   console_.locate(textAt.row + 1, textAt.column);
   console_.print(secondRow);
-  return reach(Diagnosis::gastricChlorideLoss);
+  return reach(HypokalemiaDiagnosis::gastricChlorideLoss);
 }
 
 bool Hypokalemia::enterResultIfAvailable(int item) {
@@ -127,7 +128,7 @@ bool Hypokalemia::enterResultIfAvailable(int item) {
   return true;
 }
 
-Diagnosis Hypokalemia::reachWithoutResult(Diagnosis reached, const std::string& finding) {
+HypokalemiaDiagnosis Hypokalemia::reachWithoutResult(HypokalemiaDiagnosis reached, const std::string& finding) {
   state_.conclusionText = finding;
   clearLowerScreen();
   console_.locate(textAt);

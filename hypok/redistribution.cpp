@@ -54,11 +54,11 @@ Redistribution Hypokalemia::assessRedistribution() {
 
 Redistribution Hypokalemia::askWhetherToContinue() {
   for (;;) {
-    console_.offerKeys({"Y", "N"});
-    const std::string key = console_.askKey(continueQuestionAt, "Do you wish to continue? (Y/N)", true);
+    console_.offerKeys({Key('Y'), Key('N')});
+    const Key key = console_.askKey(continueQuestionAt, "Do you wish to continue? (Y/N)", true);
     console_.locate(belowContinueQuestionAt);
-    if (isKey(key, 'Y')) return Redistribution::goOn;
-    if (isKey(key, 'N')) return Redistribution::explained;
+    if (key.isLetter('Y')) return Redistribution::goOn;
+    if (key.isLetter('N')) return Redistribution::explained;
     console_.bell();
   }
 }

@@ -93,28 +93,28 @@ void Orla::showSources() {
     if (last)
       console_.offerKeys({}, otherKeysName(MenuOr::menu));
     else
-      console_.offerKeys({"M", keys::escape}, otherKeysName(MenuOr::goOn));
-    const std::string key = console_.readKey();
-    if (key == keys::escape || isKey(key, 'M')) return;
+      console_.offerKeys({Key('M'), keys::escape}, otherKeysName(MenuOr::goOn));
+    const Key key = console_.readKey();
+    if (key == keys::escape || key.isLetter('M')) return;
   }
 }
 
 void Orla::run() {
   showMenu();
   PromptKeys choices;
-  for (std::size_t index = 0; index < entries_.size(); ++index) choices.emplace_back(1, entryKey(index));
-  choices.insert(choices.end(), {"S", "Q", keys::escape});
+  for (std::size_t index = 0; index < entries_.size(); ++index) choices.emplace_back(entryKey(index));
+  choices.insert(choices.end(), {Key('S'), Key('Q'), keys::escape});
   for (;;) {
     console_.offerKeys(choices);
-    const std::string key = console_.readKey();
+    const Key key = console_.readKey();
     for (std::size_t index = 0; index < entries_.size(); ++index)
-      if (key.size() == 1 && key[0] == entryKey(index)) console_.runProgram(entries_[index].program);
-    if (isKey(key, 'Q') || key == keys::escape) {
+      if (key == Key(entryKey(index))) console_.runProgram(entries_[index].program);
+    if (key.isLetter('Q') || key == keys::escape) {
       if (!console_.confirmQuit()) continue;
       console_.clearScreen();
       return;
     }
-    if (isKey(key, 'S')) {
+    if (key.isLetter('S')) {
       showSources();
       showMenu();
       continue;

@@ -60,7 +60,7 @@ void refuseUnusableTerminalType() {
   if (!placesCursor) throw std::runtime_error("the terminal type '" + type + "' cannot place the cursor");
 }
 
-std::string keyText(int key) {
+Key keyOf(int key) {
   switch (key) {
     case '\n':
     case '\r':
@@ -79,7 +79,7 @@ std::string keyText(int key) {
     case KEY_DOWN:
       return keys::downArrow;
     default:
-      if (key >= 0 && key < 256) return std::string(1, static_cast<char>(key));
+      if (key >= 0 && key < 256) return Key(static_cast<char>(key));
       return keys::otherKey;
   }
 }
@@ -140,7 +140,7 @@ void CursesTerminal::present(const Screen& screen) {
   refresh();
 }
 
-std::string CursesTerminal::waitKey(const Screen& screen) {
+Key CursesTerminal::waitKey(const Screen& screen) {
   int quickFailures = 0;
   for (;;) {
     present(screen);
@@ -172,7 +172,7 @@ std::string CursesTerminal::waitKey(const Screen& screen) {
       if (!after.escape) continue;
     }
     notice_.clear();  // the next presentation puts the bottom row back
-    return keyText(key);
+    return keyOf(key);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real terminal, on ncurses. It presents the screen model before every
 // wait for a key (ncurses sends only what changed) and turns the keys it reads
-// into key texts. Its destructor gives the terminal back as it was.
+// into Keys. Its destructor gives the terminal back as it was.
 #include <chrono>
 #include <string>
 
@@ -18,7 +18,7 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  std::string waitKey(const Screen& screen) override;
+  Key waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;

@@ -3,6 +3,8 @@
 // refused, the sex and obesity questions, the summary lines above them, the
 // correction menu, the end of a pass at a child's weight, and the blood
 // volume estimated from them.
+#include <optional>
+
 #include "blood_volume.h"
 #include "measurements.h"
 #include "numbers.h"
@@ -47,8 +49,8 @@ struct Volres::FieldForm {
   std::string hint;
   std::string unit;
   const MeasurementRange& range;
-  std::string switchKey;
-  std::string stayKey;
+  Key switchKey;
+  Key stayKey;
 };
 
 bool Volres::typeField(std::string& field, const FieldForm& form) {
@@ -63,10 +65,10 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
     console_.printInverse(field);
     console_.print(form.unit, true);
 
-    console_.offerKeys(
-        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", keys::backspace, keys::enter, form.switchKey});
+    console_.offerKeys({Key('0'), Key('1'), Key('2'), Key('3'), Key('4'), Key('5'), Key('6'), Key('7'), Key('8'),
+                        Key('9'), keys::backspace, keys::enter, form.switchKey});
     // The digits come in at the field's right end: the cursor waits past it.
-    const std::string key = console_.readTypedKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
+    const Key key = console_.readTypedKeyAt({form.row, fieldColumn + static_cast<int>(fieldLength)});
     message.clear();
     const double value = numericValue(field);
     const bool blank = field == emptyField;
@@ -85,12 +87,13 @@ bool Volres::typeField(std::string& field, const FieldForm& form) {
       continue;
     }
     // Any other key leaves the field as it was: Enter out of range says why.
-    if (key.size() != 1 || !isDigit(key.front())) {
+    const std::optional<char> digit = key.digit();
+    if (!digit) {
       console_.bell();
       if (key == keys::enter && !blank) message = rangeMessage(value, form.range);
       continue;
     }
-    field = (field + key).substr(field.size() + key.size() - fieldLength);
+    field = (field + *digit).substr(field.size() + 1 - fieldLength);
     if (numericValue(field) > form.range.typingLimit) {
       console_.bell();
       message = rangeMessage(numericValue(field), form.range);
@@ -160,10 +163,10 @@ void Volres::enterWeight() {
 void Volres::askSex() {
   for (;;) {
     console_.clearRows(firstQuestionRow, lastQuestionRow);
-    console_.offerKeys({"M", "F"});
-    const std::string key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
-    if (isKey(key, 'M') || isKey(key, 'F')) {
-      state_.female = isKey(key, 'F');
+    console_.offerKeys({Key('M'), Key('F')});
+    const Key key = console_.askKey(sexQuestionAt, "Is the patient male or female (Press <M> or <F>)  ", true);
+    if (key.isLetter('M') || key.isLetter('F')) {
+      state_.female = key.isLetter('F');
       break;
     }
     console_.bell();
@@ -187,16 +190,16 @@ void Volres::confirmMeasurements() {
     for (const char* item : {"<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity."}) console_.print(item, true);
     void (Volres::*correction)() = nullptr;
     while (!correction) {
-      console_.offerKeys({"H", "W", "S", "O"});
-      const std::string key = console_.askKey(
-          correctionQuestionAt, "Press the key corresponding to the item that you wish to correct : ", true);
-      if (isKey(key, 'H'))
+      console_.offerKeys({Key('H'), Key('W'), Key('S'), Key('O')});
+      const Key key = console_.askKey(correctionQuestionAt,
+                                      "Press the key corresponding to the item that you wish to correct : ", true);
+      if (key.isLetter('H'))
         correction = &Volres::enterHeight;
-      else if (isKey(key, 'W'))
+      else if (key.isLetter('W'))
         correction = &Volres::enterWeight;
-      else if (isKey(key, 'S'))
+      else if (key.isLetter('S'))
         correction = &Volres::askSex;
-      else if (isKey(key, 'O'))
+      else if (key.isLetter('O'))
         correction = &Volres::askObesity;
       else
         console_.bell();

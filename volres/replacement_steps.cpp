@@ -76,11 +76,11 @@ bool Volres::showVolumeSummary() {
 void Volres::askHemorrhage() {
   for (;;) {
     console_.clearRows(firstHemorrhageRow, lastHemorrhageRow);
-    console_.offerKeys({"Y", "N"});
-    const std::string key =
+    console_.offerKeys({Key('Y'), Key('N')});
+    const Key key =
         console_.askKey(hemorrhageQuestionAt, "Is the low intravascular volume the result of hemorrhage? (Y/N)", true);
-    if (isKey(key, 'Y') || isKey(key, 'N')) {
-      state_.hemorrhage = isKey(key, 'Y');
+    if (key.isLetter('Y') || key.isLetter('N')) {
+      state_.hemorrhage = key.isLetter('Y');
       break;
     }
   }

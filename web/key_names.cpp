@@ -1,18 +1,28 @@
 #include "key_names.h"
 
-#include "terminal.h"
-
 namespace lytes {
 
-std::string keyEventName(const std::string& key) {
-  if (key == keys::enter) return "Enter";
-  if (key == keys::backspace) return "Backspace";
-  if (key == keys::escape) return "Escape";
-  if (key == keys::leftArrow) return "ArrowLeft";
-  if (key == keys::rightArrow) return "ArrowRight";
-  if (key == keys::upArrow) return "ArrowUp";
-  if (key == keys::downArrow) return "ArrowDown";
-  return key;
+std::string keyEventName(Key key) {
+  if (const std::optional<char> character = key.character()) return std::string(1, *character);
+  switch (*key.name()) {
+    case Key::Name::enter:
+      return "Enter";
+    case Key::Name::backspace:
+      return "Backspace";
+    case Key::Name::escape:
+      return "Escape";
+    case Key::Name::leftArrow:
+      return "ArrowLeft";
+    case Key::Name::rightArrow:
+      return "ArrowRight";
+    case Key::Name::upArrow:
+      return "ArrowUp";
+    case Key::Name::downArrow:
+      return "ArrowDown";
+    case Key::Name::other:
+      break;
+  }
+  return "Unidentified";
 }
 
 }  // namespace lytes

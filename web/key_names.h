@@ -3,9 +3,12 @@
 // browser gives the key ("Enter", "ArrowLeft", "y").
 #include <string>
 
+#include "key.h"
+
 namespace lytes {
 
-/// The KeyboardEvent.key name of a key text; a one-character key is itself.
-std::string keyEventName(const std::string& key);
+/// The KeyboardEvent.key name of a key; a character key is its character,
+/// and a key the page has no name for is "Unidentified".
+std::string keyEventName(Key key);
 
 }  // namespace lytes

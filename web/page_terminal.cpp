@@ -27,7 +27,7 @@ constexpr int pageRows = 24;
 
 // The page's key codes: a character code for a key that has one, a small
 // negative number for a key that has none.
-std::string keyText(int code) {
+Key keyOf(int code) {
   switch (code) {
     case 13:
       return keys::enter;
@@ -44,7 +44,7 @@ std::string keyText(int code) {
     case -4:
       return keys::downArrow;
     default:
-      if (code > 0 && code < 128) return std::string(1, static_cast<char>(code));
+      if (code > 0 && code < 128) return Key(static_cast<char>(code));
       return keys::otherKey;
   }
 }
@@ -75,11 +75,11 @@ void PageTerminal::present(const Screen& screen) {
   for (; bellsSounded_ < screen.bells(); ++bellsSounded_) pageBell();
 }
 
-std::string PageTerminal::waitKey(const Screen& screen) {
+Key PageTerminal::waitKey(const Screen& screen) {
   present(screen);
   const int code = pageNextKey();
   if (!notice_.empty()) notice_.clear();  // the next presentation puts the bottom row back
-  return keyText(code);
+  return keyOf(code);
 }
 
 void PageTerminal::pause(const Screen& screen, std::chrono::milliseconds length) {
@@ -94,7 +94,7 @@ void PageTerminal::offerKeys(const PromptKeys& keys, const std::string& otherKey
   // The key bar's names, separated by blanks; none for any key. A letter is
   // named in lower case, as its key on the bar sends it.
   std::string names;
-  for (const std::string& key : keys) {
+  for (const Key& key : keys) {
     std::string name = keyEventName(key);
     if (name.size() == 1) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     names += (names.empty() ? "" : " ") + name;

@@ -12,7 +12,7 @@ namespace lytes {
 
 class PageTerminal : public Terminal {
  public:
-  std::string waitKey(const Screen& screen) override;
+  Key waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;

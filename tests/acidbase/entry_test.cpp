@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "acidbase_session.h"
+#include "acidbase_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -15,17 +15,17 @@ const std::string pHRefusal = "The pH is accepted from 6.5 to 8.";
 const std::string pHRefusalWhy = "If it is real, it is outside this program: treat with an expert now.";
 const std::string unitChoice = "pCO2 in <1> mmHg or <2> kPa ?";
 
-std::string rowAt(const SessionResult& result, std::size_t key, int row) { return trimmedRow(result.atKeys.at(key), row); }
+std::string rowAt(const ScriptedRun& result, std::size_t key, int row) { return trimmedRow(result.atKeys.at(key), row); }
 
 TEST(Entry, RefusesAPhOutsideItsRangeOrNotANumberUntilOneIsAccepted) {
-  const SessionResult result = runAcidbase(keyWords("1 6.4⏎ 8.1⏎ 7,40⏎ ⏎ -7.4⏎ 7.4055⏎ 7.40⏎"));
+  const ScriptedRun result = runAcidbase(keyWords("1 6.4⏎ 8.1⏎ 7,40⏎ ⏎ -7.4⏎ 7.4055⏎ 7.40⏎"));
   ASSERT_TRUE(result.ranOut());
   // Five refusals for the range or the form, one for the decimals.
   EXPECT_EQ(result.screen.bells(), 6);
   // After "6.4⏎": the reasons on rows 21 and 22, the prompt again on row 17.
   const auto afterLine = [&](int lines) {
     int seen = 0;
-    const std::vector<std::string> keys = keyWords("1 6.4⏎ 8.1⏎ 7,40⏎ ⏎ -7.4⏎ 7.4055⏎ 7.40⏎").keys();
+    const std::vector<Key> keys = keyWords("1 6.4⏎ 8.1⏎ 7,40⏎ ⏎ -7.4⏎ 7.4055⏎ 7.40⏎").keys();
     for (std::size_t key = 0; key < keys.size(); ++key)
       if (keys[key] == keys::enter && ++seen == lines) return key + 1;
     return keys.size();
@@ -44,7 +44,7 @@ TEST(Entry, RefusesAPhOutsideItsRangeOrNotANumberUntilOneIsAccepted) {
 }
 
 TEST(Entry, ConfirmsAnUnlikelyPco2UnitAndGoesBackToTheChoiceOnZero) {
-  const SessionResult result = runAcidbase(keyWords("1 7.40⏎ 1 5.3⏎ N 2 40⏎ 0⏎ 2 16⏎ N 2 5.3⏎ 24⏎"));
+  const ScriptedRun result = runAcidbase(keyWords("1 7.40⏎ 1 5.3⏎ N 2 40⏎ 0⏎ 2 16⏎ N 2 5.3⏎ 24⏎"));
   ASSERT_TRUE(result.ranOut());
   EXPECT_TRUE(rowShown(result, "Blood Gas - Arterial", 17, "Below 15 mmHg (2 kPa). Is the unit mmHg? (Y/N)"));
   EXPECT_TRUE(rowShown(result, "Blood Gas - Arterial", 21, "pCO2 in kPa is accepted from 0.7 to 26.6."));
@@ -58,7 +58,7 @@ TEST(Entry, ConfirmsAnUnlikelyPco2UnitAndGoesBackToTheChoiceOnZero) {
 }
 
 TEST(Entry, ConfirmsAnUnlikelyAlbuminUnit) {
-  const SessionResult result =
+  const ScriptedRun result =
       runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ · Y 140⏎ 104⏎ 4.2⏎ Y 1 3.5⏎ 0⏎ 1 8⏎ N 2 35⏎ 0⏎ 2 3.5⏎"));
   ASSERT_TRUE(result.ranOut());
   const std::string gap = "Acid-Base - Anion Gap";
@@ -84,7 +84,7 @@ TEST(Entry, DecidesTheHendersonCheckOnTheDifferenceShown) {
                           {"7.296", "They fit poorly (0.10 apart). Same sample, typed right? (Y/N)"},
                           {"7.295", "pH 7.295 does not fit pCO2 and HCO3: they give pH 7.40."}};
   for (const Check& check : checks) {
-    const SessionResult result = runAcidbase(keyWords(std::string("1 ") + check.pH + "⏎ 1 40⏎ 24⏎"));
+    const ScriptedRun result = runAcidbase(keyWords(std::string("1 ") + check.pH + "⏎ 1 40⏎ 24⏎"));
     ASSERT_TRUE(result.ranOut());
     const bool shown = titleOf(result.screen) == check.shownAfter || trimmedRow(result.screen, 17) == check.shownAfter ||
                        trimmedRow(result.screen, 21) == check.shownAfter;
@@ -93,7 +93,7 @@ TEST(Entry, DecidesTheHendersonCheckOnTheDifferenceShown) {
 }
 
 TEST(Entry, AfterARefusedCheckTheThreeValuesAreTypedAgainFromThePh) {
-  const SessionResult result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 34⏎"));
+  const ScriptedRun result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 34⏎"));
   ASSERT_TRUE(result.ranOut());
   EXPECT_EQ(result.screen.bells(), 1);
   for (int row = 3; row <= 5; ++row) EXPECT_EQ(trimmedRow(result.screen, row), "") << row;
@@ -104,14 +104,14 @@ TEST(Entry, AfterARefusedCheckTheThreeValuesAreTypedAgainFromThePh) {
 
 TEST(Keys, TheIntroductionRefusesOtherKeysAndMLeavesForTheMenuWithoutABlock) {
   KeptBlocks record;
-  const SessionResult result = runAcidbase(keyWords("3 Q M"), &record);
+  const ScriptedRun result = runAcidbase(keyWords("3 Q M"), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(result.screen.bells(), 2);
   EXPECT_TRUE(record.blocks.empty());
 }
 
 TEST(Keys, AQuestionRefusesOtherKeysWithTheBell) {
-  const SessionResult result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ · Q"));
+  const ScriptedRun result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ · Q"));
   ASSERT_TRUE(result.ranOut());
   EXPECT_EQ(result.screen.bells(), 1);
   EXPECT_EQ(trimmedRow(result.screen, 17), "Are sodium and chloride results from the same time available? (Y/N)");
@@ -119,7 +119,7 @@ TEST(Keys, AQuestionRefusesOtherKeysWithTheBell) {
 
 TEST(Keys, MAtAContinueAfterThePrimaryScreenWritesTheBlockThenStartsTheMenu) {
   KeptBlocks record;
-  const SessionResult result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ M"), &record);
+  const ScriptedRun result = runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ M"), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   ASSERT_EQ(record.blocks.size(), 1u);
   EXPECT_EQ(factOf(record.blocks.front(), "primary disorder"), "none");
@@ -132,14 +132,14 @@ TEST(Keys, TheFinalPromptHandsOverOnlyWhenItOffersTo) {
       "1 7.29⏎ 1 30⏎ 14⏎ · Y 139⏎ 115⏎ 3.1⏎ Y 2 4.1⏎ · · Y 0.2⏎ 1 90⏎ · Y 45⏎ 30⏎ 110⏎ Y 5.2⏎ Y 420⏎ 1 200⏎ N · · k";
   EXPECT_TRUE(runAcidbase(keyWords(lowPotassium)).handedOverTo("hypok"));
   // A24 offers none: "K" repeats the pass.
-  const SessionResult repeated = runAcidbase(keyWords("1 7.36⏎ 1 40⏎ 22.1⏎ · Y 140⏎ 106⏎ 4.0⏎ Y 1 40⏎ · · K"));
+  const ScriptedRun repeated = runAcidbase(keyWords("1 7.36⏎ 1 40⏎ 22.1⏎ · Y 140⏎ 106⏎ 4.0⏎ Y 1 40⏎ · · K"));
   ASSERT_TRUE(repeated.ranOut());
   EXPECT_EQ(titleOf(repeated.screen), introTitle);
 }
 
 TEST(Keys, EscAsksTheWayBackAndYesLeavesWithoutABlockBeforeTheConclusion) {
   KeptBlocks record;
-  const SessionResult result =
+  const ScriptedRun result =
       runAcidbase(keyWords("1 7.4⏎").key(keys::escape).type("N").key(keys::escape).type("Y"), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   ASSERT_FALSE(result.questions.empty());
@@ -150,7 +150,7 @@ TEST(Keys, EscAsksTheWayBackAndYesLeavesWithoutABlockBeforeTheConclusion) {
 TEST(Keys, ARepeatStartsAFreshPassWithNoValueOfTheLast) {
   // A17 to its final prompt, then a second pass: the new gas screen shows
   // none of the last pass's values.
-  const SessionResult result =
+  const ScriptedRun result =
       runAcidbase(keyWords("1 7.4⏎ 1 40⏎ 24⏎ · Y 140⏎ 104⏎ 4.2⏎ Y 1 40⏎ · · 2 7.31⏎"));
   ASSERT_TRUE(result.ranOut());
   EXPECT_EQ(titleOf(result.screen), "Blood Gas - Venous");

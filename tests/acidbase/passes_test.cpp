@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "acidbase_session.h"
+#include "acidbase_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -855,7 +855,7 @@ class AcceptanceCase : public ::testing::TestWithParam<Case> {};
 TEST_P(AcceptanceCase, ShowsItsRowsAndFilesWritesItsBlockAndEndsByName) {
   const Case& pass = GetParam();
   KeptBlocks record;
-  const SessionResult result = runAcidbase(keyWords(pass.keys), &record);
+  const ScriptedRun result = runAcidbase(keyWords(pass.keys), &record);
 
   for (const Row& row : pass.rows) {
     bool shown = false;

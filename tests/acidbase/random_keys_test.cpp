@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "acidbase_session.h"
+#include "acidbase_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -131,9 +131,9 @@ std::function<void(Script&, std::mt19937&)> nowAndThenAValue() {
 TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
   RandomKeysTest randomKeys;
   randomKeys.program = acidbase;
-  randomKeys.streams = {.keys = {"1", "2", "3", "1", "2", "1", "0", "5", "7", ".", "\r", "\r", "Y", "y", "Y", "N",
-                                 "n", "N", "M", "K", "k", "Q", " ", " ", " ", " ", " ", " ", " ", " ", "\b",
-                                 std::string(keys::downArrow)},
+  std::vector<Key> keys = keysOf("123121057.\r\rYyYNnNMKkQ        \b");
+  keys.push_back(keys::downArrow);
+  randomKeys.streams = {.keys = keys,
                         .seed = 20270103,
                         .shortest = 20,
                         .longest = 600,

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "acidbase_session.h"
+#include "acidbase_runs.h"
 #include "record_file.h"
 #include "temporary_folder.h"
 #include "version.h"

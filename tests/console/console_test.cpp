@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(TitleBar, IsCentredOverTheTitleWidth) {
       {"Hyperkalemia", 72, 31, 44},
   };
   for (const auto& c : cases) {
-    const auto result = runSession(
+    const auto result = runScripted(
         [&](Console& console) {
           console.setModuleTitle(c.title);
           console.setTitleWidth(c.width);
@@ -41,7 +41,7 @@ TEST(TitleBar, IsCentredOverTheTitleWidth) {
 }
 
 TEST(ClearRows, BlanksTheBandAndLeavesTheRest) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         for (int row = 1; row <= 24; ++row) {
           console.locate(row, 1);
@@ -62,7 +62,7 @@ TEST(ClearRows, BlanksTheBandAndLeavesTheRest) {
 
 TEST(AskChoice, AcceptsEitherCaseAndRingsForOtherKeys) {
   char answer = 0;
-  const auto result = runSession(
+  const auto result = runScripted(
       [&](Console& console) { answer = console.askChoice({15, 1}, "Are these data correct? (Y/N)", true, "YN"); },
       Script("x\rn"));
   EXPECT_EQ(answer, 'N');
@@ -71,10 +71,10 @@ TEST(AskChoice, AcceptsEitherCaseAndRingsForOtherKeys) {
 }
 
 TEST(AskChoice, CanRefuseSilently) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) { console.askChoice({12, 1}, "Q", false, "YN", false); }, Script("abY"));
   EXPECT_EQ(result.screen.bells(), 0);
-  EXPECT_EQ(result.ending, SessionResult::Ending::Returned);
+  EXPECT_EQ(result.ending, ScriptedRun::Ending::Returned);
 }
 
 TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
@@ -91,7 +91,7 @@ TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
   };
   for (const Case& c : cases) {
     std::optional<MenuOr> answer;
-    const auto result = runSession(
+    const auto result = runScripted(
         [&](Console& console) {
           answer = console.askMenuOr({23, 7}, "M or R", false, {{'M', MenuOr::menu}, {'R', MenuOr::again}},
                                      c.otherKeys);
@@ -107,7 +107,7 @@ TEST(AskMenuOr, AKeySaysWhatItMeansAndOtherKeysMeanOneThingOrRing) {
 
 TEST(ReadLine, EchoesEditsAndEndsTheLine) {
   std::string line;
-  const auto result = runSession(
+  const auto result = runScripted(
       [&](Console& console) {
         console.locate(17, 63);
         line = console.readLine();
@@ -120,7 +120,7 @@ TEST(ReadLine, EchoesEditsAndEndsTheLine) {
 }
 
 TEST(ReadLine, EnterOnRow24Scrolls) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         console.locate(24, 1);
         console.readLine();
@@ -137,7 +137,7 @@ TEST(ReadLine, StaysOnItsRowUpToColumn79) {
   };
   for (const Case c : {Case{1, 79}, Case{61, 19}, Case{63, 17}, Case{79, 1}, Case{80, 0}}) {
     std::string line;
-    const auto result = runSession(
+    const auto result = runScripted(
         [&](Console& console) {
           console.locate(20, c.column);
           line = console.readLine();
@@ -156,7 +156,7 @@ TEST(ReadLine, StaysOnItsRowUpToColumn79) {
 }
 
 TEST(ShowUntilNextKey, StandsUntilTheNextKeyUnlessPrintedOverMeanwhile) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         console.locate(20, 10);
         console.showUntilNextKey(21, "why it was refused");
@@ -180,7 +180,7 @@ TEST(ShowUntilNextKey, StandsUntilTheNextKeyUnlessPrintedOverMeanwhile) {
 }
 
 TEST(PrintNumber, AddsOneBlank) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         console.locate(12, 1);
         console.print("Estimated normal blood volume :");
@@ -192,7 +192,7 @@ TEST(PrintNumber, AddsOneBlank) {
 }
 
 TEST(Bell, IsCountedWithoutMovingTheCursor) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         console.locate(5, 5);
         console.bell();
@@ -203,15 +203,15 @@ TEST(Bell, IsCountedWithoutMovingTheCursor) {
 }
 
 TEST(ProgramStart, EndsTheRunWithTheName) {
-  const auto result = runSession([](Console& console) { console.startMenu("orla", MenuOr::leaveToMenu); }, {});
+  const auto result = runScripted([](Console& console) { console.startMenu("orla", MenuOr::leaveToMenu); }, {});
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(result.screen.cursorRow(), 21);
   EXPECT_EQ(result.screen.cursorColumn(), 1);
   EXPECT_FALSE(result.screen.inverseColours());
 }
 
-TEST(ScriptedSession, RunningOutOfKeysEndsTheRun) {
-  const auto result = runSession(
+TEST(ScriptedRun, RunningOutOfKeysEndsTheRun) {
+  const auto result = runScripted(
       [](Console& console) {
         for (;;) console.readKey();
       },

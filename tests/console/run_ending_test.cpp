@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "endings.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {

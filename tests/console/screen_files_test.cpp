@@ -9,7 +9,7 @@
 
 #include "console.h"
 #include "endings.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -43,7 +43,7 @@ class ScreenFileFolder : public ::testing::Test {
 
 TEST_F(ScreenFileFolder, ShowsTwentyTwoLinesAndLeavesTheCursorOnRow23) {
   write(root / "package" / "VOLINTRO.SCR", numberedLines(22));
-  const auto result = runSession([](Console& console) { console.showScreenFile("VOLINTRO.SCR"); }, {}, folders);
+  const auto result = runScripted([](Console& console) { console.showScreenFile("VOLINTRO.SCR"); }, {}, folders);
   EXPECT_EQ(trimmedRow(result.screen, 1), "line 1");
   EXPECT_EQ(trimmedRow(result.screen, 22), "line 22");
   EXPECT_EQ(trimmedRow(result.screen, 23), "");
@@ -90,22 +90,22 @@ TEST_F(ScreenFileFolder, TheCurrentFolderIsNeverRead) {
   write(root / "local" / "Highk-rd.scr", numberedLines(22, "planted "));
   const auto before = fs::current_path();
   fs::current_path(root / "local");
-  const auto result = runSession([](Console& console) { console.showScreenFile("Highk-rd.scr"); }, {},
+  const auto result = runScripted([](Console& console) { console.showScreenFile("Highk-rd.scr"); }, {},
                                  screenFileFolders(nullptr, root / "bin" / "hyperk"));
   fs::current_path(before);
-  EXPECT_EQ(result.ending, SessionResult::Ending::Fatal);
+  EXPECT_EQ(result.ending, ScriptedRun::Ending::Fatal);
   EXPECT_EQ(trimmedRow(result.screen, 1), "");
 }
 
 TEST_F(ScreenFileFolder, ShortOrMissingFileIsFatalAndNamesTheFile) {
   write(root / "package" / "short.scr", numberedLines(21));
-  const auto shortFile = runSession([](Console& console) { console.showScreenFile("short.scr"); }, {}, folders);
-  EXPECT_EQ(shortFile.ending, SessionResult::Ending::Fatal);
+  const auto shortFile = runScripted([](Console& console) { console.showScreenFile("short.scr"); }, {}, folders);
+  EXPECT_EQ(shortFile.ending, ScriptedRun::Ending::Fatal);
   EXPECT_NE(shortFile.fatalMessage.find("short.scr"), std::string::npos);
   EXPECT_NE(shortFile.fatalMessage.find("22"), std::string::npos);
 
-  const auto missing = runSession([](Console& console) { console.showScreenFile("NONE.SCR"); }, {}, folders);
-  EXPECT_EQ(missing.ending, SessionResult::Ending::Fatal);
+  const auto missing = runScripted([](Console& console) { console.showScreenFile("NONE.SCR"); }, {}, folders);
+  EXPECT_EQ(missing.ending, ScriptedRun::Ending::Fatal);
   EXPECT_NE(missing.fatalMessage.find("NONE.SCR"), std::string::npos);
   // Nothing of a file is shown before it has been read whole.
   EXPECT_EQ(trimmedRow(shortFile.screen, 1), "");
@@ -170,8 +170,8 @@ TEST_F(ScreenFileFolder, AByteOrderMarkBeforeTheFirstLineIsDropped) {
 TEST_F(ScreenFileFolder, The22LinesMustLieWithinTheFirstMebibyte) {
   // A file without line ends is refused once the bound is read.
   write(root / "package" / "endless.scr", std::string(maxScreenFileBytes + 4096, 'x'));
-  const auto endless = runSession([](Console& console) { console.showScreenFile("endless.scr"); }, {}, folders);
-  EXPECT_EQ(endless.ending, SessionResult::Ending::Fatal);
+  const auto endless = runScripted([](Console& console) { console.showScreenFile("endless.scr"); }, {}, folders);
+  EXPECT_EQ(endless.ending, ScriptedRun::Ending::Fatal);
   EXPECT_NE(endless.fatalMessage.find("endless.scr"), std::string::npos);
   EXPECT_NE(endless.fatalMessage.find("22 lines within its first 1 MiB"), std::string::npos);
 
@@ -224,7 +224,7 @@ TEST_F(ScreenFileFolder, RandomBytesAlwaysGiveSafeRows) {
 
 TEST_F(ScreenFileFolder, IsReadAnewEveryTime) {
   write(root / "package" / "a.scr", numberedLines(22, "old "));
-  const auto result = runSession(
+  const auto result = runScripted(
       [&](Console& console) {
         console.showScreenFile("a.scr");
         console.readKey();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cause_table.h"
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "record.h"
 
 namespace lytes::test {
@@ -175,7 +175,7 @@ TEST(Urgency, AnEmergencyFrom65OrWithEcgChangesAShiftStillToTreatAndASampleCheck
     // ends, and its block is kept.
     KeptRecord record;
     const Script keys = toCausesScreen(c.measured, c.ecg).type("y").type(c.cause);
-    const auto result = runSession([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n "),
+    const auto result = runScripted([](Console& console) { Hyperkalemia(console).run(); }, Script(keys).type("n "),
                                    packageScreens(), &record);
     const Screen& screen = screenAfter(result, keys);
     EXPECT_EQ(trimmedRow(screen, 12), c.row12) << label;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 
 namespace lytes::test {
 namespace {

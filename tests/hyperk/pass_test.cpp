@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -104,7 +104,7 @@ TEST(ShortRepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
   const Script normal("4.5\ry");
   for (const char* key : {"M", "m"}) EXPECT_TRUE(runHyperk(Script(normal).type(key)).handedOverTo("orla")) << key;
   for (const std::string key : {"R", "r", "n", "Y", "\r", " ", "\b"}) {
-    const auto result = runHyperk(Script(normal).key(key));
+    const auto result = runHyperk(Script(normal).type(key));
     EXPECT_TRUE(result.ranOut()) << key;
     EXPECT_TRUE(isPassStart(result.screen)) << key;
     EXPECT_EQ(result.screen.bells(), 0) << key;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "random_keys.h"
 
 namespace lytes::test {
@@ -44,9 +44,7 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Enter and the digits 1 to 9 are frequent so that typed values are short
   // and often accepted (a text that is no number is refused), and the runs
   // reach every prompt.
-  randomKeys.streams = {.keys = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "1",  "2",  "3",  "4",
-                                 "5",  "6",  "7",  "8",  "9",  ".",  "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
-                                 "\r", "\r", "\r", "\r", "\b", "Y",  "y",  "N",  "n",  "M",  "m",  "R",  "x",  " "},
+  randomKeys.streams = {.keys = keysOf("0123456789123456789.\r\r\r\r\r\r\r\r\r\r\r\r\bYyNnMmRx "),
                         .seed = 4242,
                         .shortest = 20,
                         .longest = 300,

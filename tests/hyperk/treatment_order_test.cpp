@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "record.h"
 
 namespace lytes::test {
@@ -57,7 +57,7 @@ struct Case {
 // The keys of a pass that shows `screens`: on at each continue prompt, the
 // cause (or N) on the causes screen; the pass ends at its repeat prompt.
 Script keysFor(const Case& c) {
-  Script script = Script(c.potassium).enter().key(std::string(1, c.ecg));
+  Script script = Script(c.potassium).enter().key(Key(c.ecg));
   for (const std::string& name : words(c.screens)) {
     if (name == "rx1" || name == "dx") script.type(" ");
     if (name == "rd") script.type(*c.cause ? std::string("y") + c.cause + "\r" + c.differential : std::string("n"));
@@ -93,7 +93,7 @@ TEST(TreatmentOrder, TheEmergencyComesFirstAndEachTherapyScreenOnce) {
     const std::string label = std::string("K ") + c.potassium + " ECG " + c.ecg + " cause «" + c.cause + "» " +
                               c.differential;
     KeptRecord record;
-    const auto result = runSession(hyperkProgram.run, keysFor(c), packageScreens(), &record);
+    const auto result = runScripted(hyperkProgram.run, keysFor(c), packageScreens(), &record);
     ASSERT_TRUE(result.ranOut()) << label;
 
     std::vector<std::string> shown;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "hyperk_session.h"
+#include "hyperk_runs.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {
@@ -65,7 +65,7 @@ TEST(TrueHyperkalemiaQuestion, OnlyYesShowsTheScreensAndOtherKeysGoSilentlyToThe
   for (const char* key : {"Y", "y"})
     EXPECT_TRUE(showsWithContinuePrompt(runHyperk(Script(question).type(key)).screen, "Highk-dx.scr")) << key;
   for (const std::string key : {"N", "n", "x", "\r", "M"}) {
-    const auto result = runHyperk(Script(question).key(key));
+    const auto result = runHyperk(Script(question).type(key));
     EXPECT_TRUE(result.ranOut()) << key;
     EXPECT_TRUE(showsRepeatPrompt(result.screen)) << key;
     // The band is blanked whole: nothing of the question stays.
@@ -81,7 +81,7 @@ TEST(RepeatPrompt, MStartsTheMenuAndEveryOtherKeyBeginsANewPass) {
   for (const Script& prompt : {afterCause, afterScreens}) {
     for (const char* key : {"M", "m"}) EXPECT_TRUE(runHyperk(Script(prompt).type(key)).handedOverTo("orla"));
     for (const std::string key : {"R", "r", "n", "\r", "1"}) {
-      const auto result = runHyperk(Script(prompt).key(key));
+      const auto result = runHyperk(Script(prompt).type(key));
       EXPECT_TRUE(result.ranOut()) << key;
       EXPECT_TRUE(isPassStart(result.screen)) << key;
     }
@@ -97,7 +97,7 @@ TEST(RowBands, BlankWholeRowsAndLeaveTheOthers) {
     for (int line = 0; line < 22; ++line) full << std::string(80, '#') << "\n";
   }
   const Script toRepeatPrompt = Script(byNoCause).type("\r\r");
-  const auto repeat = runSession(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
+  const auto repeat = runScripted(hyperkProgram.run, Script(toRepeatPrompt).type("r"),
                                  {local.path(), packageScreens().package});
   // The question after the acidemia path, where the pH was typed on row 20.
   const Script toPh = toCausesScreen("6.5").type("y5\r");

@@ -57,14 +57,12 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Digits and Enter are frequent so that typed lines are short and often
   // accepted (a line that is no number is refused) and runs reach deep into
   // the tree; a run is long enough to hold passes begun again.
-  randomKeys.streams = {
-      .keys = {"0",  "1",  "2",  "3",  "4", "5", "6", "7", "8", "9", "1", "2", "3", ".", "\r", "\r", "\r", "\r", "\r",
-               "\r", "\r", "\r", "\b", "Y", "y", "N", "n", "M", "m", "M", "m", "X", "x", "R",  "Q",  "a",  " "},
-      .seed = 20240611,
-      .shortest = 20,
-      .longest = 500,
-      .keysInAll = 12000,
-      .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
+  randomKeys.streams = {.keys = keysOf("0123456789123.\r\r\r\r\r\r\r\r\bYyNnMmMmXxRQa "),
+                        .seed = 20240611,
+                        .shortest = 20,
+                        .longest = 500,
+                        .keysInAll = 12000,
+                        .nowAndThen = nowAndThenALongNumber(41, 6, 25)};
   randomKeys.mayStart = {"orla"};
   randomKeys.layoutsOfARun = [] { return LayoutOf(layoutOf); };
   // The streams must reach every prompt and the ends of the tree, not only

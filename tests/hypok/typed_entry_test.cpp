@@ -7,19 +7,19 @@
 
 #include "hypok_program.h"
 #include "screen_files.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
 
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
-SessionResult runHypok(const Script& script) {
-  return runSession(hypokProgram.run, script);
+ScriptedRun runHypok(const Script& script) {
+  return runScripted(hypokProgram.run, script);
 }
 
 // The screen as it stood when the key after the keys of `before` was waited for.
-const Screen& screenAfter(const SessionResult& result, const Script& before) {
+const Screen& screenAfter(const ScriptedRun& result, const Script& before) {
   return result.atKeys.at(before.keys().size());
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hypona_session.h"
+#include "hypona_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(TypedSodium, IsRefusedWithItsReasonsUntilAValueWithinTheRangeIsTyped) {
   int bells = 0;
   for (const std::string& line : refused) {
     script.then(keyWords(line));
-    const SessionResult result = runHypona(script);
+    const ScriptedRun result = runHypona(script);
     const Screen& screen = result.screen;
     EXPECT_EQ(screen.bells(), ++bells) << line;
     EXPECT_EQ(trimmedRow(screen, 21), sodiumReason) << line;
@@ -34,12 +34,12 @@ TEST(TypedSodium, IsRefusedWithItsReasonsUntilAValueWithinTheRangeIsTyped) {
     EXPECT_EQ(trimmedRow(screen, 3), "") << "no value line for a refused value";
   }
   script.then(keyWords("118.55⏎"));
-  const SessionResult twoDecimals = runHypona(script);
+  const ScriptedRun twoDecimals = runHypona(script);
   EXPECT_EQ(trimmedRow(twoDecimals.screen, 21), sodiumReason);
   EXPECT_EQ(trimmedRow(twoDecimals.screen, 22), "Type at most one decimal, e.g. 118.5.");
 
   // Once a value is taken, the reasons go.
-  const SessionResult taken = runHypona(Script(script).then(keyWords("118.5⏎")));
+  const ScriptedRun taken = runHypona(Script(script).then(keyWords("118.5⏎")));
   EXPECT_EQ(trimmedRow(taken.screen, 3), "serum sodium:                118.5 mmol/l");
   EXPECT_EQ(trimmedRow(taken.screen, 21), "");
   EXPECT_EQ(trimmedRow(taken.screen, 22), "");
@@ -48,7 +48,7 @@ TEST(TypedSodium, IsRefusedWithItsReasonsUntilAValueWithinTheRangeIsTyped) {
 
 TEST(TypedSodium, AHalfMillimoleIsKeptExactlyAsTyped) {
   // Every figure counted from 118.5: the targets, the ceilings and the plan.
-  const SessionResult result = runHypona(keyWords("1 118.5⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·"));
+  const ScriptedRun result = runHypona(keyWords("1 118.5⏎ 1 90⏎ Y 250⏎ 3 N · Y 450⏎ 60⏎ N 2 · · · 70⏎ M 50⏎ ·"));
   const Screen* emergency = lastTitled(result, "Hyponatremia - Severe Symptoms");
   ASSERT_NE(emergency, nullptr);
   EXPECT_EQ(trimmedRow(*emergency, 18), "150 ml 3% over 20 min; sodium at 20 min; up to 3 times until +5 (123.5).");
@@ -81,16 +81,16 @@ TEST(PatientEntries, RefuseWhatIsNotAnAdultsWeightOrAge) {
   Script script = toEntries;
   for (const Step& step : steps) {
     script.then(keyWords(step.keys));
-    const SessionResult result = runHypona(script);
+    const ScriptedRun result = runHypona(script);
     EXPECT_EQ(result.screen.bells(), step.bells) << step.keys;
     EXPECT_EQ(trimmedRow(result.screen, 21), step.firstReason) << step.keys;
     EXPECT_EQ(trimmedRow(result.screen, 22), step.secondReason) << step.keys;
   }
-  const SessionResult sex = runHypona(Script(toEntries).then(keyWords("29⏎ 251⏎ 31⏎ Q")));
+  const ScriptedRun sex = runHypona(Script(toEntries).then(keyWords("29⏎ 251⏎ 31⏎ Q")));
   EXPECT_EQ(trimmedRow(sex.screen, 17), "Press <M> for a man or <F> for a woman :");
   EXPECT_EQ(trimmedRow(sex.screen, 3), "weight:                         31 kg");
 
-  const SessionResult result = runHypona(Script(script).then(keyWords("50⏎ ·")));
+  const ScriptedRun result = runHypona(Script(script).then(keyWords("50⏎ ·")));
   const Screen* numbers = lastTitled(result, "Hyponatremia - Correction Limits", "LIMITS");
   ASSERT_NE(numbers, nullptr);
   EXPECT_EQ(trimmedRow(*numbers, 3), "31 kg, man, 50 years: total body water 18.6 l (0.6 x weight).");
@@ -101,17 +101,17 @@ TEST(PatientEntries, RefuseWhatIsNotAnAdultsWeightOrAge) {
 TEST(Keys, OnlyTheOfferedKeysAnswerAPromptAndFunctionKeysAreNeverEnter) {
   // "4" at the symptom class, "Q", an arrow and Enter at a Y/N question.
   const Script toSymptoms = keyWords("1 118⏎ 1 90⏎ Y 250⏎");
-  const SessionResult symptoms = runHypona(Script(toSymptoms).type("4").key(keys::downArrow).enter());
+  const ScriptedRun symptoms = runHypona(Script(toSymptoms).type("4").key(keys::downArrow).enter());
   EXPECT_EQ(symptoms.screen.bells(), 3);
   EXPECT_EQ(trimmedRow(symptoms.screen, 23), "Press <1>, <2> or <3> for the symptom class :");
   EXPECT_EQ(titleOf(symptoms.screen), "Hyponatremia - Symptoms");
 
-  const SessionResult question = runHypona(keyWords("1 118⏎ 1 90⏎ Q").key(keys::enter).key(keys::rightArrow));
+  const ScriptedRun question = runHypona(keyWords("1 118⏎ 1 90⏎ Q").key(keys::enter).key(keys::rightArrow));
   EXPECT_EQ(question.screen.bells(), 3);
   EXPECT_EQ(trimmedRow(question.screen, 17), "Is a measured serum osmolality available? (Y/N)");
 
   // At the first screen, a key not offered rings the bell.
-  const SessionResult intro = runHypona(keyWords("3 x"));
+  const ScriptedRun intro = runHypona(keyWords("3 x"));
   EXPECT_EQ(intro.screen.bells(), 2);
   EXPECT_EQ(trimmedRow(intro.screen, 23), "Press <1> new assessment, <2> check a correction under way, <M> Main Menu");
 }
@@ -121,7 +121,7 @@ TEST(Keys, TheWaysOutStartTheMenuOrAFreshPass) {
                            "1 118⏎ 1 90⏎ Y 250⏎ 3 N M",  // at a continue prompt
                            "1 135⏎ 1 90⏎ m",             // the short prompt of the normal range
                            "2 Y 118⏎ 121⏎ 12⏎ N m"}) {   // the final prompt
-    const SessionResult result = runHypona(keyWords(keys));
+    const ScriptedRun result = runHypona(keyWords(keys));
     EXPECT_TRUE(result.handedOverTo("orla")) << keys << "\n" << result.screen.dump();
   }
   // Any other key at a closing prompt begins the pass again in this run, with
@@ -137,7 +137,7 @@ TEST(Keys, TheWaysOutStartTheMenuOrAFreshPass) {
       {"2 Y 118⏎ 121⏎ 12⏎ N ⏎ 2 Y", "Sodium - Correction Check"},
   };
   for (const Again& again : agains) {
-    const SessionResult result = runHypona(keyWords(again.keys));
+    const ScriptedRun result = runHypona(keyWords(again.keys));
     EXPECT_TRUE(result.ranOut()) << again.keys << "\n" << result.screen.dump();
     EXPECT_EQ(titleOf(result.screen), again.title) << again.keys;
     // The value lines.
@@ -150,7 +150,7 @@ TEST(Keys, TheWaysOutStartTheMenuOrAFreshPass) {
   }
   // "X" or "x" at a continue prompt goes on, here to the urine question.
   for (const char* key : {"x", "X"}) {
-    const SessionResult goesOn = runHypona(keyWords("1 118⏎ 1 90⏎ Y 250⏎ 3 N").type(key));
+    const ScriptedRun goesOn = runHypona(keyWords("1 118⏎ 1 90⏎ Y 250⏎ 3 N").type(key));
     EXPECT_EQ(trimmedRow(goesOn.screen, 17), "Are urine osmolality and sodium results available? (Y/N)") << key;
   }
 }
@@ -177,13 +177,13 @@ TEST(TypedAhead, KeysTypedBeforeASafetyQuestionIsShownAreDropped) {
       {"2", "Y", "Is this within the first 24 h of treatment? (Y/N)", 17},
   };
   for (const Question& question : questions) {
-    const SessionResult result = runHypona(keyWords(question.before).typeAhead(question.ahead));
-    EXPECT_EQ(result.discarded, std::vector<std::string>{question.ahead}) << question.prompt;
+    const ScriptedRun result = runHypona(keyWords(question.before).typeAhead(question.ahead));
+    EXPECT_EQ(result.discarded, keysOf(question.ahead)) << question.prompt;
     EXPECT_TRUE(result.ranOut());
     EXPECT_EQ(trimmedRow(result.screen, question.row), question.prompt) << result.screen.dump();
   }
   // Keys typed at a prompt that is shown are answers, as ever.
-  const SessionResult answered = runHypona(keyWords("1 118⏎ 1 90⏎ N"));
+  const ScriptedRun answered = runHypona(keyWords("1 118⏎ 1 90⏎ N"));
   EXPECT_TRUE(answered.discarded.empty());
   EXPECT_EQ(trimmedRow(answered.screen, 17),
             "Mannitol, irrigation fluid, contrast, or very high lipids or protein? (Y/N)");
@@ -198,7 +198,7 @@ TEST(Widths, TheWidestValuesKeepEveryLineWithin79Columns) {
       "1 199.9⏎ 2 5.5⏎ Y 1 Y 299.9⏎ · · 249.9⏎ M 109.9⏎",
   };
   for (const char* keys : passes) {
-    const SessionResult result = runHypona(keyWords(keys));
+    const ScriptedRun result = runHypona(keyWords(keys));
     EXPECT_TRUE(endsAtFinalPrompt(result)) << keys;
     EXPECT_EQ(result.screen.bells(), 0) << keys;
     for (const Screen& screen : screensOf(result)) {
@@ -207,12 +207,12 @@ TEST(Widths, TheWidestValuesKeepEveryLineWithin79Columns) {
     }
   }
   // The longest lines: the numbers' and the check's row 20, at 79 columns.
-  const SessionResult numbers = runHypona(keyWords(passes[0]));
+  const ScriptedRun numbers = runHypona(keyWords(passes[0]));
   const Screen* limits = lastTitled(numbers, "Hyponatremia - Correction Limits", "LIMITS");
   ASSERT_NE(limits, nullptr);
   EXPECT_EQ(trimmedRow(*limits, 20), "Urine over about 100 ml/h, or near 144.9 early: stop 3%; desmopressin? (expert)");
   EXPECT_EQ(trimmedRow(*limits, 20).size(), 79u);
-  const SessionResult overTheLimit = runHypona(keyWords(passes[2]));
+  const ScriptedRun overTheLimit = runHypona(keyWords(passes[2]));
   const Screen* check = lastTitled(overTheLimit, "Sodium - Correction Check", "Ceiling:");
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(trimmedRow(*check, 20).size(), 79u);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hypona_session.h"
+#include "hypona_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -654,7 +654,7 @@ class Passes : public testing::TestWithParam<Pass> {};
 
 TEST_P(Passes, ShowTheirRows) {
   const Pass& pass = GetParam();
-  const SessionResult result = runHypona(keyWords(pass.keys));
+  const ScriptedRun result = runHypona(keyWords(pass.keys));
   for (const Shows& shows : pass.shows) {
     const Screen* screen = lastTitled(result, shows.title, shows.on);
     ASSERT_NE(screen, nullptr) << "no screen titled «" << shows.title << "»";

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "hypona_session.h"
+#include "hypona_runs.h"
 #include "value_items.h"
 
 namespace lytes::test {
@@ -153,38 +153,9 @@ std::function<void(Script&, std::mt19937&)> nowAndThenAValue() {
 TEST(RandomKeys, EveryRunKeepsItsRulesAndEndsByName) {
   RandomKeysTest randomKeys;
   randomKeys.program = hypona;
-  randomKeys.streams = {.keys = {"1",
-                                 "2",
-                                 "3",
-                                 "1",
-                                 "2",
-                                 "3",
-                                 "0",
-                                 "5",
-                                 "8",
-                                 ".",
-                                 "\r",
-                                 "\r",
-                                 "\r",
-                                 "Y",
-                                 "y",
-                                 "N",
-                                 "n",
-                                 "Y",
-                                 "N",
-                                 "M",
-                                 "m",
-                                 "F",
-                                 "f",
-                                 "Q",
-                                 "x",
-                                 "R",
-                                 " ",
-                                 " ",
-                                 " ",
-                                 " ",
-                                 "\b",
-                                 std::string(keys::downArrow)},
+  std::vector<Key> keys = keysOf("123123058.\r\r\rYyNnYNMmFfQxR    \b");
+  keys.push_back(keys::downArrow);
+  randomKeys.streams = {.keys = keys,
                         .seed = 20261222,
                         .shortest = 10,
                         .longest = 200,

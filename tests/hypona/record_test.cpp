@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "hypona_session.h"
+#include "hypona_runs.h"
 #include "record_file.h"
 #include "temporary_folder.h"
 #include "version.h"
@@ -20,7 +20,7 @@ std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 struct RecordedRun {
   TemporaryFolder folder;
   std::filesystem::path path = folder / "record.txt";
-  SessionResult result;
+  ScriptedRun result;
 
   explicit RecordedRun(const char* keys) {
     RecordFile record(path.string(), fixedTime);
@@ -361,7 +361,7 @@ TEST_P(Records, HoldTheBlockOfEachConcludedPass) {
   const RecordedRun run(GetParam().keys);
   EXPECT_EQ(run.text(), GetParam().expected);
   // The screens are those of the run without a record.
-  const SessionResult without = runHypona(keyWords(GetParam().keys));
+  const ScriptedRun without = runHypona(keyWords(GetParam().keys));
   EXPECT_EQ(run.result.atKeys, without.atKeys);
 }
 
@@ -397,7 +397,7 @@ TEST(Record, AConcludedPassIsReadyForAHangUpAndAppendedOnce) {
   EXPECT_FALSE(early.prepared) << "nothing is ready before the conclusion";
 
   PreparedRecord whole;
-  const SessionResult result = runHypona(keyWords("2 Y 118⏎ 121⏎ 12⏎ N R"), &whole);
+  const ScriptedRun result = runHypona(keyWords("2 Y 118⏎ 121⏎ 12⏎ N R"), &whole);
   EXPECT_TRUE(result.ranOut()) << "the pass begins again in this run";
   EXPECT_EQ(whole.appended.size(), 1u);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "screen.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 

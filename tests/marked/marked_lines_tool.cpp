@@ -14,14 +14,14 @@
 namespace lytes::test {
 namespace {
 
-std::string tmuxKey(const std::string& key) {
+std::string tmuxKey(Key key) {
   if (key == keys::enter) return "Enter";
   if (key == keys::leftArrow) return "Left";
   if (key == keys::rightArrow) return "Right";
   if (key == keys::backspace) return "BSpace";
   if (key == keys::escape) return "Escape";
-  if (key == " ") return "Space";
-  return key;
+  if (key == Key(' ')) return "Space";
+  return std::string(1, key.character().value_or(' '));
 }
 
 void writeCase(const MarkedLinesCase& markedCase) {

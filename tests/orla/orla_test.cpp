@@ -8,7 +8,7 @@
 #include "layout.h"
 #include "orla_program.h"
 #include "record.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 const ProgramBody menu = orlaProgram.run;
 
 TEST(Menu, ShowsTheProgramsAndQuit) {
-  const auto result = runSession(menu, {});
+  const auto result = runScripted(menu, {});
   const std::string screen = result.screen.dump();
   for (const char* entry : {"<1>  Volume resuscitation", "<2>  Hypokalemia", "<3>  Hyperkalemia",
                             "<4>  Sodium disorders (low or high serum sodium)", "<Q>  Quit"})
@@ -27,10 +27,10 @@ TEST(Menu, ShowsTheProgramsAndQuit) {
 }
 
 TEST(Menu, NumberKeysStartThePrograms) {
-  EXPECT_TRUE(runSession(menu, Script("1")).handedOverTo("volres"));
-  EXPECT_TRUE(runSession(menu, Script("2")).handedOverTo("hypok"));
-  EXPECT_TRUE(runSession(menu, Script("3")).handedOverTo("hyperk"));
-  EXPECT_TRUE(runSession(menu, Script("4")).handedOverTo("hypona"));
+  EXPECT_TRUE(runScripted(menu, Script("1")).handedOverTo("volres"));
+  EXPECT_TRUE(runScripted(menu, Script("2")).handedOverTo("hypok"));
+  EXPECT_TRUE(runScripted(menu, Script("3")).handedOverTo("hyperk"));
+  EXPECT_TRUE(runScripted(menu, Script("4")).handedOverTo("hypona"));
 }
 
 // The programs of the package's list (LYTES_PROGRAMS), the menu first.
@@ -47,14 +47,14 @@ TEST(Menu, OffersEveryProgramOfTheListInItsOrderAndItsHelpNamesThem) {
   EXPECT_EQ(offered.front(), Orla::programName);
   offered.erase(offered.begin());
   ASSERT_EQ(menuEntries.size(), offered.size());
-  const Screen screen = runSession(menu, {}).screen;
+  const Screen screen = runScripted(menu, {}).screen;
   std::string::size_type named = 0;
   for (std::size_t index = 0; index < offered.size(); ++index) {
     const std::string key(1, static_cast<char>('1' + index));
     EXPECT_EQ(menuEntries[index].program, offered[index]);
     EXPECT_NE(screen.dump().find("<" + key + ">  " + std::string(menuEntries[index].text)), std::string::npos)
         << offered[index];
-    EXPECT_TRUE(runSession(menu, Script(key)).handedOverTo(offered[index])) << key;
+    EXPECT_TRUE(runScripted(menu, Script(key)).handedOverTo(offered[index])) << key;
     // The help names them in the menu's order, each with its subject.
     named = menuHelp.find(" " + offered[index] + " (", named);
     EXPECT_NE(named, std::string::npos) << offered[index] << " in: " << menuHelp;
@@ -71,12 +71,12 @@ TEST(Menu, HoldsUpToEightEntriesAboveItsReviewRow) {
   std::array<std::string, Orla::maxEntries> texts;
   for (std::size_t index = 0; index < texts.size(); ++index)
     texts[index] = ("Program " + names[index] + std::string(65, '.')).substr(0, 65);
-  const Screen packageMenu = runSession(menu, {}).screen;
+  const Screen packageMenu = runScripted(menu, {}).screen;
   for (std::size_t count = 1; count <= Orla::maxEntries; ++count) {
     std::vector<MenuEntry> entries;
     for (std::size_t index = 0; index < count; ++index) entries.push_back({names[index], texts[index]});
     const auto body = [&](Console& console) { Orla(console, entries).run(); };
-    const auto result = runSession(body, {});
+    const auto result = runScripted(body, {});
     const Screen& screen = result.screen;
     const int step = count <= 4 ? 2 : 1;
     const int quitRow = 8 + step * static_cast<int>(count);
@@ -95,8 +95,8 @@ TEST(Menu, HoldsUpToEightEntriesAboveItsReviewRow) {
     EXPECT_TRUE(layout.check(screen));
     for (int row : {1, 4, 21, 22, 23}) EXPECT_EQ(screen.row(row), packageMenu.row(row)) << count << ", row " << row;
     // Each key starts its own program; the next digit rings the bell.
-    EXPECT_TRUE(runSession(body, Script(std::to_string(count))).handedOverTo("p" + std::to_string(count))) << count;
-    const auto beyond = runSession(body, Script(std::to_string(count + 1)).type("1"));
+    EXPECT_TRUE(runScripted(body, Script(std::to_string(count))).handedOverTo("p" + std::to_string(count))) << count;
+    const auto beyond = runScripted(body, Script(std::to_string(count + 1)).type("1"));
     EXPECT_EQ(beyond.screen.bells(), 1) << count;
     EXPECT_TRUE(beyond.handedOverTo("p1")) << count;
   }
@@ -122,7 +122,7 @@ std::vector<std::string> sourcesFileLines() {
 }
 
 TEST(Menu, SaysWhenItsContentWasReviewedAndHowToGoBack) {
-  const auto result = runSession(menu, {});
+  const auto result = runScripted(menu, {});
   EXPECT_EQ(trimmedRow(result.screen, 21),
             "    Clinical content reviewed " + reviewedMonth() + "; press <S> for the sources.");
   EXPECT_EQ(trimmedRow(result.screen, 22), "    Inside a program, Esc at any prompt asks to go back to this menu.");
@@ -144,7 +144,7 @@ class NamedRecord : public RecordSink {
 };
 
 TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
-  EXPECT_EQ(trimmedRow(runSession(menu, {}).screen, 23), "    No record is kept (see --record).");
+  EXPECT_EQ(trimmedRow(runScripted(menu, {}).screen, 23), "    No record is kept (see --record).");
   const std::string longName = "/home/nurse/" + std::string(100, 'r') + ".txt";
   const struct {
     std::optional<std::string> file;
@@ -165,7 +165,7 @@ TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
   };
   for (const auto& c : cases) {
     NamedRecord record(c.file);
-    const auto result = runSession(menu, {}, packageScreens(), &record);
+    const auto result = runScripted(menu, {}, packageScreens(), &record);
     EXPECT_EQ(trimmedRow(result.screen, 23), "    " + c.row) << c.row;
     EXPECT_LE(trimmedRow(result.screen, 23).size(), 79u) << c.row;
     // The cursor still waits at the question.
@@ -174,10 +174,10 @@ TEST(Menu, SaysOnRow23WhetherAndWhereARecordIsKept) {
 }
 
 TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
-  const Screen menuScreen = runSession(menu, {}).screen;
+  const Screen menuScreen = runScripted(menu, {}).screen;
   // "s", then one key a page, more keys than there are pages: the last page
   // goes back to the menu.
-  const auto result = runSession(menu, Script("s").type(std::string(100, ' ')));
+  const auto result = runScripted(menu, Script("s").type(std::string(100, ' ')));
   std::vector<std::string> shown;
   std::size_t pages = 0;
   for (std::size_t wait = 1; wait < result.atKeys.size(); ++wait) {
@@ -200,27 +200,27 @@ TEST(Menu, ShowsTheSourcesPageByPageAndComesBack) {
 }
 
 TEST(Menu, EscOrMLeavesTheSourcesForTheMenu) {
-  const Screen menuScreen = runSession(menu, {}).screen;
+  const Screen menuScreen = runScripted(menu, {}).screen;
   for (const std::string back : {"\x1b", "m", "M"}) {
-    const auto result = runSession(menu, Script("S ").key(back));
+    const auto result = runScripted(menu, Script("S ").type(back));
     ASSERT_EQ(result.atKeys.size(), 4u);
     EXPECT_TRUE(result.atKeys[2].row(23).starts_with("Page 2 of ")) << back;
     EXPECT_EQ(result.atKeys[3], menuScreen) << back;
   }
   // Back at the menu, its keys work as before.
-  EXPECT_TRUE(runSession(menu, Script("sm2")).handedOverTo("hypok"));
+  EXPECT_TRUE(runScripted(menu, Script("sm2")).handedOverTo("hypok"));
 }
 
 TEST(Menu, QuitKeysEndTheMenu) {
   for (const std::string quit : {"Q", "q", "\x1b"}) {
-    const auto result = runSession(menu, Script().key(quit));
-    EXPECT_EQ(result.ending, SessionResult::Ending::Returned) << quit;
+    const auto result = runScripted(menu, Script().type(quit));
+    EXPECT_EQ(result.ending, ScriptedRun::Ending::Returned) << quit;
     EXPECT_EQ(result.screen.bells(), 0);
   }
 }
 
 TEST(Menu, OtherKeysRingTheBell) {
-  const auto result = runSession(menu, Script("x9\r").key(keys::leftArrow).type("2"));
+  const auto result = runScripted(menu, Script("x9\r").key(keys::leftArrow).type("2"));
   EXPECT_EQ(result.screen.bells(), 4);
   EXPECT_TRUE(result.handedOverTo("hypok"));
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -17,8 +17,8 @@ struct EntryCase {
 };
 
 // Runs one entry; a refused entry asks again, and the script then runs out.
-SessionResult enter(const LabForm& form, int item, const std::string& typed, std::string& stored) {
-  return runSession(
+ScriptedRun enter(const LabForm& form, int item, const std::string& typed, std::string& stored) {
+  return runScripted(
       [&](Console& console) {
         LabItems items(console, form);
         try {
@@ -57,7 +57,7 @@ TEST(EnterLabValue, AcceptsOnlyValuesWithinTheLimits) {
     const std::string label = std::string(c.form == &hypokalemiaForm ? "hypok" : "hyperk") + " item " +
                               std::to_string(c.item) + " «" + c.typed + "»";
     EXPECT_EQ(stored, c.stored) << label;
-    EXPECT_EQ(result.ending, accepted ? SessionResult::Ending::Returned : SessionResult::Ending::ScriptRanOut)
+    EXPECT_EQ(result.ending, accepted ? ScriptedRun::Ending::Returned : ScriptedRun::Ending::ScriptRanOut)
         << label;
     EXPECT_EQ(result.screen.bells(), accepted ? 0 : 1) << label;
   }
@@ -119,7 +119,7 @@ TEST(EnterLabValue, ARefusedValueSaysWhyUnderItsPromptUntilTheNextKey) {
     const std::string label =
         std::string(hypok ? "hypok" : "hyperk") + " item " + std::to_string(c.item) + " «" + c.typed + "»";
     const Script refused = Script(c.typed).enter();
-    const auto result = runSession(
+    const auto result = runScripted(
         [&](Console& console) {
           LabItems items(console, *c.form);
           items.enterLabValue(c.item);
@@ -139,7 +139,7 @@ TEST(EnterLabValue, ARefusedValueSaysWhyUnderItsPromptUntilTheNextKey) {
 TEST(EnterLabValue, HypokalemiaKeepsItsDefinitionMessageForAPotassiumAbove35) {
   for (const char* typed : {"68", "3.6"}) {
     const Script refused = Script(typed).enter();
-    const auto result = runSession(
+    const auto result = runScripted(
         [](Console& console) {
           LabItems items(console, hypokalemiaForm);
           items.enterLabValue(measuredPotassiumItem);
@@ -182,7 +182,7 @@ TEST(EnterLabValue, HypokalemiaPromptsAreWordedPerItem) {
 }
 
 TEST(EnterLabValue, HypokalemiaBlanksRows15To23AndErasesARefusedEntry) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         for (int row = 15; row <= 23; ++row) {
           console.locate(row, 1);
@@ -201,13 +201,13 @@ TEST(EnterLabValue, HypokalemiaBlanksRows15To23AndErasesARefusedEntry) {
 }
 
 TEST(EnterLabValue, HypokalemiaAboveTheDefinitionShowsTheMessageForAMoment) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         LabItems items(console, hypokalemiaForm);
         items.enterLabValue(1);
       },
       Script("3.55\r12\r3.4\r"));
-  EXPECT_EQ(result.ending, SessionResult::Ending::Returned);
+  EXPECT_EQ(result.ending, ScriptedRun::Ending::Returned);
   EXPECT_EQ(result.screen.bells(), 2);
   ASSERT_EQ(result.atPauses.size(), 2u);
   EXPECT_EQ(trimmedRow(result.atPauses[0], 21),
@@ -220,7 +220,7 @@ TEST(EnterLabValue, HypokalemiaAboveTheDefinitionShowsTheMessageForAMoment) {
 }
 
 TEST(EnterLabValue, HyperkalemiaAsksOnRow20RightAfterThePrompt) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         LabItems items(console, hyperkalemiaForm);
         items.enterLabValue(3);
@@ -235,7 +235,7 @@ TEST(EnterLabValue, HyperkalemiaAsksOnRow20RightAfterThePrompt) {
 }
 
 TEST(ValueLine, AlignsLabelValueAndUnits) {
-  runSession(
+  runScripted(
       [](Console& console) {
         LabItems hypo(console, hypokalemiaForm);
         hypo[1].valueText = " 3.2";
@@ -259,7 +259,7 @@ TEST(ValueLine, AlignsLabelValueAndUnits) {
 }
 
 TEST(ShowEnteredValues, ShowsEnteredItemsAtTheirRowsAndLeavesOthers) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         console.locate(9, 1);
         console.print("untouched");
@@ -278,7 +278,7 @@ TEST(ShowEnteredValues, ShowsEnteredItemsAtTheirRowsAndLeavesOthers) {
 }
 
 TEST(ShowEnteredValues, HyperkalemiaPrintsFindingOnRow8AndConclusionOnRow10) {
-  const auto result = runSession(
+  const auto result = runScripted(
       [](Console& console) {
         LabItems items(console, hyperkalemiaForm);
         items[1].valueText = " 6.5";

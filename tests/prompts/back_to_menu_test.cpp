@@ -13,8 +13,8 @@
 #include "hypona_program.h"
 #include "acidbase_program.h"
 #include "package_programs.h"
-#include "session.h"
-#include "volres_session.h"
+#include "scripted_run.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -63,11 +63,11 @@ const Prompt prompts[] = {
 
 TEST(BackToMenu, EscThenEscOrYStartsTheMenuWithTheConcludedPassRecordedOnce) {
   for (const Prompt& prompt : prompts) {
-    for (const std::string& yes : {keys::escape, std::string("Y"), std::string("y")}) {
+    for (const Key yes : {keys::escape, Key('Y'), Key('y')}) {
       AppendedBlocks record;
       const auto result =
-          runSession(*prompt.program, Script(prompt.keys).key(keys::escape).key(yes), packageScreens(), &record);
-      const std::string what = std::string(prompt.label) + ", Esc then " + (yes == keys::escape ? "Esc" : yes);
+          runScripted(*prompt.program, Script(prompt.keys).key(keys::escape).key(yes), packageScreens(), &record);
+      const std::string what = std::string(prompt.label) + ", Esc then " + (yes == keys::escape ? "Esc" : keyName(yes));
       EXPECT_TRUE(result.handedOverTo(prompt.menu)) << what;
       ASSERT_EQ(result.questions.size(), 1u) << what;
       EXPECT_EQ(result.questions[0].text, "Back to the menu? Esc or Y: yes; N: no.") << what;
@@ -92,7 +92,7 @@ TEST(BackToMenu, EveryProgramOfThePackageHasItsPromptsHere) {
 
 // The question stands over the last wait of a run that ran out, over the
 // screen of the prompt it was asked at, with no bell rung since.
-::testing::AssertionResult questionStandsOver(const SessionResult& result, const Screen& atPrompt) {
+::testing::AssertionResult questionStandsOver(const ScriptedRun& result, const Screen& atPrompt) {
   if (!result.ranOut()) return ::testing::AssertionFailure() << "the run did not stop at the question";
   if (result.questions.empty() || result.questions.back().atKey + 1 != result.atKeys.size())
     return ::testing::AssertionFailure() << "no question over the last wait";
@@ -105,11 +105,11 @@ TEST(BackToMenu, EveryProgramOfThePackageHasItsPromptsHere) {
 
 TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
   for (const Prompt& prompt : prompts) {
-    for (const std::string& no : {std::string("n"), std::string("N")}) {
+    for (const Key no : {Key('n'), Key('N')}) {
       AppendedBlocks record;
       const Script keys = Script(prompt.keys).key(keys::escape).key(no);
-      const auto result = runSession(*prompt.program, keys, packageScreens(), &record);
-      const std::string what = std::string(prompt.label) + ", Esc then " + no;
+      const auto result = runScripted(*prompt.program, keys, packageScreens(), &record);
+      const std::string what = std::string(prompt.label) + ", Esc then " + keyName(no);
       const std::size_t atPrompt = prompt.keys.keys().size();
       EXPECT_TRUE(result.ranOut()) << what << ": the key is not taken by the prompt";
       ASSERT_EQ(result.atKeys.size(), keys.keys().size() + 1) << what;
@@ -123,8 +123,8 @@ TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
   // The prompt then takes its keys as before: "M" at the closing prompt,
   // the digits of the field.
   EXPECT_TRUE(
-      runSession(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bnm")).handedOverTo("orla"));
-  const auto typed = runSession(volres, Script(" 7\x1bn0"));
+      runScripted(volres, toClosingPrompt(manInInchesAndPounds(), "3", 'y').type("\x1bnm")).handedOverTo("orla"));
+  const auto typed = runScripted(volres, Script(" 7\x1bn0"));
   EXPECT_EQ(typed.screen.text(20, 65, 5), "   70");
   EXPECT_EQ(typed.screen.bells(), 0);
 }
@@ -132,10 +132,10 @@ TEST(BackToMenu, NAnswersNoAndThePromptIsBackAsItWas) {
 TEST(BackToMenu, AnyOtherKeyIsDroppedWithoutTheBellAndTheQuestionStays) {
   const Script others = Script("x7 \r\b").left().key(keys::downArrow).key(keys::otherKey);
   for (const Prompt& prompt : prompts) {
-    for (const std::string& other : others.keys()) {
+    for (const Key other : others.keys()) {
       AppendedBlocks record;
       const auto result =
-          runSession(*prompt.program, Script(prompt.keys).key(keys::escape).key(other), packageScreens(), &record);
+          runScripted(*prompt.program, Script(prompt.keys).key(keys::escape).key(other), packageScreens(), &record);
       const Screen& atPrompt = result.atKeys.at(prompt.keys.keys().size());
       EXPECT_TRUE(questionStandsOver(result, atPrompt)) << prompt.label;
       EXPECT_EQ(result.atKeys.size(), prompt.keys.keys().size() + 3) << prompt.label;
@@ -143,17 +143,17 @@ TEST(BackToMenu, AnyOtherKeyIsDroppedWithoutTheBellAndTheQuestionStays) {
     }
   }
   // All of them in a row, then Esc: yes.
-  const auto yes = runSession(volres, Script(" 7\x1b").then(others).key(keys::escape));
+  const auto yes = runScripted(volres, Script(" 7\x1b").then(others).key(keys::escape));
   EXPECT_TRUE(yes.handedOverTo("orla"));
 }
 
 TEST(BackToMenu, AnEscThatAKeyFollowsSoonIsNoAnswer) {
   // The bytes of another key can come apart from their Esc: an Esc is yes
   // only when nothing follows it within half a second.
-  const auto followed = runSession(volres, Script(" 7\x1b\x1b").typeAhead("x"));
+  const auto followed = runScripted(volres, Script(" 7\x1b\x1b").typeAhead("x"));
   EXPECT_TRUE(questionStandsOver(followed, followed.atKeys.at(2)));
   EXPECT_TRUE(followed.discarded.empty()) << "the key after the Esc is read, not dropped as typed ahead";
-  EXPECT_TRUE(runSession(volres, Script(" 7\x1b\x1bx\x1b")).handedOverTo("orla"));
+  EXPECT_TRUE(runScripted(volres, Script(" 7\x1b\x1bx\x1b")).handedOverTo("orla"));
 }
 
 // Over a slow link the bytes of a key can come apart: its Esc, then the
@@ -210,20 +210,20 @@ const SplitKeyPrompt splitKeyPrompts[] = {
 TEST(BackToMenu, AKeyWhoseBytesCameApartAnswersNothing) {
   for (const SplitKeyPrompt& prompt : splitKeyPrompts) {
     AppendedBlocks recordBefore;
-    const SessionResult before = runSession(*prompt.program, prompt.keys, packageScreens(), &recordBefore);
+    const ScriptedRun before = runScripted(*prompt.program, prompt.keys, packageScreens(), &recordBefore);
     ASSERT_TRUE(before.ranOut()) << prompt.label;
     const Screen& atPrompt = before.atKeys.back();
     for (const SplitKey& split : splitKeys) {
       const std::string what = std::string(prompt.label) + ", " + split.name;
       AppendedBlocks record;
       const Script keys = Script(prompt.keys).then(split.keys);
-      const auto result = runSession(*prompt.program, keys, packageScreens(), &record);
+      const auto result = runScripted(*prompt.program, keys, packageScreens(), &record);
       EXPECT_TRUE(questionStandsOver(result, atPrompt)) << what;
       EXPECT_EQ(result.atKeys.size(), keys.keys().size() + 1) << what << ": every key read";
       EXPECT_EQ(record.programs, recordBefore.programs) << what;
       // N then gives the prompt back as it was, with the keys it takes.
       AppendedBlocks recordAfterNo;
-      const auto no = runSession(*prompt.program, Script(keys).type("n"), packageScreens(), &recordAfterNo);
+      const auto no = runScripted(*prompt.program, Script(keys).type("n"), packageScreens(), &recordAfterNo);
       EXPECT_TRUE(no.ranOut()) << what;
       EXPECT_EQ(no.atKeys.back(), atPrompt) << what << "\n" << no.atKeys.back().dump();
       EXPECT_EQ(no.offeredAtKeys.back(), before.offeredAtKeys.back()) << what;
@@ -237,7 +237,7 @@ TEST(BackToMenu, AtAQuestionTheBlockIsStillRecordedOnceWhenTheMenuIsThenChosen) 
   // hypok after its diagnosis, at the continue prompt: Esc and "n" go on,
   // then "M" goes to the menu; the block is appended once, on the way.
   AppendedBlocks record;
-  const auto result = runSession(hypok, Script("3\rN Y20.1\ry\x1bnM"), packageScreens(), &record);
+  const auto result = runScripted(hypok, Script("3\rN Y20.1\ry\x1bnM"), packageScreens(), &record);
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(record.programs, std::vector<std::string>{"hypok"});
 }

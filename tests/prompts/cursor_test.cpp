@@ -12,8 +12,8 @@
 #include "acidbase_program.h"
 #include "orla_program.h"
 #include "package_programs.h"
-#include "session.h"
-#include "volres_session.h"
+#include "scripted_run.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -105,7 +105,7 @@ const Wait waits[] = {
 
 TEST(Cursor, StandsWhereTheNextTypedCharacterGoes) {
   for (const Wait& wait : waits) {
-    const auto result = runSession(*wait.program, wait.keys);
+    const auto result = runScripted(*wait.program, wait.keys);
     ASSERT_TRUE(result.ranOut()) << wait.label;
     const Screen& screen = result.atKeys.back();
     EXPECT_EQ(screen.cursorRow(), wait.row) << wait.label;
@@ -142,7 +142,7 @@ TEST(Cursor, EveryProgramOfThePackageHasItsWaitsHere) {
 // question left it, so what the program prints next lands as before.
 TEST(Cursor, AfterTheAnswerStandsWhereTheQuestionLeftIt) {
   Screen shown;
-  runSession(
+  runScripted(
       [&](Console& console) {
         console.askKey({19, 1}, "Do you wish to continue? (Y/N)", true);
         shown = console.screen();

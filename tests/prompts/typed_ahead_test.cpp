@@ -15,8 +15,8 @@
 #include "hypona_program.h"
 #include "acidbase_program.h"
 #include "orla_program.h"
-#include "session.h"
-#include "volres_session.h"
+#include "scripted_run.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -59,8 +59,8 @@ bool isTypedValue(const PromptKeys& offered) {
 
 TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
   for (const Pass& pass : passes) {
-    const SessionResult whole = runSession(pass.program, pass.keys);
-    const std::vector<std::string>& keys = pass.keys.keys();
+    const ScriptedRun whole = runScripted(pass.program, pass.keys);
+    const std::vector<Key>& keys = pass.keys.keys();
     // The pass uses every key, the last at the last wait, which ends it.
     ASSERT_FALSE(whole.ranOut()) << pass.label << "\n" << whole.screen.dump();
     ASSERT_EQ(whole.atKeys.size(), keys.size()) << pass.label << "\n" << whole.screen.dump();
@@ -70,7 +70,7 @@ TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
       Script ahead;
       for (std::size_t j = 0; j < k; ++j) ahead.key(keys[j]);
       ahead.keyAhead(keys[k]);
-      const SessionResult result = runSession(pass.program, ahead);
+      const ScriptedRun result = runScripted(pass.program, ahead);
       const std::string what = std::string(pass.label) + ", key " + std::to_string(k) + " typed ahead at\n" +
                                whole.atKeys[k].dump();
       if (isTypedValue(whole.offeredAtKeys[k])) {
@@ -80,7 +80,7 @@ TEST(TypedAhead, EverySingleKeyPromptDropsTheKeysTypedBeforeItWasDrawn) {
         EXPECT_EQ(result.atKeys[k + 1], whole.atKeys[k + 1]) << what << ": typed into the value";
       } else {
         ++singleKeyPrompts;
-        EXPECT_EQ(result.discarded, std::vector<std::string>{keys[k]}) << what;
+        EXPECT_EQ(result.discarded, std::vector<Key>{keys[k]}) << what;
         EXPECT_TRUE(result.ranOut()) << what;
         ASSERT_EQ(result.atKeys.size(), k + 1) << what;
         EXPECT_EQ(result.atKeys.back(), whole.atKeys[k]) << what << ": the prompt waits, as drawn";

@@ -9,7 +9,7 @@
 
 #include "console.h"
 #include "endings.h"
-#include "session.h"
+#include "scripted_run.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {

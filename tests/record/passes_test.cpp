@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "volres_session.h"
+#include "volres_runs.h"
 #include "hyperk_program.h"
 #include "hypok_program.h"
 #include "record_file.h"
 #include "screen_files.h"
-#include "session.h"
+#include "scripted_run.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {
@@ -30,14 +30,14 @@ std::string fixedTime() { return "2026-12-22T09:14:05+01:00"; }
 struct RecordedRun {
   TemporaryFolder folder;
   std::filesystem::path path = folder / "record.txt";
-  SessionResult withRecord;
-  SessionResult without;
+  ScriptedRun withRecord;
+  ScriptedRun without;
 
   RecordedRun(const ProgramBody& program, const Script& script, bool removeFileFirst = false) {
     RecordFile record(path.string(), fixedTime);
     if (removeFileFirst) std::filesystem::remove(path);
-    withRecord = runSession(program, script, packageScreens(), &record);
-    without = runSession(program, script);
+    withRecord = runScripted(program, script, packageScreens(), &record);
+    without = runScripted(program, script);
   }
   std::string text() const { return fileText(path); }
 };
@@ -45,8 +45,8 @@ struct RecordedRun {
 // Nothing the user sees in the model differs: every screen waited at, the
 // bells, and how the run ended.
 ::testing::AssertionResult sameScreens(const RecordedRun& run) {
-  const SessionResult& a = run.withRecord;
-  const SessionResult& b = run.without;
+  const ScriptedRun& a = run.withRecord;
+  const ScriptedRun& b = run.without;
   if (a.ending != b.ending || a.startedProgram != b.startedProgram)
     return ::testing::AssertionFailure() << "the run ended differently";
   if (a.atKeys != b.atKeys || !(a.screen == b.screen)) return ::testing::AssertionFailure() << "a screen differs";
@@ -449,7 +449,7 @@ TEST(RecordedPasses, APassThatHasShownItsConclusionIsReadyWhenTheTerminalGoes) {
   };
   for (const auto& c : hungUp) {
     KeptBlocks kept;
-    const SessionResult run = runSession(*c.program, c.script, packageScreens(), &kept);
+    const ScriptedRun run = runScripted(*c.program, c.script, packageScreens(), &kept);
     EXPECT_TRUE(run.ranOut()) << c.label;
     EXPECT_TRUE(kept.appended.empty()) << c.label;
     EXPECT_EQ(kept.prepared, expectedBlock(c.completed)) << c.label;
@@ -481,14 +481,14 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolderOrItsLabel) {
   std::filesystem::copy_file(std::filesystem::path(packageScreens().package) / "LowK-RX.SCR", local / "lowk-rx.scr");
   KeptBlocks kept;
   const ScreenFileFolders folders{local.path(), packageScreens().package};
-  runSession(hypok, Script("2.5\rN Y20\rY40\r "), folders, &kept);
+  runScripted(hypok, Script("2.5\rN Y20\rY40\r "), folders, &kept);
   ASSERT_EQ(kept.appended.size(), 1u);
   const std::string& text = kept.appended[0];
   EXPECT_NE(text.find("\nlocal screens: " + local.path().string() + "\ndecision support"), std::string::npos) << text;
 
   // The page names the folder as its build was told, not by the path inside it.
   KeptBlocks labelled;
-  runSession(hypok, Script("2.5\rN Y20\rY40\r "), {local.path(), packageScreens().package, "ward 7 screens"},
+  runScripted(hypok, Script("2.5\rN Y20\rY40\r "), {local.path(), packageScreens().package, "ward 7 screens"},
              &labelled);
   ASSERT_EQ(labelled.appended.size(), 1u);
   EXPECT_NE(labelled.appended[0].find("\nlocal screens: ward 7 screens\ndecision support"), std::string::npos)
@@ -496,7 +496,7 @@ TEST(RecordedPasses, ALocalScreenShownNamesItsFolderOrItsLabel) {
 
   // A local folder that supplied no screen shown is not named.
   KeptBlocks unused;
-  runSession(hyperk, Script("4.5\ry"), folders, &unused);
+  runScripted(hyperk, Script("4.5\ry"), folders, &unused);
   ASSERT_EQ(unused.appended.size(), 1u);
   EXPECT_EQ(unused.appended[0].find("local screens"), std::string::npos);
 }
@@ -523,7 +523,7 @@ TEST(RecordedPasses, APassCutShortWritesNothing) {
     EXPECT_EQ(run.text(), "") << c.label;
     EXPECT_TRUE(sameScreens(run)) << c.label;
     KeptBlocks kept;  // nor is anything kept ready for the way out
-    runSession(*c.program, c.script, packageScreens(), &kept);
+    runScripted(*c.program, c.script, packageScreens(), &kept);
     EXPECT_EQ(kept.prepared, "") << c.label;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 

@@ -31,7 +31,7 @@ void runRandomKeys(const RandomKeysTest& randomKeys) {
       script.key(streams.keys[pick(random)]);
       streams.nowAndThen(script, stretch);
     }
-    const auto result = runSession(randomKeys.program, script);
+    const auto result = runScripted(randomKeys.program, script);
     ++tally.runs;
     keysUsed += static_cast<int>(script.keys().size());
 

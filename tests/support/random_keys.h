@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "layout.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 
 /// How the keys of each run are made.
 struct KeyStreams {
   /// Picked alike: a key listed more often comes more often.
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   std::uint32_t seed = 0;
   int shortest = 0;  // keys picked for one run, at the least
   int longest = 0;   // and at the most

@@ -1,7 +1,7 @@
 #pragma once
 // The block a record sink holds ready for a run cut short, against the block
 // the pass record would append if it were closed now: the same block, or
-// nothing on both sides. The session runner and the key fuzz targets check
+// nothing on both sides. The runner of scripted runs and the key fuzz targets check
 // it at every wait.
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "screen_checks.h"
 
+#include <optional>
+
 namespace lytes::checks {
 
 namespace {
@@ -17,17 +19,19 @@ std::string soundnessProblem(const Screen& screen) {
   return {};
 }
 
-std::string echoProblem(const Screen& before, const std::string& key, const Screen& after) {
-  if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e) return {};
+std::string echoProblem(const Screen& before, Key key, const Screen& after) {
+  const std::optional<char> typed = key.printable();
+  if (!typed) return {};
   const int row = before.cursorRow();
   const int column = before.cursorColumn();
   // An echo within the typed columns is sound: only one past them needs the
   // whole screens compared.
-  if (column <= lastTypedColumn || after.at(row, column) != key[0]) return {};
+  if (column <= lastTypedColumn || after.at(row, column) != *typed) return {};
+  const std::string text(1, *typed);
   Screen echoed = before;
-  echoed.print(key);
+  echoed.print(text);
   if (!(echoed == after)) return {};  // more (or less) than the key printed at the cursor
-  return "typed '" + key + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
+  return "typed '" + text + "' echoed at row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
 }  // namespace lytes::checks

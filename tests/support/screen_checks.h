@@ -3,6 +3,7 @@
 // targets and tests can share them.
 #include <string>
 
+#include "key.h"
 #include "screen.h"
 
 namespace lytes::checks {
@@ -16,6 +17,6 @@ std::string soundnessProblem(const Screen& screen);
 /// key read, or empty: a printable key echoed at the cursor (the screen
 /// changed by that key printed there, and by nothing else) must stand in
 /// column 79 or before.
-std::string echoProblem(const Screen& before, const std::string& key, const Screen& after);
+std::string echoProblem(const Screen& before, Key key, const Screen& after);
 
 }  // namespace lytes::checks

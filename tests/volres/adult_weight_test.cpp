@@ -11,7 +11,7 @@
 
 #include "record.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -54,7 +54,7 @@ TEST(AdultWeight, BelowThirtyKilogramsInEitherUnitTheMeasurementsEndThePass) {
   };
   for (const Case& c : cases) {
     KeptRecord record;
-    const auto result = runSession(volres, Script(" ").then(c.patient).type("y"), packageScreens(), &record);
+    const auto result = runScripted(volres, Script(" ").then(c.patient).type("y"), packageScreens(), &record);
     const Screen& screen = result.screen;
     EXPECT_EQ(trimmedRow(screen, 9), c.weightRow) << c.what;
     std::string shown;
@@ -70,7 +70,7 @@ TEST(AdultWeight, BelowThirtyKilogramsInEitherUnitTheMeasurementsEndThePass) {
       EXPECT_FALSE(namesAVolume(shown)) << c.what << ":\n" << shown;
       // The block is written when the pass closes: "M" to the menu.
       KeptRecord closed;
-      const auto left = runSession(volres, Script(" ").then(c.patient).type("ym"), packageScreens(), &closed);
+      const auto left = runScripted(volres, Script(" ").then(c.patient).type("ym"), packageScreens(), &closed);
       EXPECT_TRUE(left.handedOverTo("orla")) << c.what;
       EXPECT_NE(closed.text.find("\nconclusion: " + std::string(adultsOnly[0]) + " " + adultsOnly[1] + "\n"),
                 std::string::npos)
@@ -93,7 +93,7 @@ TEST(AdultWeight, BelowThirtyKilogramsInEitherUnitTheMeasurementsEndThePass) {
 
 TEST(AdultWeight, AfterAChildsWeightRStartsAgainAtTheIntroduction) {
   const Script child = Script(" ").left().type("92\r11\rmny");
-  const auto result = runSession(volres, Script(child).type("xr"));
+  const auto result = runScripted(volres, Script(child).type("xr"));
   const ScreenLines introduction = loadScreenFile("VOLINTRO.SCR", packageScreens());
   EXPECT_EQ(result.screen.bells(), 1) << "x is refused";
   for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(introduction[row - 1])) << row;

@@ -10,14 +10,14 @@
 #include "numbers.h"
 #include "record.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
 
 TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
   // "q" at the help question is ignored without a bell.
-  const auto result = runSession(volres, toHelpQuestion(womanInMetricUnits(), "3").type("q"));
+  const auto result = runScripted(volres, toHelpQuestion(womanInMetricUnits(), "3").type("q"));
   const char* const expected[25] = {
       "                              Volume Resuscitation",
       "",
@@ -39,7 +39,7 @@ TEST(ResultsScreen, ShowsVolumesAndTheHelpQuestion) {
 
 TEST(HemorrhageQuestion, IgnoresOtherKeysWithoutTheBell) {
   const Script keys = toHelpQuestion(womanInMetricUnits(), "3").type("yq");
-  const auto result = runSession(volres, keys);
+  const auto result = runScripted(volres, keys);
   EXPECT_EQ(result.screen.bells(), 0);
   EXPECT_EQ(trimmedRow(result.screen, 18), "Is the low intravascular volume the result of hemorrhage? (Y/N)");
   for (int row : {10, 12, 13, 17, 19, 22}) EXPECT_EQ(trimmedRow(result.screen, row), "") << "row " << row;
@@ -47,7 +47,7 @@ TEST(HemorrhageQuestion, IgnoresOtherKeysWithoutTheBell) {
 }
 
 TEST(ProtocolScreen, WorkedExampleToTheCharacter) {
-  const auto result = runSession(volres, toClosingPrompt(womanInMetricUnits(), "3", 'y'));
+  const auto result = runScripted(volres, toClosingPrompt(womanInMetricUnits(), "3", 'y'));
   const char* const expected[25] = {
       "                              Volume Resuscitation",
       "",
@@ -140,7 +140,7 @@ TEST(ProtocolScreen, TheDeficitGuidesBolusesAndABleedingFromClassThreeGetsThePro
         const std::string label =
             std::string(patient.name) + ", class " + std::to_string(loss.lossClass) + ", hemorrhage " + hemorrhage;
         KeptRecord record;
-        const auto result = runSession(volres, toClosingPrompt(patient.keys, std::to_string(loss.lossClass), hemorrhage),
+        const auto result = runScripted(volres, toClosingPrompt(patient.keys, std::to_string(loss.lossClass), hemorrhage),
                                        packageScreens(), &record);
         const Screen& screen = result.screen;
         const std::string deficit = std::to_string(loss.replacement[p]);

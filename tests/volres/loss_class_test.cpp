@@ -12,7 +12,7 @@
 
 #include "replacement.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -32,7 +32,7 @@ Script toClassScreen() { return Script(" ").then(womanInMetricUnits()).type("y "
 
 TEST(ClassEntry, IsTypedBelowTheClassScreen) {
   const Script keys = toClassScreen();
-  const auto result = runSession(volres, keys);
+  const auto result = runScripted(volres, keys);
   const ScreenLines classes = loadScreenFile("BVDEF.SCR", packageScreens());
   for (int row = 1; row <= 22; ++row) EXPECT_EQ(trimmedRow(result.screen, row), trimmed(classes[row - 1])) << row;
   EXPECT_EQ(result.screen.cursorRow(), 23);
@@ -43,7 +43,7 @@ TEST(ClassEntry, RefusedClassesAreReadAgainOnTheSameRowBelowTheClassTable) {
   // Six refusals, one of them a line typed to column 79.
   const std::string fullLine(79, '9');
   const Script keys = toClassScreen().type("\r0\r6\rabc\r3.5\r" + fullLine + "\r5");
-  const auto result = runSession(volres, Script(keys).enter());
+  const auto result = runScripted(volres, Script(keys).enter());
   const ScreenLines classes = loadScreenFile("BVDEF.SCR", packageScreens());
   // Waiting with "5" typed: the class table is as the file shows it, and
   // nothing of a refused line is left beside the one being typed.
@@ -86,7 +86,7 @@ TEST(LossClass, EveryTextOfAClassIsCostedAsThatClassAndOnlyClassFiveIsMarked) {
       {woman, "1", "Estimated Volume Loss :         1000 mls, class 1 (ATLS I)", "Estimated Volume Replacement :  1000 mls"},
   };
   for (const Case& c : cases) {
-    const auto result = runSession(volres, toHelpQuestion(c.patient, c.typed));
+    const auto result = runScripted(volres, toHelpQuestion(c.patient, c.typed));
     const std::string label = std::string(&c.patient == &man ? "man" : "woman") + " «" + c.typed + "»";
     EXPECT_EQ(result.screen.bells(), 0) << label;
     EXPECT_EQ(trimmedRow(result.screen, 5), c.loss) << label;
@@ -97,8 +97,8 @@ TEST(LossClass, EveryTextOfAClassIsCostedAsThatClassAndOnlyClassFiveIsMarked) {
 TEST(LossClass, TheProtocolOfAClassTextIsThatOfItsDigit) {
   for (char hemorrhage : {'y', 'n'})
     for (const auto& [typed, digit] : {std::pair{" 3", "3"}, {"03", "3"}, {"3.0", "3"}, {"5 ", "5"}, {"+2", "2"}}) {
-      const auto asDigit = runSession(volres, toClosingPrompt(manInInchesAndPounds(), digit, hemorrhage));
-      const auto asTyped = runSession(volres, toClosingPrompt(manInInchesAndPounds(), typed, hemorrhage));
+      const auto asDigit = runScripted(volres, toClosingPrompt(manInInchesAndPounds(), digit, hemorrhage));
+      const auto asTyped = runScripted(volres, toClosingPrompt(manInInchesAndPounds(), typed, hemorrhage));
       EXPECT_EQ(asTyped.screen.dump(), asDigit.screen.dump()) << "«" << typed << "» hemorrhage " << hemorrhage;
       EXPECT_EQ(asTyped.screen.bells(), 0) << "«" << typed << "»";
     }
@@ -109,7 +109,7 @@ TEST(LossClass, TextsThatAreNoWholeClassRingAndAreReadAgainOnTheSameRow) {
   for (const char* refused : {"3.5", "2.5", "4.9", "0", "6", "3,2", "1e3", "3.2abc", "3.2.1", "0x10", "", "   ",
                               "-3", "3-"}) {
     const Script typed = Script(toClasses).type(refused).enter();
-    const auto result = runSession(volres, Script(typed).type("3\r"));
+    const auto result = runScripted(volres, Script(typed).type("3\r"));
     const Screen& again = result.atKeys.at(typed.keys().size());
     const std::string label = std::string("«") + refused + "»";
     EXPECT_EQ(again.bells(), 1) << label;

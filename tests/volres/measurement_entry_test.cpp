@@ -2,7 +2,7 @@
 // the sex and obesity questions, the summary lines and the corrections.
 #include <gtest/gtest.h>
 
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -38,7 +38,7 @@ TEST(HeightField, AcceptsAndRefusesInBothUnits) {
       {"right arrow back to inches, empty", Script().left().type("18").right().type("70\r"), " 177.8", 0},
   };
   for (const FieldCase& c : cases) {
-    const auto result = runSession(volres, Script(" ").then(c.keys));
+    const auto result = runScripted(volres, Script(" ").then(c.keys));
     EXPECT_EQ(trimmedRow(result.screen, 8), expectedHeightRow(c.shown)) << c.what;
     EXPECT_EQ(result.screen.bells(), c.bells) << c.what;
     EXPECT_TRUE(result.ranOut()) << c.what;
@@ -62,7 +62,7 @@ TEST(WeightField, AcceptsAndRefusesInBothUnits) {
       {"right arrow back to pounds, empty", Script().left().type("8").right().type("150\r"), "68", 0},
   };
   for (const FieldCase& c : cases) {
-    const auto result = runSession(volres, Script(" 70\r").then(c.keys));
+    const auto result = runScripted(volres, Script(" 70\r").then(c.keys));
     const std::string digits = c.shown;
     EXPECT_EQ(result.screen.text(9, 1, 9), "Weight : ") << c.what;
     EXPECT_EQ(result.screen.text(9, 33, 1 + static_cast<int>(digits.size())), " " + digits) << c.what;
@@ -83,7 +83,7 @@ TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
     Script to;  // from the introduction to the empty field
     int summaryRow;
     std::string summary;  // the summary line of `value`
-    std::string stayArrow;
+    Key stayArrow;
     std::string value;  // an accepted value of at least two digits
   };
   const Unit units[] = {
@@ -107,7 +107,7 @@ TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
     const std::string first = unit.value.substr(0, 1);
     const std::string rest = unit.value.substr(1) + "\r";
     for (const Editing& editing : editings) {
-      const auto result = runSession(volres, Script(unit.to).type(first).type(editing.between).type(rest));
+      const auto result = runScripted(volres, Script(unit.to).type(first).type(editing.between).type(rest));
       EXPECT_EQ(trimmedRow(result.screen, unit.summaryRow), unit.summary) << unit.name << ": " << editing.what;
       EXPECT_EQ(result.screen.bells(), editing.bells) << unit.name << ": " << editing.what;
     }
@@ -122,7 +122,7 @@ TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
         {"the arrow to this unit changes nothing", Script(first).key(unit.stayArrow).type(rest), 0},
     };
     for (const auto& more : moreKeys) {
-      const auto result = runSession(volres, Script(unit.to).then(more.keys));
+      const auto result = runScripted(volres, Script(unit.to).then(more.keys));
       EXPECT_EQ(trimmedRow(result.screen, unit.summaryRow), unit.summary) << unit.name << ": " << more.what;
       EXPECT_EQ(result.screen.bells(), more.bells) << unit.name << ": " << more.what;
     }
@@ -131,7 +131,7 @@ TEST(TypedFields, EditingKeysInBothFieldsAndUnits) {
 
 TEST(TypedFields, ShowTheFieldAsEditedAtEachKey) {
   // 7, 8, Backspace, blank: the field reads 7, 78, 7 and 7 again.
-  const auto result = runSession(volres, Script(" 78\b "));
+  const auto result = runScripted(volres, Script(" 78\b "));
   const char* const fields[] = {"     ", "    7", "   78", "    7", "    7"};
   for (int key = 1; key <= 5; ++key) EXPECT_EQ(result.atKeys[key].text(20, 65, 5), fields[key - 1]) << "key " << key;
 }
@@ -162,17 +162,17 @@ TEST(WeightField, StartsInTheUnitTheHeightWasTypedIn) {
       console.setStartingUnits(c.start);
       Volres(console).run();
     };
-    const auto atWeight = runSession(volresIn, c.keys);
+    const auto atWeight = runScripted(volresIn, c.keys);
     EXPECT_EQ(trimmedRow(atWeight.screen, 19), c.hint) << c.what;
     EXPECT_TRUE(atWeight.screen.row(18).substr(69).starts_with(c.unit)) << c.what;
-    const auto typed = runSession(volresIn, Script(c.keys).type("70\r"));
+    const auto typed = runScripted(volresIn, Script(c.keys).type("70\r"));
     EXPECT_EQ(trimmedRow(typed.screen, 9), c.weightRow) << c.what;
     EXPECT_EQ(typed.screen.bells(), 0) << c.what;
   }
 }
 
 TEST(WeightField, CorrectedAloneStartsInTheUnitOfTheHeight) {
-  const auto result = runSession(volres, Script(" ").left().type("175\r70\rmnnw"));
+  const auto result = runScripted(volres, Script(" ").left().type("175\r70\rmnnw"));
   EXPECT_EQ(trimmedRow(result.screen, 19), "Press -> to enter pounds");
 }
 
@@ -181,11 +181,11 @@ TEST(HeightField, StartsInTheUnitsChosenForTheSession) {
     console.setStartingUnits(Units::metric);
     Volres(console).run();
   };
-  const auto start = runSession(metricVolres, Script(" "));
+  const auto start = runScripted(metricVolres, Script(" "));
   EXPECT_TRUE(start.screen.row(20).starts_with("Enter the patient's height in centimeters and press RETURN:"));
   EXPECT_EQ(trimmedRow(start.screen, 21), "Press -> to enter inches");
   // A corrected height starts there too, after a height switched to inches.
-  const auto corrected = runSession(metricVolres, Script(" ").right().type("70\r150\rmnnh"));
+  const auto corrected = runScripted(metricVolres, Script(" ").right().type("70\r150\rmnnh"));
   EXPECT_EQ(trimmedRow(corrected.screen, 21), "Press -> to enter inches");
 }
 
@@ -220,7 +220,7 @@ TEST(TypedFields, SayWhyAValueIsRefusedUntilTheNextKey) {
        "0 is not a weight in kilograms (11 to 399); press -> for pounds.", "    0"},
   };
   for (const Case& c : cases) {
-    const auto result = runSession(volres, Script(c.keys).key(keys::backspace));
+    const auto result = runScripted(volres, Script(c.keys).key(keys::backspace));
     const std::size_t refused = c.keys.keys().size();
     const Screen& shown = result.atKeys.at(refused);
     EXPECT_EQ(trimmedRow(shown, 22), c.message) << c.what;
@@ -230,13 +230,13 @@ TEST(TypedFields, SayWhyAValueIsRefusedUntilTheNextKey) {
     EXPECT_EQ(trimmedRow(result.atKeys.at(refused + 1), 22), "") << c.what << ": gone at the next key";
   }
   // An empty field refused at Enter only rings the bell.
-  const auto empty = runSession(volres, Script(" \r"));
+  const auto empty = runScripted(volres, Script(" \r"));
   EXPECT_EQ(empty.screen.bells(), 1);
   EXPECT_EQ(trimmedRow(empty.screen, 22), "");
 }
 
 TEST(TypedFields, ShowPromptUnitAndFieldInInverse) {
-  const auto result = runSession(volres, Script(" 7").left().type("18").right().type("70\r1").left().type("8"));
+  const auto result = runScripted(volres, Script(" 7").left().type("18").right().type("70\r1").left().type("8"));
   struct Wait {
     int key;
     int row;
@@ -270,7 +270,7 @@ TEST(TypedFields, ShowPromptUnitAndFieldInInverse) {
 }
 
 TEST(MeasurementScreen, ShowsTheFourSummaryLines) {
-  const auto result = runSession(volres, Script(" ").then(manInInchesAndPounds()));
+  const auto result = runScripted(volres, Script(" ").then(manInInchesAndPounds()));
   const char* const expected[25] = {
       "                              Volume Resuscitation",
       "", "", "", "",
@@ -292,7 +292,7 @@ TEST(MeasurementScreen, ShowsTheFourSummaryLines) {
 
 TEST(Questions, RefusedKeysRingTheBellAndAskAgain) {
   // Sex: "x" refused; obesity: "q" refused; confirmation: "z" refused.
-  const auto result = runSession(volres, Script(" 70\r150\rxfqyz"));
+  const auto result = runScripted(volres, Script(" 70\r150\rxfqyz"));
   EXPECT_EQ(result.screen.bells(), 3);
   EXPECT_EQ(trimmedRow(result.screen, 10), "Patient's sex :                 Female");
   EXPECT_EQ(trimmedRow(result.screen, 11), "The patient is obese.");
@@ -307,7 +307,7 @@ TEST(Questions, RefusedKeysRingTheBellAndAskAgain) {
 
 TEST(Confirmation, NoKeepsTheMeasurementScreenUntilYes) {
   // "n" then a refused key in the correction menu, then "o" and "n" again.
-  const auto result = runSession(volres, Script(" ").then(manInInchesAndPounds()).type("nxon"));
+  const auto result = runScripted(volres, Script(" ").then(manInInchesAndPounds()).type("nxon"));
   const Screen& menu = result.atKeys[12];  // waiting after the refused "x"
   EXPECT_EQ(menu.bells(), 1);
   const char* const menuRows[] = {"", "<H> Height.", "<W> Weight.", "<S> Sex.", "<O> Obesity.", "",
@@ -337,7 +337,7 @@ TEST(Confirmation, EachItemCanBeCorrected) {
   };
   for (const Correction& c : corrections) {
     const Script before = Script(" ").then(manInInchesAndPounds()).type("n").type(c.item);
-    const auto result = runSession(volres, Script(before).then(c.keys));
+    const auto result = runScripted(volres, Script(before).then(c.keys));
     const Screen& start = result.atKeys[before.keys().size()];
     EXPECT_TRUE(start.row(c.startRow).starts_with(c.startText)) << c.item;
     if (c.startRow >= 18) {
@@ -354,18 +354,18 @@ TEST(Confirmation, BloodVolumeUsesTheCorrectedValues) {
   // 165 cm and 60 kg: a man has 4180 ml, a woman 3760 ml; the man of
   // 177.8 cm and 68 kg has 4120 ml when obese.
   const Script toMan = Script(" ").then(manInInchesAndPounds());
-  const auto man = runSession(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\ry"));
+  const auto man = runScripted(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\ry"));
   EXPECT_EQ(trimmedRow(man.screen, 12), "Estimated normal blood volume : 4180  mls");
-  const auto woman = runSession(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\rnsfy"));
+  const auto woman = runScripted(volres, Script(toMan).type("nh").left().type("165\rnw").left().type("60\rnsfy"));
   EXPECT_EQ(trimmedRow(woman.screen, 12), "Estimated normal blood volume : 3760  mls");
-  const auto obese = runSession(volres, Script(toMan).type("noyy"));
+  const auto obese = runScripted(volres, Script(toMan).type("noyy"));
   EXPECT_EQ(trimmedRow(obese.screen, 12), "Estimated normal blood volume : 4120  mls");
   EXPECT_EQ(trimmedRow(obese.screen, 14), "The next step involves estimating the percent volume loss based on certain");
   EXPECT_EQ(trimmedRow(obese.screen, 15), "clinical criteria.    Press ANY KEY to continue.");
 }
 
 TEST(Confirmation, CorrectingFemaleToMaleLeavesNoTrace) {
-  const auto result = runSession(volres, Script(" 70\r150\rfnnsm"));
+  const auto result = runScripted(volres, Script(" 70\r150\rfnnsm"));
   EXPECT_EQ(trimmedRow(result.screen, 10), "Patient's sex :                 Male");
 }
 

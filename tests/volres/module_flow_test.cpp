@@ -8,7 +8,7 @@
 
 #include "endings.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -24,14 +24,14 @@ bool showsIntroduction(const Screen& screen) {
   return true;
 }
 
-int introductionsShown(const SessionResult& result) {
+int introductionsShown(const ScriptedRun& result) {
   int shown = 0;
   for (const Screen& screen : result.atKeys) shown += showsIntroduction(screen) ? 1 : 0;
   return shown;
 }
 
 TEST(ModuleStart, ShowsTheIntroductionThenTheMeasurementScreen) {
-  const auto result = runSession(volres, Script(" "));
+  const auto result = runScripted(volres, Script(" "));
   ASSERT_EQ(result.atKeys.size(), 2u);
   EXPECT_TRUE(showsIntroduction(result.atKeys[0]));
   EXPECT_EQ(trimmedRow(result.atKeys[0], 23), "");
@@ -42,7 +42,7 @@ TEST(ModuleStart, ShowsTheIntroductionThenTheMeasurementScreen) {
 
 TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
   for (const std::string key : {"N", "n", "M", "\r", "x", " "}) {
-    const auto result = runSession(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").key(key));
+    const auto result = runScripted(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").type(key));
     const Screen& prompt = result.atKeys.back();
     EXPECT_EQ(trimmedRow(prompt, 12), " Press <R> to repeat or ANY KEY for Main Menu") << key;
     EXPECT_EQ(trimmedRow(prompt, 13), "") << "the rest of the help question is erased";
@@ -55,7 +55,7 @@ TEST(HelpDeclined, AnyKeyButRLeavesForTheMenu) {
     EXPECT_EQ(firstWaitShowing(result, 18, "Is the low intravascular volume"), -1) << "no hemorrhage question";
     EXPECT_EQ(result.screen.bells(), 0);
   }
-  const auto arrow = runSession(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").left());
+  const auto arrow = runScripted(volres, toHelpQuestion(manInInchesAndPounds(), "3").type("n").left());
   EXPECT_TRUE(arrow.handedOverTo("orla"));
 }
 
@@ -63,7 +63,7 @@ TEST(HelpDeclined, RStartsANewPassWithEmptyFields) {
   for (const char* restart : {"R", "r"}) {
     // Second pass: 65 inches typed into the emptied field, then the key after it.
     const Script keys = toHelpQuestion(manInInchesAndPounds(), "3").type("n").type(restart).type(" 65\r1");
-    const auto result = runSession(volres, keys);
+    const auto result = runScripted(volres, keys);
     const std::size_t intro = toHelpQuestion(manInInchesAndPounds(), "3").keys().size() + 2;
     EXPECT_TRUE(showsIntroduction(result.atKeys[intro])) << restart;
     const Screen& fresh = result.atKeys[intro + 1];
@@ -78,7 +78,7 @@ TEST(HelpDeclined, RStartsANewPassWithEmptyFields) {
 
 TEST(ClosingPrompt, RefusesOtherKeysWithTheBellAndLeavesTheScreen) {
   const Script keys = toClosingPrompt(womanInMetricUnits(), "3", 'y');
-  const auto result = runSession(volres, Script(keys).type("x5").left());
+  const auto result = runScripted(volres, Script(keys).type("x5").left());
   const std::size_t first = keys.keys().size();
   const Screen& before = result.atKeys[first];
   for (std::size_t k = 1; k <= 3; ++k) {
@@ -92,9 +92,9 @@ TEST(ClosingPrompt, RefusesOtherKeysWithTheBellAndLeavesTheScreen) {
 
 TEST(ClosingPrompt, MLeavesForTheMenuAndRStartsAgain) {
   const Script keys = toClosingPrompt(womanInMetricUnits(), "3", 'y');
-  for (const char* leave : {"M", "m"}) EXPECT_TRUE(runSession(volres, Script(keys).type(leave)).handedOverTo("orla")) << leave;
+  for (const char* leave : {"M", "m"}) EXPECT_TRUE(runScripted(volres, Script(keys).type(leave)).handedOverTo("orla")) << leave;
   for (const char* restart : {"R", "r"}) {
-    const auto result = runSession(volres, Script(keys).type(restart));
+    const auto result = runScripted(volres, Script(keys).type(restart));
     EXPECT_TRUE(result.ranOut());
     EXPECT_TRUE(showsIntroduction(result.screen)) << restart;
     EXPECT_EQ(result.screen.bells(), 0);
@@ -107,7 +107,7 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
   const Script protocol = toClosingPrompt(womanInMetricUnits(), "5", 'y').type("r");
   Script keys;
   for (int round = 0; round < 100; ++round) keys.then(declined).then(protocol);
-  const auto result = runSession(volres, Script(keys).then(toClosingPrompt(womanInMetricUnits(), "5", 'y')).type("M"));
+  const auto result = runScripted(volres, Script(keys).then(toClosingPrompt(womanInMetricUnits(), "5", 'y')).type("M"));
 
   EXPECT_TRUE(result.handedOverTo("orla"));
   EXPECT_EQ(introductionsShown(result), 201);
@@ -124,11 +124,11 @@ TEST(Restart, TwoHundredPassesLeaveNothingBehind) {
 class RepeatingTerminal : public Terminal {
  public:
   RepeatingTerminal(Script pass, int passes) : pass_(std::move(pass)), passesLeft_(passes) {}
-  std::string waitKey(const Screen&) override {
+  Key waitKey(const Screen&) override {
     if (next_ < pass_.keys().size()) return pass_.keys()[next_++];
     next_ = 0;
-    if (--passesLeft_ > 0) return "R";
-    if (passesLeft_ == 0) return "M";
+    if (--passesLeft_ > 0) return Key('R');
+    if (passesLeft_ == 0) return Key('M');
     throw InputEnded{};
   }
   void pause(const Screen&, std::chrono::milliseconds) override {}

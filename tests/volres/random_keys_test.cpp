@@ -12,7 +12,7 @@
 
 #include "random_keys.h"
 #include "screen_files.h"
-#include "volres_session.h"
+#include "volres_runs.h"
 
 namespace lytes::test {
 namespace {
@@ -68,6 +68,7 @@ class VolresWaits {
     return std::nullopt;
   }
 
+ private:
   // The class screen in rows 1-22 and the line being typed on row 23.
   std::optional<Layout> classEntry(const Screen& screen) const {
     if (screen.cursorRow() != classEntryRow || !showsLines(screen, classes_, 0, 22)) return std::nullopt;
@@ -85,11 +86,11 @@ TEST(RandomKeys, EveryRunEndsAtTheMenuWithEveryWaitInItsLayout) {
   // Enter, digits and the letters the prompts take are frequent so that the
   // runs reach every prompt; blanks and leading zeros make class texts such
   // as " 3" and "03".
-  std::vector<std::string> keys = {keys::enter, keys::enter,     keys::enter,     keys::enter,      keys::enter,
-                                   keys::enter, keys::leftArrow, keys::rightArrow, keys::upArrow,   keys::otherKey,
-                                   keys::backspace, " ",         ".",              "0"};
-  for (char ch = '1'; ch <= '9'; ++ch) keys.emplace_back(1, ch);
-  for (char ch : std::string("123yYnNmMfFhHwWsSoOrRx")) keys.emplace_back(1, ch);
+  std::vector<Key> keys = {keys::enter,     keys::enter,     keys::enter,      keys::enter,   keys::enter,
+                           keys::enter,     keys::leftArrow, keys::rightArrow, keys::upArrow, keys::otherKey,
+                           keys::backspace, Key(' '),        Key('.'),         Key('0')};
+  for (char ch = '1'; ch <= '9'; ++ch) keys.emplace_back(ch);
+  for (char ch : std::string("123yYnNmMfFhHwWsSoOrRx")) keys.emplace_back(ch);
   // Now and then a long run of one digit, so that typed lines reach column
   // 79, and a value that a field or the class entry takes, so that runs get
   // past the fields, which refuse most random keys.

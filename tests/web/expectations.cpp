@@ -7,7 +7,7 @@
 // file holds it; the sources as the page's Sources control must show them; and
 // the table of marked lines, each case's keys and the rows it names, by
 // number. The screens come from the
-// programs themselves, run on the screen model by the session harness, through
+// programs themselves, run on the screen model by the harness of scripted runs, through
 // the same chain of hand-overs as the page.
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +22,7 @@
 #include "marked_lines.h"
 #include "program_chain.h"
 #include "record_file.h"
-#include "session.h"
+#include "scripted_run.h"
 #include "sources.h"
 #include "temporary_folder.h"
 
@@ -92,7 +92,7 @@ std::string json(const std::string& text) {
 std::string offersJson(const PromptKeys* offered) {
   if (!offered) return "null";
   std::string names;
-  for (const std::string& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
+  for (const Key& key : *offered) names += (names.empty() ? "" : ",") + json(keyEventName(key));
   return "[" + names + "]";
 }
 
@@ -192,7 +192,7 @@ std::string scriptJson(const KeyScript& script, const std::filesystem::path& rec
 // the screen it ends on.
 std::string markedCaseJson(const MarkedLinesCase& markedCase) {
   std::string keys;
-  for (const std::string& key : markedCase.keys.keys()) keys += (keys.empty() ? "" : ",") + json(keyEventName(key));
+  for (const Key& key : markedCase.keys.keys()) keys += (keys.empty() ? "" : ",") + json(keyEventName(key));
   const Screen screen = screenOfCase(markedCase);
   std::string rows;
   for (const auto* texts : {&markedCase.marked, &markedCase.plain})

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "volres_session.h"
+#include "volres_runs.h"
 #include "memory_record.h"
 #include "program_chain.h"
 #include "program_table.h"
 #include "record_file.h"
-#include "session.h"
+#include "scripted_run.h"
 #include "temporary_folder.h"
 
 namespace lytes::test {
@@ -46,7 +46,7 @@ TEST(ProgramChain, HandsOverByNameEachProgramOnAFreshScreenUntilTheMenuIsQuit) {
   EXPECT_FALSE(chain.ending.failed);
   EXPECT_EQ(chain.started, (std::vector<std::string>{"orla", "volres", "orla"}));
   // volres starts as a program started on its own does, and so does the menu again.
-  const auto volresAlone = runSession(volres, Script());
+  const auto volresAlone = runScripted(volres, Script());
   EXPECT_EQ(chain.terminal.atKeys.at(1), volresAlone.atKeys.at(0));
   EXPECT_EQ(chain.terminal.atKeys.back(), chain.terminal.atKeys.front());
   // The menu clears the screen as it ends; the page shows that screen.

@@ -10,7 +10,7 @@
 
 #include "menu_programs.h"
 #include "program_chain.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -27,13 +27,14 @@ PromptKeys with(PromptKeys keys, const PromptKeys& more) {
   return keys;
 }
 
-const PromptKeys digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-const PromptKeys typedNumber = with(digits, {".", "-", "+", keys::backspace, keys::enter});
+const PromptKeys digits = {Key('0'), Key('1'), Key('2'), Key('3'), Key('4'),
+                           Key('5'), Key('6'), Key('7'), Key('8'), Key('9')};
+const PromptKeys typedNumber = with(digits, {Key('.'), Key('-'), Key('+'), keys::backspace, keys::enter});
 
 // The menu's keys: a digit for each program it offers, then its own.
 PromptKeys menuKeys() {
   const PromptKeys offered(digits.begin() + 1, digits.begin() + 1 + static_cast<std::ptrdiff_t>(menuEntries.size()));
-  return with(offered, {"S", "Q", keys::escape});
+  return with(offered, {Key('S'), Key('Q'), keys::escape});
 }
 
 TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
@@ -44,33 +45,35 @@ TEST(PromptKeys, EachPromptOffersTheKeysItTakes) {
       {Script("1 "), "Press <- to enter centimeters", with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
       {Script("1 ").left(), "Press -> to enter inches", with(digits, {keys::backspace, keys::enter, keys::rightArrow})},
       // Esc's question takes Esc and Y for yes, N for no; answered no, the prompt's keys again.
-      {Script("1 ").key(keys::escape), "Press <- to enter centimeters", {keys::escape, "Y", "N"}},
+      {Script("1 ").key(keys::escape), "Press <- to enter centimeters", {keys::escape, Key('Y'), Key('N')}},
       {Script("1 ").key(keys::escape).type("n"), "Press <- to enter centimeters",
        with(digits, {keys::backspace, keys::enter, keys::leftArrow})},
-      {volresPatient, "Is the patient male or female (Press <M> or <F>)", {"M", "F"}},
-      {Script(volresPatient).type("mn"), "Are these data correct? (Y/N)", {"Y", "N"}},
-      {Script(volresPatient).type("mnn"), "Press the key corresponding", {"H", "W", "S", "O"}},
+      {volresPatient, "Is the patient male or female (Press <M> or <F>)", {Key('M'), Key('F')}},
+      {Script(volresPatient).type("mn"), "Are these data correct? (Y/N)", {Key('Y'), Key('N')}},
+      {Script(volresPatient).type("mnn"), "Press the key corresponding", {Key('H'), Key('W'), Key('S'), Key('O')}},
       {Script(volresPatient).type("mny"), "clinical criteria.    Press ANY KEY to continue.", {}, "Continue"},
       {Script(volresPatient).type("mny "), "CLASS", typedNumber},
-      {Script(volresPatient).type("mny 3\ry"), "the result of hemorrhage? (Y/N)", {"Y", "N"}},
-      {Script(volresPatient).type("mny 3\ryn"), "Press <M> for main menu or <R>", {"M", "R"}},
-      {Script(volresPatient).type("mny 3\rn"), " Press <R> to repeat or ANY KEY", {"R"}, "Menu"},
+      {Script(volresPatient).type("mny 3\ry"), "the result of hemorrhage? (Y/N)", {Key('Y'), Key('N')}},
+      {Script(volresPatient).type("mny 3\ryn"), "Press <M> for main menu or <R>", {Key('M'), Key('R')}},
+      {Script(volresPatient).type("mny 3\rn"), " Press <R> to repeat or ANY KEY", {Key('R')}, "Menu"},
       {Script("2"), "Enter the measured serum potassium", typedNumber},
-      {Script("23\rY"), "Press <1-5> to enter your choice :", {"1", "2", "3", "4", "5"}},
-      {Script("23\rY2"), "Do you wish to continue? (Y/N)", {"Y", "N"}},
-      {Script("23\rN "), "Is a urine potassium result available? (Y/N)", {"Y", "N"}},
-      {Script("23\rN Y30\r"), "Is hypertension present", {"Y", "N"}},
-      {Script("36\r"), "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet", {"Y", "N", "E"}},
-      {Script("36\rey5\r7.2\r"), "Do you want a differential diagnosis", {"Y", "N"}},
-      {Script("36\rey5\r7.2\ry"), "      Press <M> for Main Menu or <ANY KEY>", {"M"}, "Continue"},
-      {Script("4"), "Press <1> new assessment, <2> check a correction", {"1", "2", "M"}},
+      {Script("23\rY"), "Press <1-5> to enter your choice :", {Key('1'), Key('2'), Key('3'), Key('4'), Key('5')}},
+      {Script("23\rY2"), "Do you wish to continue? (Y/N)", {Key('Y'), Key('N')}},
+      {Script("23\rN "), "Is a urine potassium result available? (Y/N)", {Key('Y'), Key('N')}},
+      {Script("23\rN Y30\r"), "Is hypertension present", {Key('Y'), Key('N')}},
+      {Script("36\r"),
+       "12-lead ECG: changes of hyperkalemia? Y: yes; N: no; E: no ECG yet",
+       {Key('Y'), Key('N'), Key('E')}},
+      {Script("36\rey5\r7.2\r"), "Do you want a differential diagnosis", {Key('Y'), Key('N')}},
+      {Script("36\rey5\r7.2\ry"), "      Press <M> for Main Menu or <ANY KEY>", {Key('M')}, "Continue"},
+      {Script("4"), "Press <1> new assessment, <2> check a correction", {Key('1'), Key('2'), Key('M')}},
       {Script("41"), "Enter the serum sodium in mmol/l", typedNumber},
-      {Script("41118\r"), "Glucose in <1> mg/dl or <2> mmol/l ?", {"1", "2"}},
-      {Script("41118\r190\r"), "Is a measured serum osmolality available? (Y/N)", {"Y", "N"}},
-      {Script("41118\r190\rY250\r"), "Press <1>, <2> or <3> for the symptom class :", {"1", "2", "3"}},
-      {Script("41118\r190\rY250\r3N"), "Press <M> for Main Menu or <ANY KEY> to continue.", {"M"}, "Continue"},
-      {Script("36\rey5\r7.2\ry  "), "Press <M> for Main Menu or <ANY KEY> to repeat.", {"M"}, "Repeat"},
-      {Script("s"), "Page 1 of", {"M", keys::escape}, "Continue"},
+      {Script("41118\r"), "Glucose in <1> mg/dl or <2> mmol/l ?", {Key('1'), Key('2')}},
+      {Script("41118\r190\r"), "Is a measured serum osmolality available? (Y/N)", {Key('Y'), Key('N')}},
+      {Script("41118\r190\rY250\r"), "Press <1>, <2> or <3> for the symptom class :", {Key('1'), Key('2'), Key('3')}},
+      {Script("41118\r190\rY250\r3N"), "Press <M> for Main Menu or <ANY KEY> to continue.", {Key('M')}, "Continue"},
+      {Script("36\rey5\r7.2\ry  "), "Press <M> for Main Menu or <ANY KEY> to repeat.", {Key('M')}, "Repeat"},
+      {Script("s"), "Page 1 of", {Key('M'), keys::escape}, "Continue"},
   };
   for (const OfferedCase& c : cases) {
     ScriptedTerminal terminal(c.keys);
@@ -125,7 +128,7 @@ TEST(QuitQuestion, TheMenuAsksBeforeQuittingWhereTheTerminalDoes) {
     ASSERT_EQ(terminal.questions.size(), 1u) << where;
     EXPECT_EQ(terminal.questions[0].text, quitQuestion) << where;
     EXPECT_EQ(terminal.questions[0].atKey, 1u) << where << ": over the wait after the first key";
-    EXPECT_EQ(terminal.offeredAtKeys[1], (PromptKeys{"Q", "Y", "N"})) << where;
+    EXPECT_EQ(terminal.offeredAtKeys[1], (PromptKeys{Key('Q'), Key('Y'), Key('N')})) << where;
   }
   // A terminal that does not ask: Q quits at once.
   ScriptedTerminal terminal(Script("q"));

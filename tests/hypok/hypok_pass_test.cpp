@@ -9,7 +9,7 @@
 
 #include "hypok_program.h"
 #include "record.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 namespace {
@@ -19,7 +19,7 @@ const std::string finalPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.
 const std::string potassiumPrompt = "Enter the measured serum potassium in meq/l and press RETURN";
 
 struct Run {
-  SessionResult result;
+  ScriptedRun result;
   std::string title;  // the title when the run ended
 
   // The screen as it stood when the key after `before` was waited for.
@@ -28,7 +28,7 @@ struct Run {
 
 Run run(const Script& script) {
   std::string title;
-  auto result = runSession(
+  auto result = runScripted(
       [&](Console& console) {
         try {
           hypokProgram.run(console);
@@ -43,7 +43,7 @@ Run run(const Script& script) {
 
 // The repeat: a new pass in the same run, on a cleared screen with the title
 // bar, asking for the measured potassium (and holding what was typed since).
-::testing::AssertionResult startsAgain(const SessionResult& result) {
+::testing::AssertionResult startsAgain(const ScriptedRun& result) {
   const Screen& screen = result.screen;
   if (result.ranOut() && trimmedRow(screen, 1) == std::string(34, ' ') + "Hypokalemia" &&
       trimmedRow(screen, 17).starts_with(potassiumPrompt) && trimmedRow(screen, 3).empty() &&
@@ -77,17 +77,17 @@ const Script toUrinePotassium = Script("3\rN Y");
 
 TEST(HypokalemiaStart, AsksForThePotassiumUnderTheTitleAndAcceptsOnlyLowValues) {
   const Script refused("3.55\r3.6\r");
-  const auto session = run(Script(refused).type("3.5\r"));
-  const Screen& first = session.result.atKeys[0];
+  const auto shown = run(Script(refused).type("3.5\r"));
+  const Screen& first = shown.result.atKeys[0];
   EXPECT_EQ(trimmedRow(first, 1), std::string(33, ' ') + " Hypokalemia");
   EXPECT_FALSE(first.inverse(1, 33));
   EXPECT_TRUE(first.inverse(1, 34));
   EXPECT_TRUE(first.inverse(1, 46));
   EXPECT_FALSE(first.inverse(1, 47));
   EXPECT_EQ(trimmedRow(first, 17), potassiumPrompt);
-  EXPECT_EQ(session.result.atPauses.size(), 2u);
+  EXPECT_EQ(shown.result.atPauses.size(), 2u);
 
-  const Screen& redistribution = session.at(Script(refused).type("3.5\r"));
+  const Screen& redistribution = shown.at(Script(refused).type("3.5\r"));
   EXPECT_TRUE(shows(redistribution, "LowK-red.SCR", 3));
   EXPECT_EQ(redistribution.row(4).substr(21, 7), " (Y/N) ");
   EXPECT_EQ(trimmedRow(redistribution, 4).substr(0, 19), "Is a cause present?");
@@ -95,9 +95,9 @@ TEST(HypokalemiaStart, AsksForThePotassiumUnderTheTitleAndAcceptsOnlyLowValues) 
 }
 
 TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
-  const auto session = run(Script("3.2\rqN "));
-  EXPECT_EQ(session.at(Script("3.2\rq")).bells(), 1);
-  const Screen& screen = session.at(Script("3.2\rqN"));
+  const auto shown = run(Script("3.2\rqN "));
+  EXPECT_EQ(shown.at(Script("3.2\rq")).bells(), 1);
+  const Screen& screen = shown.at(Script("3.2\rqN"));
   EXPECT_EQ(trimmedRow(screen, 3), "measured serum potassium:      3.2 meq/l");
   for (int row : {4, 6, 7, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 23}) EXPECT_EQ(trimmedRow(screen, row), "") << row;
   EXPECT_EQ(screen.row(15), "Further diagnosis will require a value for urine potassium concentration, and   ");
@@ -106,7 +106,7 @@ TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
   EXPECT_EQ(trimmedRow(screen, 22), continuePrompt);
 
   // The question whether a result is there stands under the explanation.
-  const Screen& available = session.result.screen;
+  const Screen& available = shown.result.screen;
   EXPECT_EQ(trimmedRow(available, 17), "serum bicarbonate concentration.");
   EXPECT_EQ(trimmedRow(available, 19), "Is a urine potassium result available? (Y/N)");
   for (int row : {18, 20, 21, 22, 23}) EXPECT_EQ(trimmedRow(available, row), "") << row;
@@ -119,11 +119,11 @@ TEST(Redistribution, NoCauseShowsThePotassiumAloneAndExplainsWhatIsNeededNext) {
 
 TEST(Redistribution, TheCausePromptRefusesOtherKeys) {
   const Script refused("3\rY06a");
-  const auto session = run(Script(refused).type("2"));
-  const Screen& again = session.at(refused);
+  const auto shown = run(Script(refused).type("2"));
+  const Screen& again = shown.at(refused);
   EXPECT_EQ(trimmedRow(again, 23), "Press <1-5> to enter your choice :");
   EXPECT_EQ(again.bells(), 3);
-  EXPECT_EQ(trimmedRow(session.result.screen, 12), "Insulin excess is present.");
+  EXPECT_EQ(trimmedRow(shown.result.screen, 12), "Insulin excess is present.");
 }
 
 TEST(Redistribution, CausesTwoToFiveMayExplainItOrTheLossAssessmentFollows) {
@@ -194,8 +194,8 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
     const Script entered = Script(c.potassium).enter().type("Y1").type(c.ph).enter();
     // On through an extrarenal loss to the therapy screen.
     const Script toTherapy = Script(entered).type(" Y15\rY41\r ");
-    const auto session = run(Script(toTherapy).type(" "));
-    const Screen& screen = session.at(entered);
+    const auto shown = run(Script(toTherapy).type(" "));
+    const Screen& screen = shown.at(entered);
     const std::string label = std::string(c.potassium) + " at pH " + c.ph;
     EXPECT_EQ(trimmedRow(screen, 4),
               c.corrected ? valueLine("corrected serum potassium:", c.corrected) + " meq/l (an upper estimate)"
@@ -212,28 +212,28 @@ TEST(Redistribution, AlkalosisShowsAnUpperEstimateAndTheLossAssessmentAlwaysFoll
     EXPECT_EQ(trimmedRow(screen, 22), continuePrompt) << label;
     // The values and the note stay above the loss assessment, which ends at
     // the therapy screen.
-    const Screen& urine = session.at(Script(entered).type(" Y"));
+    const Screen& urine = shown.at(Script(entered).type(" Y"));
     EXPECT_EQ(trimmedRow(urine, 4), trimmedRow(screen, 4)) << label;
     EXPECT_EQ(trimmedRow(urine, 13), trimmedRow(screen, 13)) << label;
     EXPECT_EQ(trimmedRow(urine, 14), trimmedRow(screen, 14)) << label;
-    EXPECT_TRUE(shows(session.at(toTherapy), "LowK-RX.SCR", 22)) << label;
-    EXPECT_TRUE(startsAgain(session.result)) << label;
+    EXPECT_TRUE(shows(shown.at(toTherapy), "LowK-RX.SCR", 22)) << label;
+    EXPECT_TRUE(startsAgain(shown.result)) << label;
   }
 }
 
 TEST(Redistribution, APhOfNoAlkalemiaIsRefusedWithItsReason) {
   const Script toPh = Script("3\rY1");
   const Script refused = Script(toPh).type("7.44\r");
-  const auto session = run(Script(refused).type("7").type(".5\r"));
-  const Screen& again = session.at(refused);
+  const auto shown = run(Script(refused).type("7").type(".5\r"));
+  const Screen& again = shown.at(refused);
   EXPECT_EQ(again.bells(), 1);
   EXPECT_EQ(trimmedRow(again, 17), "Enter the serum pH and press RETURN");
   EXPECT_EQ(trimmedRow(again, 18), "7.44 is not a pH of alkalemia (above 7.44, up to 8.5)");
   EXPECT_EQ(again.cursorRow(), 17);
   EXPECT_EQ(again.cursorColumn(), 63);
   // The reason goes at the next key, and the value is typed again.
-  EXPECT_EQ(trimmedRow(session.at(Script(refused).type("7")), 18), "");
-  EXPECT_EQ(trimmedRow(session.result.screen, 6), valueLine("serum pH:", "  7.5"));
+  EXPECT_EQ(trimmedRow(shown.at(Script(refused).type("7")), 18), "");
+  EXPECT_EQ(trimmedRow(shown.result.screen, 6), valueLine("serum pH:", "  7.5"));
 }
 
 TEST(Redistribution, BelowThreeAShiftStillLeadsToTheTherapyScreen) {
@@ -248,20 +248,20 @@ TEST(Redistribution, BelowThreeAShiftStillLeadsToTheTherapyScreen) {
       const std::string label = std::string(c.potassium) + " with cause " + cause;
       // "N" at the continue question: the shift is taken to explain it.
       const Script explained = Script(c.potassium).enter().type("Y").type(std::string(1, cause)).type("N");
-      const auto session = run(Script(explained).type(" R"));
-      const Screen& diagnosis = session.at(explained);
+      const auto shown = run(Script(explained).type(" R"));
+      const Screen& diagnosis = shown.at(explained);
       EXPECT_EQ(trimmedRow(diagnosis, 15), mayBeRedistribution) << label;
       if (c.therapy) {
         EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << label;
         EXPECT_EQ(trimmedRow(diagnosis, 23), "") << label;
-        const Screen& therapy = session.at(Script(explained).type(" "));
+        const Screen& therapy = shown.at(Script(explained).type(" "));
         EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << label;
         EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << label;
       } else {
         EXPECT_EQ(trimmedRow(diagnosis, 22), "") << label;
         EXPECT_EQ(trimmedRow(diagnosis, 23), finalPrompt) << label;
       }
-      EXPECT_TRUE(startsAgain(session.result)) << label;
+      EXPECT_TRUE(startsAgain(shown.result)) << label;
     }
   // "M" at the continue prompt still leaves for the menu.
   EXPECT_TRUE(run(Script("2.4\rY5NM")).result.handedOverTo("orla"));
@@ -285,16 +285,16 @@ TEST(PotassiumLoss, UrinePotassiumAbove20IsARenalLossThatAsksAboutHypertension) 
 
 TEST(PotassiumLoss, AnyKeyButYAtTheHypertensionQuestionAsksForTheBicarbonate) {
   for (const char* no : {"N", "n", "Q", "\r"}) {
-    const auto session = run(Script(toUrinePotassium).type("25\r").type(no).type("Y"));
-    EXPECT_EQ(trimmedRow(session.result.screen, 17), "Enter the serum bicarbonate in meq/l and press RETURN") << no;
-    EXPECT_EQ(session.result.screen.bells(), 0) << no;
+    const auto shown = run(Script(toUrinePotassium).type("25\r").type(no).type("Y"));
+    EXPECT_EQ(trimmedRow(shown.result.screen, 17), "Enter the serum bicarbonate in meq/l and press RETURN") << no;
+    EXPECT_EQ(shown.result.screen.bells(), 0) << no;
   }
 }
 
 TEST(PotassiumLoss, GastricChlorideLossIsStatedUnderItsTitleWithTheValuesKept) {
   const Script entered = Script(toUrinePotassium).type("25\rNY21\rY9.9\r");
-  const auto session = run(Script(entered).type(" R"));
-  const Screen& screen = session.at(entered);
+  const auto shown = run(Script(entered).type(" R"));
+  const Screen& screen = shown.at(entered);
   EXPECT_EQ(trimmedRow(screen, 1), std::string(21, ' ') + " Hypokalemia - Gastric Chloride loss");
   EXPECT_TRUE(screen.inverse(1, 22));
   EXPECT_EQ(trimmedRow(screen, 7), valueLine("serum bicarbonate:", "   21") + " meq/l");
@@ -341,24 +341,24 @@ TEST(PotassiumLoss, EachDiagnosisIsFollowedByTheTherapyScreen) {
   for (const auto& leaf : leaves) {
     Script toTherapy = Script(leaf.keys).type(" ");
     if (leaf.secondPage) toTherapy.type(" ");
-    const auto session = run(Script(toTherapy).type("R"));
-    const Screen& diagnosis = session.at(leaf.keys);
+    const auto shown = run(Script(toTherapy).type("R"));
+    const Screen& diagnosis = shown.at(leaf.keys);
     if (leaf.screen) {
       EXPECT_TRUE(shows(diagnosis, leaf.screen, 21)) << leaf.name;
     }
     EXPECT_EQ(trimmedRow(diagnosis, 22), continuePrompt) << leaf.name;
     if (leaf.secondPage) {
-      const Screen& second = session.at(Script(leaf.keys).type(" "));
+      const Screen& second = shown.at(Script(leaf.keys).type(" "));
       EXPECT_TRUE(shows(second, leaf.secondPage, 21)) << leaf.name;
       EXPECT_EQ(trimmedRow(second, 22), continuePrompt) << leaf.name;
     }
-    const Screen& therapy = session.at(toTherapy);
+    const Screen& therapy = shown.at(toTherapy);
     EXPECT_TRUE(shows(therapy, "LowK-RX.SCR", 22)) << leaf.name;
     EXPECT_EQ(trimmedRow(therapy, 23), finalPrompt) << leaf.name;
     EXPECT_EQ(therapy.bells(), 0) << leaf.name;
     // The title as the final prompt leaves it, before a new pass sets its own.
     EXPECT_EQ(run(toTherapy).title, leaf.title) << leaf.name;
-    EXPECT_TRUE(startsAgain(session.result)) << leaf.name;
+    EXPECT_TRUE(startsAgain(shown.result)) << leaf.name;
   }
 }
 
@@ -407,7 +407,7 @@ TEST(PotassiumLoss, WithoutAResultTheTherapyScreenFollowsWithWhatIsKnown) {
 
       KeptPasses without;
       const Script no = Script(asked).type("qN");
-      const auto noResult = runSession(hypokProgram.run, Script(no).type(" R"), packageScreens(), &without);
+      const auto noResult = runScripted(hypokProgram.run, Script(no).type(" R"), packageScreens(), &without);
       const Screen& atQuestion = noResult.atKeys.at(asked.keys().size());
       EXPECT_EQ(trimmedRow(atQuestion, 19), question) << label;
       EXPECT_EQ(trimmedRow(atQuestion, 17),
@@ -431,7 +431,7 @@ TEST(PotassiumLoss, WithoutAResultTheTherapyScreenFollowsWithWhatIsKnown) {
 
       KeptPasses with;
       const Script yes = Script(asked).type(c.withResult);
-      const auto result = runSession(hypokProgram.run, Script(yes).type("  R"), packageScreens(), &with);
+      const auto result = runScripted(hypokProgram.run, Script(yes).type("  R"), packageScreens(), &with);
       const Screen& entry = result.atKeys.at(asked.keys().size() + 1);
       EXPECT_EQ(trimmedRow(entry, 17), std::string("Enter the ") + c.value + " in meq/l and press RETURN") << label;
       EXPECT_EQ(trimmedRow(entry, 19), "") << label;
@@ -452,15 +452,15 @@ TEST(Exits, MAtAnyContinuePromptStartsTheMenuAndEveryOtherKeyContinues) {
   };
   for (const auto& prefix : atContinuePrompts) {
     for (const char* exit : {"M", "m"}) {
-      const auto session = run(Script(prefix).type(exit).type("   Y15\rY41\r   R"));
-      EXPECT_TRUE(session.result.handedOverTo("orla")) << prefix.keys().size() << " keys, then " << exit;
-      EXPECT_FALSE(session.result.screen.inverseColours());
+      const auto shown = run(Script(prefix).type(exit).type("   Y15\rY41\r   R"));
+      EXPECT_TRUE(shown.result.handedOverTo("orla")) << prefix.keys().size() << " keys, then " << exit;
+      EXPECT_FALSE(shown.result.screen.inverseColours());
     }
     // "X" is a key like any other: the prompt says any key continues.
     for (const char* other : {"X", "x", " ", "\r"}) {
-      const auto session = run(Script(prefix).type(other));
-      EXPECT_TRUE(session.result.ranOut()) << prefix.keys().size() << " keys, then " << other;
-      EXPECT_NE(session.result.atKeys.back(), session.at(prefix)) << "past the prompt after " << other;
+      const auto shown = run(Script(prefix).type(other));
+      EXPECT_TRUE(shown.result.ranOut()) << prefix.keys().size() << " keys, then " << other;
+      EXPECT_NE(shown.result.atKeys.back(), shown.at(prefix)) << "past the prompt after " << other;
     }
   }
   // "x" at the prompt after a diagnosis leads to the therapy screen, not to

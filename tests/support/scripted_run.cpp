@@ -1,35 +1,69 @@
-#include "session.h"
+#include "scripted_run.h"
 
+#include <optional>
 #include <utility>
 
 #include "endings.h"
 #include "ready_block.h"
 #include "screen_checks.h"
 
+namespace lytes {
+std::ostream& operator<<(std::ostream& out, Key key) { return out << test::keyName(key); }
+}  // namespace lytes
+
 namespace lytes::test {
 
+std::string keyName(Key key) {
+  if (const std::optional<char> character = key.character()) return std::string(1, *character);
+  switch (*key.name()) {
+    case Key::Name::enter:
+      return "<Enter>";
+    case Key::Name::backspace:
+      return "<Backspace>";
+    case Key::Name::escape:
+      return "<Esc>";
+    case Key::Name::leftArrow:
+      return "<Left>";
+    case Key::Name::rightArrow:
+      return "<Right>";
+    case Key::Name::upArrow:
+      return "<Up>";
+    case Key::Name::downArrow:
+      return "<Down>";
+    case Key::Name::other:
+      break;
+  }
+  return "<other key>";
+}
+
+std::vector<Key> keysOf(std::string_view typed) {
+  std::vector<Key> keys;
+  for (char ch : typed) keys.emplace_back(ch);
+  return keys;
+}
+
 Script& Script::type(std::string_view typed) {
-  for (char ch : typed) keys_.emplace_back(1, ch);
+  for (char ch : typed) keys_.emplace_back(ch);
   return *this;
 }
 
-Script& Script::key(std::string key) {
-  keys_.push_back(std::move(key));
+Script& Script::key(Key key) {
+  keys_.push_back(key);
   return *this;
 }
 
 Script& Script::typeAhead(std::string_view typed) {
   ahead_.resize(keys_.size());
   for (char ch : typed) {
-    keys_.emplace_back(1, ch);
+    keys_.emplace_back(ch);
     ahead_.push_back(true);
   }
   return *this;
 }
 
-Script& Script::keyAhead(std::string key) {
+Script& Script::keyAhead(Key key) {
   ahead_.resize(keys_.size());
-  keys_.push_back(std::move(key));
+  keys_.push_back(key);
   ahead_.push_back(true);
   return *this;
 }
@@ -43,7 +77,7 @@ Script& Script::then(const Script& more) {
   return *this;
 }
 
-std::string ScriptedTerminal::waitKey(const Screen& screen) {
+Key ScriptedTerminal::waitKey(const Screen& screen) {
   atEachWait();
   atKeys.push_back(screen);
   offeredAtKeys.push_back(std::exchange(offered_, {}));
@@ -70,7 +104,7 @@ void ScriptedTerminal::showQuestion(const std::string& question) { questions.pus
 
 ScreenFileFolders packageScreens() { return {{}, LYTES_SOURCE_SCREENS_DIR}; }
 
-SessionResult runSession(const ProgramBody& program, const Script& script,
+ScriptedRun runScripted(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders, RecordSink* record) {
   Screen screen;
   ScriptedTerminal terminal(script);
@@ -82,18 +116,18 @@ SessionResult runSession(const ProgramBody& program, const Script& script,
       ADD_FAILURE() << "after " << terminal.atKeys.size() << " keys: " << problem << "on the screen:\n"
                     << screen.dump();
   };
-  SessionResult result;
+  ScriptedRun result;
   try {
     program(console);
-    result.ending = SessionResult::Ending::Returned;
+    result.ending = ScriptedRun::Ending::Returned;
   } catch (const StartProgram& start) {
-    result.ending = SessionResult::Ending::HandedOver;
+    result.ending = ScriptedRun::Ending::HandedOver;
     result.startedProgram = start.name;
   } catch (const FatalError& error) {
-    result.ending = SessionResult::Ending::Fatal;
+    result.ending = ScriptedRun::Ending::Fatal;
     result.fatalMessage = error.message;
   } catch (const ScriptRanOut&) {
-    result.ending = SessionResult::Ending::ScriptRanOut;
+    result.ending = ScriptedRun::Ending::ScriptRanOut;
   }
   result.screen = screen;
   result.atKeys = std::move(terminal.atKeys);

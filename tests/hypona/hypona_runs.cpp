@@ -1,4 +1,4 @@
-#include "hypona_session.h"
+#include "hypona_runs.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ Script keyWords(std::string_view words) {
   return script;
 }
 
-std::vector<Screen> screensOf(const SessionResult& result) {
+std::vector<Screen> screensOf(const ScriptedRun& result) {
   std::vector<Screen> screens = result.atKeys;
   if (screens.empty() || !(screens.back() == result.screen)) screens.push_back(result.screen);
   return screens;
@@ -50,13 +50,13 @@ std::vector<Screen> screensOf(const SessionResult& result) {
 
 std::string titleOf(const Screen& screen) { return trimmedBothEnds(screen.row(1)); }
 
-const Screen* firstTitled(const SessionResult& result, std::string_view title) {
+const Screen* firstTitled(const ScriptedRun& result, std::string_view title) {
   for (const Screen& screen : result.atKeys)
     if (titleOf(screen) == title) return &screen;
   return titleOf(result.screen) == title ? &result.screen : nullptr;
 }
 
-const Screen* lastTitled(const SessionResult& result, std::string_view title, std::string_view showing) {
+const Screen* lastTitled(const ScriptedRun& result, std::string_view title, std::string_view showing) {
   const auto matches = [&](const Screen& screen) { return titleOf(screen) == title && shows(screen, showing); };
   if (matches(result.screen)) return &result.screen;
   for (auto screen = result.atKeys.rbegin(); screen != result.atKeys.rend(); ++screen)
@@ -70,18 +70,18 @@ bool shows(const Screen& screen, std::string_view text) {
   return false;
 }
 
-bool showsAnywhere(const SessionResult& result, std::string_view text) {
+bool showsAnywhere(const ScriptedRun& result, std::string_view text) {
   return std::ranges::any_of(screensOf(result), [&](const Screen& screen) { return shows(screen, text); });
 }
 
-std::vector<std::string> titlesOf(const SessionResult& result) {
+std::vector<std::string> titlesOf(const ScriptedRun& result) {
   std::vector<std::string> titles;
   for (const Screen& screen : screensOf(result))
     if (titles.empty() || titles.back() != titleOf(screen)) titles.push_back(titleOf(screen));
   return titles;
 }
 
-::testing::AssertionResult endsAtFinalPrompt(const SessionResult& result) {
+::testing::AssertionResult endsAtFinalPrompt(const ScriptedRun& result) {
   if (!result.ranOut()) return ::testing::AssertionFailure() << "the run did not wait at its end";
   if (trimmedRow(result.screen, 23) != finalPrompt)
     return ::testing::AssertionFailure() << "no final prompt on row 23:\n" << result.screen.dump();

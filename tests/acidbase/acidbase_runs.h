@@ -9,7 +9,7 @@
 
 #include "acidbase_program.h"
 #include "record.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 
@@ -27,8 +27,8 @@ class KeptBlocks : public RecordSink {
   std::vector<std::string> blocks;
 };
 
-inline SessionResult runAcidbase(const Script& script, RecordSink* record = nullptr) {
-  return runSession(acidbase, script, packageScreens(), record);
+inline ScriptedRun runAcidbase(const Script& script, RecordSink* record = nullptr) {
+  return runScripted(acidbase, script, packageScreens(), record);
 }
 
 inline const std::string introTitle = "Acid-Base Disorders";
@@ -36,19 +36,19 @@ inline const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> 
 inline const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat.";
 
 /// Every screen of a run in order: each wait, then the screen it ended on.
-std::vector<Screen> screensOf(const SessionResult& result);
+std::vector<Screen> screensOf(const ScriptedRun& result);
 
 /// A screen's title: its title bar, or a screen text file's first line.
 std::string titleOf(const Screen& screen);
 
 /// The last screen of the run with that title, or none.
-const Screen* lastTitled(const SessionResult& result, std::string_view title);
+const Screen* lastTitled(const ScriptedRun& result, std::string_view title);
 
 /// True when some screen titled `title` shows `text` as the whole of row `row`.
-bool rowShown(const SessionResult& result, std::string_view title, int row, std::string_view text);
+bool rowShown(const ScriptedRun& result, std::string_view title, int row, std::string_view text);
 
 /// True when some screen of the run shows the text anywhere.
-bool showsAnywhere(const SessionResult& result, std::string_view text);
+bool showsAnywhere(const ScriptedRun& result, std::string_view text);
 
 /// The line of a block that starts with "name: ", without it; empty when none.
 std::string factOf(const std::string& block, std::string_view name);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "session.h"
+#include "scripted_run.h"
 #include "volres_program.h"
 
 namespace lytes::test {
@@ -31,7 +31,7 @@ inline Script toClosingPrompt(const Script& patient, std::string_view lossClass,
 
 /// The index in atKeys of the wait for the first key at which `row` begins
 /// with `text`, or -1.
-inline int firstWaitShowing(const SessionResult& result, int row, std::string_view text) {
+inline int firstWaitShowing(const ScriptedRun& result, int row, std::string_view text) {
   for (std::size_t i = 0; i < result.atKeys.size(); ++i)
     if (result.atKeys[i].row(row).starts_with(text)) return static_cast<int>(i);
   return -1;

@@ -6,7 +6,7 @@
 
 #include "hyperk_program.h"
 #include "screen_files.h"
-#include "session.h"
+#include "scripted_run.h"
 
 namespace lytes::test {
 
@@ -19,8 +19,8 @@ inline const std::string ecgReminder = "No ECG yet: do a 12-lead ECG now.";
 inline const std::string repeatPrompt = "Press <M> for Main Menu or <ANY KEY> to repeat. ";
 inline const std::string continuePrompt = "Press <M> for Main Menu or <ANY KEY> to continue. ";
 
-inline SessionResult runHyperk(const Script& script) {
-  return runSession(hyperkProgram.run, script);
+inline ScriptedRun runHyperk(const Script& script) {
+  return runScripted(hyperkProgram.run, script);
 }
 
 /// From the potassium to the causes screen's "(Y/N)": the potassium, the ECG
@@ -32,7 +32,7 @@ inline Script toCausesScreen(const std::string& potassium, const std::string& ec
 }
 
 /// The screen as it stood when the key after the keys of `before` was waited for.
-inline const Screen& screenAfter(const SessionResult& result, const Script& before) {
+inline const Screen& screenAfter(const ScriptedRun& result, const Script& before) {
   return result.atKeys.at(before.keys().size());
 }
 

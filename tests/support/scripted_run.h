@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,30 +16,41 @@
 #include "screen.h"
 #include "terminal.h"
 
+namespace lytes {
+/// A key as a test's message names it (keyName).
+std::ostream& operator<<(std::ostream& out, Key key);
+}  // namespace lytes
+
 namespace lytes::test {
 
-/// The keys of a session, in order. `type` adds one key per character, so
-/// type("70\r") is "7", "0" and Enter.
+/// A key as a test's message names it: its character, or <Enter>, <Left>...
+std::string keyName(Key key);
+
+/// The key of each character of `typed` (Key(char)), in order.
+std::vector<Key> keysOf(std::string_view typed);
+
+/// The keys of a scripted run, in order. `type` adds the key of each character
+/// (Key(char)), so type("70\r") is 7, 0 and Enter.
 class Script {
  public:
   Script() = default;
   Script(std::string_view typed) { type(typed); }  // NOLINT: a script reads best as text
   Script& type(std::string_view typed);
-  Script& key(std::string key);
+  Script& key(Key key);
   /// Keys typed ahead: pressed before the program waits for the next key,
   /// so that a question that drops the keys typed ahead never sees them.
   Script& typeAhead(std::string_view typed);
   /// One key typed ahead, as typeAhead: an arrow too.
-  Script& keyAhead(std::string key);
+  Script& keyAhead(Key key);
   Script& enter() { return key(keys::enter); }
   Script& left() { return key(keys::leftArrow); }
   Script& right() { return key(keys::rightArrow); }
   Script& then(const Script& more);
-  const std::vector<std::string>& keys() const { return keys_; }
+  const std::vector<Key>& keys() const { return keys_; }
   bool typedAhead(std::size_t key) const { return key < ahead_.size() && ahead_[key]; }
 
  private:
-  std::vector<std::string> keys_;
+  std::vector<Key> keys_;
   std::vector<bool> ahead_;  // by key; shorter when the last keys are not ahead
 };
 
@@ -55,7 +67,7 @@ struct TerminalNotice {
 class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(Script script) : script_(std::move(script)) {}
-  std::string waitKey(const Screen& screen) override;
+  Key waitKey(const Screen& screen) override;
   void pause(const Screen& screen, std::chrono::milliseconds length) override;
   void showNotice(const std::string& notice) override;
   void showQuestion(const std::string& question) override;
@@ -86,7 +98,7 @@ class ScriptedTerminal : public Terminal {
   std::vector<TerminalNotice> notices;
   std::vector<TerminalNotice> questions;
   /// The keys dropped as typed ahead.
-  std::vector<std::string> discarded;
+  std::vector<Key> discarded;
 
  private:
   Script script_;
@@ -96,7 +108,7 @@ class ScriptedTerminal : public Terminal {
   bool asksBeforeQuitting_ = false;
 };
 
-struct SessionResult {
+struct ScriptedRun {
   enum class Ending { Returned, HandedOver, Fatal, ScriptRanOut };
   Ending ending = Ending::Returned;
   std::string startedProgram;  // for HandedOver
@@ -108,7 +120,7 @@ struct SessionResult {
   std::vector<std::chrono::milliseconds> pauseLengths;
   std::vector<TerminalNotice> notices;
   std::vector<TerminalNotice> questions;
-  std::vector<std::string> discarded;
+  std::vector<Key> discarded;
 
   bool handedOverTo(std::string_view name) const {
     return ending == Ending::HandedOver && startedProgram == name;
@@ -116,7 +128,7 @@ struct SessionResult {
   bool ranOut() const { return ending == Ending::ScriptRanOut; }
 };
 
-/// The folders a test session reads screen text files from: no local
+/// The folders a scripted run reads screen text files from: no local
 /// folder, and the package's own screens from the source tree.
 ScreenFileFolders packageScreens();
 
@@ -124,7 +136,7 @@ ScreenFileFolders packageScreens();
 /// recorded there. At every wait, the block held ready for a run cut short
 /// must be the one closing the pass would append then, or nothing when that
 /// appends nothing (a failure of the test otherwise).
-SessionResult runSession(const ProgramBody& program, const Script& script,
+ScriptedRun runScripted(const ProgramBody& program, const Script& script,
                          const ScreenFileFolders& folders = packageScreens(), RecordSink* record = nullptr);
 
 /// The screen as every program must leave it at a wait for a key: row 25

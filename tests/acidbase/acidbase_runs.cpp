@@ -1,4 +1,4 @@
-#include "acidbase_session.h"
+#include "acidbase_runs.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ std::optional<std::string> KeptBlocks::append(std::string_view program, const Re
   return std::nullopt;
 }
 
-std::vector<Screen> screensOf(const SessionResult& result) {
+std::vector<Screen> screensOf(const ScriptedRun& result) {
   std::vector<Screen> screens = result.atKeys;
   if (screens.empty() || !(screens.back() == result.screen)) screens.push_back(result.screen);
   return screens;
@@ -54,20 +54,20 @@ std::string titleOf(const Screen& screen) {
   return title;
 }
 
-const Screen* lastTitled(const SessionResult& result, std::string_view title) {
+const Screen* lastTitled(const ScriptedRun& result, std::string_view title) {
   if (titleOf(result.screen) == title) return &result.screen;
   for (auto screen = result.atKeys.rbegin(); screen != result.atKeys.rend(); ++screen)
     if (titleOf(*screen) == title) return &*screen;
   return nullptr;
 }
 
-bool rowShown(const SessionResult& result, std::string_view title, int row, std::string_view text) {
+bool rowShown(const ScriptedRun& result, std::string_view title, int row, std::string_view text) {
   return std::ranges::any_of(screensOf(result), [&](const Screen& screen) {
     return titleOf(screen) == title && trimmedRow(screen, row) == text;
   });
 }
 
-bool showsAnywhere(const SessionResult& result, std::string_view text) {
+bool showsAnywhere(const ScriptedRun& result, std::string_view text) {
   return std::ranges::any_of(screensOf(result), [&](const Screen& screen) {
     for (int row = 1; row <= screenRows; ++row)
       if (screen.row(row).find(text) != std::string::npos) return true;
